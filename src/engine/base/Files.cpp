@@ -1,0 +1,193 @@
+#include "engine/base/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/base/Text.h"
+
+namespace orrin::engine {
+
+namespace Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Check(const std::error_code& error, std::string_view action, std::string_view path) {
+    if (error) {
+        throw IoError(action, path, error.value());
+    }
+}
+
+fs::file_type TypeOf(const fs::path& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored).type();
+}
+
+struct stat StatusOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        throw IoError("examine", path, errno);
+    }
+    return status;
+}
+
+/// Unique, so that two writers of one file do not mix their bytes.
+std::string TemporaryNameFor(const std::string& path) {
+    static std::atomic<uint32_t> count;
+    return fmt::format("{}.{}-{}.tmp", path, getpid(), ++count);
+}
+
+std::vector<std::string> List(const std::string& folder, Depth depth, fs::file_type type) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error); entry != end(entry); entry.increment(error)) {
+        if (depth == Depth::Direct) {
+            entry.disable_recursion_pending();
+        }
+        if (TypeOf(*entry) == type) {
+            paths.push_back(entry->path());
+        }
+    }
+    Check(error, "list", folder);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace
+
+bool Exists(const std::string& path) {
+    return TypeOf(path) == fs::file_type::regular;
+}
+
+bool FolderExists(const std::string& path) {
+    return TypeOf(path) == fs::file_type::directory;
+}
+
+int64_t Size(const std::string& path) {
+    return StatusOf(path).st_size;
+}
+
+WallClock::Instant LastAccessTime(const std::string& path) {
+    using namespace std::chrono;
+    const timespec time = StatusOf(path).st_atim;
+    return WallClock::Instant(seconds(time.tv_sec) + floor<WallClock::Ticks>(nanoseconds(time.tv_nsec)));
+}
+
+Bytes ReadBytes(const std::string& path) {
+    FileStream file(path, FileStream::Mode::Read);
+    Bytes bytes(Exists(path) ? Size(path) : 0);
+    bytes.resize(file.Read(bytes));
+    // The size is only a hint: the file may be growing, and the kernel's own files claim to be empty.
+    std::array<uint8_t, BUFSIZ> rest{};
+    while (const size_t count = file.Read(rest)) {
+        bytes.insert(bytes.end(), rest.begin(), rest.begin() + count);
+    }
+    return bytes;
+}
+
+std::string ReadText(const std::string& path) {
+    return Text::Decode(AsText(ReadBytes(path)));
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    const std::string text = ReadText(path);
+    const std::vector<std::string_view> lines = Text::SplitLines(text);
+    return {lines.begin(), lines.end()};
+}
+
+void WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    if (const std::string folder(Paths::Folder(path)); !folder.empty()) {
+        CreateFolder(folder);
+    }
+    const std::string temporary = TemporaryNameFor(path);
+    try {
+        FileStream file(temporary, FileStream::Mode::Create);
+        file.Write(bytes);
+        file.Flush();
+        Move(temporary, path);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void WriteText(const std::string& path, std::string_view text) {
+    WriteBytes(path, AsBytes(text));
+}
+
+void CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    Check(error, "create the folder", path);
+}
+
+void Delete(const std::string& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    Check(error, "delete", path);
+}
+
+void Move(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    Check(error, fmt::format("move \"{}\" to", from), to);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, Depth depth) {
+    return List(folder, depth, fs::file_type::regular);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder, Depth depth) {
+    return List(folder, depth, fs::file_type::directory);
+}
+
+} // namespace Files
+
+namespace Paths {
+
+std::string Join(std::string_view folder, std::string_view name) {
+    if (folder.empty() || name.starts_with('/')) {
+        return std::string(name);
+    }
+    return fmt::format("{}{}{}", folder, folder.ends_with('/') || name.empty() ? "" : "/", name);
+}
+
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string_view Stem(std::string_view path) {
+    const std::string_view name = FileName(path);
+    return name.substr(0, name.rfind('.'));
+}
+
+std::string_view Extension(std::string_view path) {
+    return FileName(path).substr(Stem(path).size());
+}
+
+std::string_view Folder(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    // The root keeps its slash.
+    return slash == path.npos ? std::string_view() : path.substr(0, std::max<size_t>(slash, 1));
+}
+
+bool StaysInside(std::string_view name) {
+    // A zero byte would cut the name short on its way to the system.
+    if (name.starts_with('/') || name.find('\0') != name.npos) {
+        return false;
+    }
+    const std::vector<std::string_view> steps = Text::Split(name, '/');
+    return std::ranges::count(steps, "..") == 0 &&
+           std::ranges::any_of(steps, [](std::string_view step) { return !step.empty() && step != "."; });
+}
+
+} // namespace Paths
+
+} // namespace orrin::engine

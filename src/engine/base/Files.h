@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/ByteStream.h"
+#include "engine/base/WallClock.h"
+
+namespace orrin::engine {
+
+/// Whole files and folders. Any thread. Every failure throws `IoError`, reading a missing file too.
+namespace Files {
+
+/// Of a file; false for a folder.
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+int64_t Size(const std::string& path);
+WallClock::Instant LastAccessTime(const std::string& path);
+
+Bytes ReadBytes(const std::string& path);
+/// See `Text::Decode`.
+std::string ReadText(const std::string& path);
+/// See `Text::SplitLines`.
+std::vector<std::string> ReadLines(const std::string& path);
+
+/// Makes the folder when it is missing. A failure or a kill leaves the old file or the new one, never a part.
+void WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
+/// The same, without a byte-order mark.
+void WriteText(const std::string& path, std::string_view text);
+
+/// With the folders above it; does nothing when it exists.
+void CreateFolder(const std::string& path);
+/// A file, or a folder with all that is in it; does nothing when there is neither.
+void Delete(const std::string& path);
+/// A file or a folder, in one step. Replaces a file at `to`.
+void Move(const std::string& from, const std::string& to);
+
+enum class Depth { Direct, Recursive };
+
+/// Whole paths, sorted.
+std::vector<std::string> ListFiles(const std::string& folder, Depth depth = Depth::Direct);
+std::vector<std::string> ListFolders(const std::string& folder, Depth depth = Depth::Direct);
+
+} // namespace Files
+
+/// Work on the text of a path or a URL; the disk is not asked. The views point into the argument.
+namespace Paths {
+
+/// An absolute `name` wins; a '/' is added only where it is missing.
+std::string Join(std::string_view folder, std::string_view name);
+
+/// "a/b.tar.gz" gives "b.tar.gz".
+std::string_view FileName(std::string_view path);
+/// "a/b.tar.gz" gives "b.tar".
+std::string_view Stem(std::string_view path);
+/// "a/b.tar.gz" gives ".gz".
+std::string_view Extension(std::string_view path);
+/// "a/b.tar.gz" gives "a"; a bare name gives "".
+std::string_view Folder(std::string_view path);
+
+/// Whether `name`, joined to any folder, names something below it. Ask this of every name that comes from outside.
+bool StaysInside(std::string_view name);
+
+} // namespace Paths
+
+} // namespace orrin::engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Prelude.h"
+
+namespace orrin::engine {
+
+/// First in, first out, for any number of threads at either end. Keeps its capacity.
+template <class T>
+class ConcurrentQueue : NonCopyable {
+public:
+    void Push(T item) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Incoming.push_back(std::move(item));
+    }
+
+    /// Never waits for an item.
+    std::optional<T> TryPop() {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Outgoing.empty()) {
+            m_Outgoing.swap(m_Incoming);
+            std::ranges::reverse(m_Outgoing);
+        }
+        if (m_Outgoing.empty()) {
+            return std::nullopt;
+        }
+        std::optional<T> item(std::move(m_Outgoing.back()));
+        m_Outgoing.pop_back();
+        return item;
+    }
+
+    size_t size() const {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Incoming.size() + m_Outgoing.size();
+    }
+
+    bool empty() const { return size() == 0; }
+
+    void Clear() {
+        // One by one, so that no item is destroyed under the lock.
+        while (TryPop()) {
+        }
+    }
+
+private:
+    mutable std::mutex m_Mutex;
+    std::vector<T> m_Incoming;
+    /// The oldest last.
+    std::vector<T> m_Outgoing;
+};
+
+} // namespace orrin::engine
