@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +36,7 @@ struct State {
     Signal<bool> onPause;
     Signal<> onQuitting;
     Signal<> onShutdown;
+    Signal<> onUnloadUnused;
     int screenWidth = 1280;
     int screenHeight = 720;
     bool fullScreen = false;
@@ -134,6 +136,18 @@ Signal<>& onQuitting() {
 
 Signal<>& onShutdown() {
     return TheState().onShutdown;
+}
+
+void UnloadUnusedAssets() {
+    onUnloadUnused().EmitGuarded();
+}
+
+Signal<>& onUnloadUnused() {
+    return TheState().onUnloadUnused;
+}
+
+void CollectMemory() {
+    malloc_trim(0);
 }
 
 void OpenUrl(const std::string& url) {

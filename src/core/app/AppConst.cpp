@@ -1,4 +1,4 @@
-#include "core/AppConst.h"
+#include "core/app/AppConst.h"
 
 #include "engine/base/Prelude.h"
 

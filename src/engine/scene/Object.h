@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Prelude.h"
+
+namespace orrin::engine {
+
+class Object;
+
+namespace detail {
+
+/// One row of the table that every `Ref` checks itself against. Ids are never reused, so the id is the generation.
+struct ObjectSlot {
+    Object* object;
+    int32_t id;
+    uint32_t nextFree;
+};
+
+/// A plain pointer rather than a function-local static, because the check is inlined everywhere. Row 0 never matches.
+extern constinit ObjectSlot* g_ObjectSlots;
+
+} // namespace detail
+
+/// The base of scene objects, components and assets: what has a name and an id, and can be destroyed while others still
+/// refer to it. Objects are made, used and destroyed on the main thread only.
+class Object : NonCopyable {
+public:
+    virtual ~Object();
+
+    /// Counted in creation order; never 0 or -1, and never used again.
+    int32_t instanceId() const { return m_Id; }
+
+    /// A component's is that of its scene object.
+    virtual const std::string& name() const = 0;
+
+    /// The short name of the run-time class.
+    std::string_view typeName() const;
+
+    /// "name (Type)".
+    std::string ToString() const;
+
+    /// For code that may have destroyed `this` through a callback: the memory lasts until the end of the frame.
+    bool isDestroyed() const { return detail::g_ObjectSlots[m_Slot].id != m_Id; }
+
+    /// Destroys a scene object or a component at the end of the frame, and an asset at once. Repeating it does nothing.
+    virtual void Destroy() { DestroyImmediately(); }
+    virtual void DestroyImmediately() = 0;
+
+    /// How many objects are alive.
+    static size_t liveCount();
+
+protected:
+    Object();
+
+    /// From here on every reference to this object tests false.
+    void Retire();
+
+private:
+    template <class T>
+    friend class Ref;
+    friend class SceneCore;
+
+    int32_t m_Id;
+    uint32_t m_Slot;
+};
+
+} // namespace orrin::engine

@@ -1,0 +1,91 @@
+#include "engine/scene/types/TypeInfo.h"
+
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/scene/types/Describe.h"
+
+namespace orrin::engine {
+namespace {
+
+std::unordered_map<std::string_view, const TypeInfo*>& TheRegistry() {
+    static Immortal<std::unordered_map<std::string_view, const TypeInfo*>> types;
+    return *types;
+}
+
+const void* BaseOf(const TypeInfo& type, const void* instance) {
+    return type.toBase(const_cast<void*>(instance));
+}
+
+bool ReadField(const TypeInfo& type, void* instance, std::string_view key, JsonValue value,
+               const ReadContext& context) {
+    for (const auto& field : type.fields) {
+        if (field->name == key) {
+            field->Read(instance, value, context);
+            return true;
+        }
+    }
+    return type.base && ReadField(*type.base, type.toBase(instance), key, value, context);
+}
+
+void WriteFields(const TypeInfo& type, const void* instance, JsonWriter& writer) {
+    if (type.base) {
+        WriteFields(*type.base, BaseOf(type, instance), writer);
+    }
+    for (const auto& field : type.fields) {
+        writer.Key(field->name);
+        field->Write(instance, writer);
+    }
+}
+
+} // namespace
+
+void TypeInfo::AddField(FieldInfo* field) {
+    fields.emplace_back(field);
+}
+
+void TypeInfo::Read(void* instance, JsonValue value, const ReadContext& context) const {
+    value.ForEachMember([&](const std::string& key, JsonValue member) {
+        if (!key.starts_with('$') && !ReadField(*this, instance, key, member, context) && context.isStrict) {
+            member.Fail(fmt::format("{} has no such field", name));
+        }
+    });
+}
+
+void TypeInfo::Write(const void* instance, JsonWriter& writer) const {
+    writer.BeginObject();
+    WriteFields(*this, instance, writer);
+    writer.EndObject();
+}
+
+void TypeInfo::Copy(void* instance, const void* original) const {
+    if (base) {
+        base->Copy(toBase(instance), BaseOf(*this, original));
+    }
+    for (const auto& field : fields) {
+        field->Copy(instance, original);
+    }
+}
+
+void TypeRegistry::Add(const TypeInfo& type) {
+    if (TheRegistry().try_emplace(type.name, &type).first->second != &type) {
+        throw KeyError(fmt::format("Two types are registered as {}.", type.name));
+    }
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    const auto entry = TheRegistry().find(name);
+    return entry == TheRegistry().end() ? nullptr : entry->second;
+}
+
+const TypeInfo& TypeRegistry::TypeNamedIn(JsonValue object) {
+    const JsonValue name = object.Get("$type");
+    const TypeInfo* type = Find(name.AsText());
+    if (!type || !type->create) {
+        name.Fail(fmt::format("there is no type \"{}\" that can be made", name.AsText()));
+    }
+    return *type;
+}
+
+} // namespace orrin::engine

@@ -1,0 +1,13 @@
+#include "startup/Framework.h"
+
+#include "core/CoreTypes.h"
+#include "engine/host/EngineTypes.h"
+
+namespace orrin {
+
+void RegisterFrameworkTypes() {
+    RegisterEngineTypes();
+    RegisterCoreTypes();
+}
+
+} // namespace orrin
