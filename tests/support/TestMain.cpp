@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,29 +13,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/Application.h"
+#include "support/Sandbox.h"
 
 namespace orrin::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// Gives the test empty folders and a fixed device.
-class Sandbox : public testing::Environment {
+class OneTestPerProcess : public testing::Environment {
 public:
     void SetUp() override {
-        const std::vector<std::string> names = SelectedTests();
-        if (names.size() > 1) {
+        if (const std::vector<std::string> names = SelectedTests(); names.size() > 1) {
             std::exit(RunApart(names));
         }
-        m_Root = (fs::temp_directory_path() / "orrin-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(m_Root.data()), nullptr);
-        Application::folders() = {MakeFolder("persistent"), MakeFolder("packaged"), MakeFolder("data")};
-        Application::device().language = SystemLanguage::English;
-        Application::device().urlOpener = [](const std::string&) {};
+        m_Sandbox.emplace();
     }
 
-    void TearDown() override { fs::remove_all(m_Root); }
+    void TearDown() override { m_Sandbox.reset(); }
 
 private:
     static std::vector<std::string> SelectedTests() {
@@ -52,7 +45,7 @@ private:
     }
 
     static bool PassesInOwnProcess(const std::string& name) {
-        std::string program = fs::read_symlink("/proc/self/exe");
+        std::string program = std::filesystem::read_symlink("/proc/self/exe");
         std::string filter = "--gtest_filter=" + name;
         std::string brief = "--gtest_brief=1";
         char* const arguments[] = {program.data(), filter.data(), brief.data(), nullptr};
@@ -73,13 +66,7 @@ private:
         return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     }
 
-    std::string MakeFolder(const char* name) const {
-        const fs::path folder = fs::path(m_Root) / name;
-        fs::create_directory(folder);
-        return folder;
-    }
-
-    std::string m_Root;
+    std::optional<Sandbox> m_Sandbox;
 };
 
 } // namespace
@@ -87,6 +74,6 @@ private:
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    testing::AddGlobalTestEnvironment(new orrin::test::Sandbox);
+    testing::AddGlobalTestEnvironment(new orrin::test::OneTestPerProcess);
     return RUN_ALL_TESTS();
 }
