@@ -39,7 +39,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         ->check(CLI::Range(1, INT32_MAX).description(""));
     app.add_option("--fixed-step", options.fixedStep, "Make every frame last this many seconds of game time")
         ->check(CLI::Range(1e-6, 60.0).description(""));
-    app.add_option("--seed", options.seed, "Seed the random generators with this instead of the clock");
+    app.add_option("--seed", options.seed, "Seed the shared random generator with this instead of the clock");
 
     try {
         app.parse(argc, argv);

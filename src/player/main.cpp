@@ -34,7 +34,7 @@ void SetUpDevice(const Options& options) {
     Screen::SetResolution(options.screenSize.x, options.screenSize.y, false);
     Clock::SetFixedStep(options.fixedStep);
     if (options.seed) {
-        SEED
+        Random::Shared() = Random(*options.seed);
     }
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { Application::Quit(); });

@@ -1,0 +1,166 @@
+#include <tsl/ordered_map.h>
+
+#include "engine/scene/DataAsset.h"
+#include "engine/scene/Probe.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/types/JsonMapper.h"
+#include "support/EngineTest.h"
+
+namespace orrin::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Mood { Calm, Angry = 5 };
+
+struct Record {
+    static void Describe(TypeBuilder<Record>& type) {
+        type.Property("kind", [](const Record&) { return std::string("record"); })
+            .Field("id", &Record::id)
+            .Field("name", &Record::name)
+            .Field("level", &Record::level)
+            .Field("mood", &Record::mood)
+            .Field("scores", &Record::scores);
+    }
+
+    uint64_t id = 0;
+    std::string name;
+    int16_t level = 3;
+    Mood mood = Mood::Calm;
+    tsl::ordered_map<std::string, std::vector<float>> scores;
+};
+
+class Palette : public DataAsset {
+public:
+    static void Describe(TypeBuilder<Palette>& type) { type.Field("tint", &Palette::tint); }
+
+    Color tint;
+
+private:
+    void OnEnabled() override { Trace() += "palette:enable "; }
+    void OnDisabled() override { Trace() += "palette:disable "; }
+};
+
+class WideTransform : public Transform {};
+
+struct Link {
+    static void Describe(TypeBuilder<Link>& type) { type.Field("to", &Link::to); }
+
+    Ref<Object> to;
+};
+
+class Wiring : public Component {
+public:
+    static void Describe(TypeBuilder<Wiring>& type) {
+        type.Require<Probe>()
+            .Require<WideTransform>()
+            .Field("probe", &Wiring::probe)
+            .Field("links", &Wiring::links)
+            .Field("palette", &Wiring::palette);
+    }
+
+    Ref<Probe> probe;
+    std::vector<Link> links;
+    AssetRef<Palette> palette;
+    int runTimeState = 0;
+};
+
+class AuthoredTypes : public EngineTest {
+protected:
+    AuthoredTypes() { TypeRegistry::Register<Probe, Wiring, Palette>(); }
+};
+
+TEST(JsonMapper, WritesInListedOrderAndReadsLeniently) {
+    const auto record = FromJson<Record>("\xEF\xBB\xBF"
+                                         R"({"scores": {"z": [0.1, 2], "a": []}, "new": 1, "mood": "Angry",
+                                             "name": null, "kind": "other", "id": 18446744073709551615})");
+    EXPECT_EQ(ToJson(*record), R"({"kind":"record","id":18446744073709551615,"name":"","level":3,"mood":5,)"
+                               R"("scores":{"z":[0.1,2.0],"a":[]}})");
+
+    for (const char* nothing : {"", " \n", "null"}) {
+        EXPECT_FALSE(FromJson<Record>(nothing));
+    }
+    for (const std::string& bad : std::vector<std::string>{"{", "[]", R"({"level": 40000})", R"({"id": -1})",
+                                                           R"({"level": 1.5})", std::string(100000, '[')}) {
+        EXPECT_THROW(FromJson<Record>(bad), FormatError) << bad.substr(0, 20);
+    }
+}
+
+TEST_F(AuthoredTypes, ACloneFollowsInnerReferencesAndSharesTheRest) {
+    const AssetRef<SceneTemplate> source = ParseTemplate(R"({
+        "name": "root", "transform": {"position": [1, 2, 3]},
+        "children": [{"name": "child", "components": [{"$type": "Probe", "$enabled": false}]}],
+        "components": [{"$type": "Wiring", "probe": "child", "links": [{"to": "."}, {"to": "child#Transform"}],
+                        "palette": {"$type": "Palette", "tint": "#F00"}}]
+    })");
+    const Ref<SceneObject> outside = SceneObject::Create();
+    const Ref<Wiring> original = source->root()->GetComponent<Wiring>();
+    original->links.push_back({outside});
+    original->runTimeState = 7;
+    EXPECT_EQ(TakeTrace(), "palette:enable ");
+
+    const Ref<SceneObject> clone = source->root()->Clone(outside->transform());
+    EXPECT_EQ(TakeTrace(), "root(Clone):wake root(Clone):enable child:wake ");
+    const Ref<Wiring> wiring = clone->GetComponent<Wiring>();
+    const Ref<Transform> child = clone->transform()->Find("child");
+    EXPECT_EQ(wiring->probe, child->GetComponent<Probe>());
+    EXPECT_EQ(wiring->links[0].to, clone);
+    EXPECT_EQ(wiring->links[1].to, child);
+    EXPECT_EQ(wiring->links[2].to, outside);
+    EXPECT_EQ(wiring->palette, original->palette);
+    EXPECT_EQ(wiring->runTimeState, 0);
+    EXPECT_TRUE(clone->transform().As<WideTransform>());
+    EXPECT_EQ(child->position(), float3(1, 2, 3));
+
+    original->palette->Destroy();
+    EXPECT_EQ(TakeTrace(), "palette:disable ");
+    EXPECT_THROW(wiring->palette->name(), NullReferenceError);
+}
+
+TEST_F(AuthoredTypes, RequiredComponentsComeFirstAndATransformIsReplacedInPlace) {
+    const Ref<SceneObject> object = SceneObject::Create("object");
+    const Ref<SceneObject> child = SceneObject::Create("child", object->transform());
+    object->transform()->SetPosition({0, 5, 0});
+
+    const Ref<Wiring> wiring = object->AddComponent<Wiring>();
+    EXPECT_EQ(object->componentAt(0)->typeName(), "WideTransform");
+    EXPECT_EQ(object->componentAt(1)->typeName(), "Probe");
+    EXPECT_EQ(object->componentAt(2), wiring);
+    EXPECT_EQ(Scene::Find("/object/child"), child);
+    EXPECT_EQ(child->transform()->position(), float3(0, 5, 0));
+}
+
+TEST_F(AuthoredTypes, BadContentNamesTheFileAndTheFieldAndLeavesNothingBehind) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"$type": "Nope"})", "$type: there is no type \"Nope\""},
+        {R"({"$type": "Palette"})", "$type: Palette cannot be used as a component"},
+        {R"({"$type": "Wiring", "porbe": "."})", "porbe: Wiring has no such field"},
+        {R"({"$type": "Wiring", "links": 3})", "links: expected an array, not a number"},
+        {R"({"$type": "Wiring", "links": [{"to": "x"}]})", "links[0].to: there is no object at \"x\""},
+        {R"({"$type": "Wiring", "probe": "."})", "probe: there is no Probe at \".\""},
+        {R"({"$type": "Wiring", "palette": "Gone"})", "palette: there is no asset \"Gone\""},
+    };
+    for (const auto& bad : cases) {
+        EXPECT_THAT([&] { ParseTemplate(R"({"children": [{"components": [)" + bad.first + "]}]}"); },
+                    ThrowsMessage<FormatError>(HasSubstr(std::string("test.json: children[0].components[0].") + bad.second)));
+        EXPECT_EQ(Object::liveCount(), 0);
+    }
+}
+
+TEST_F(AuthoredTypes, LoadingASceneSparesOnlyTheSurvivors) {
+    const Ref<SceneObject> old = SceneObject::Create("old");
+    const Ref<SceneObject> kept = SceneObject::Create("kept");
+    kept->survivesSceneLoads = true;
+    EXPECT_THROW(Scene::Load(JsonDocument(R"({"objects": [{"colour": 1}]})").root()), FormatError);
+    EXPECT_TRUE(old);
+
+    Scene::Load(JsonDocument(R"({"objects": [{"name": "a", "components": [{"$type": "Wiring", "probe": "b"}]},
+                                             {"name": "b", "components": [{"$type": "Probe"}]}]})").root());
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(Scene::FindFirst<Wiring>()->probe->isActiveAndEnabled());
+}
+
+} // namespace
+} // namespace orrin::test
