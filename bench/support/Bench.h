@@ -4,7 +4,8 @@
 
 #include "engine/base/Prelude.h"
 
-/// Registers `function(benchmark::State&, arguments...)` under a name such as "Scene/Update" or "Scene/Update/baseline".
+/// Registers `function(benchmark::State&, arguments...)` under a name such as "Scene/Update" or
+/// "Scene/Update/baseline".
 /// `./dev bench` runs each in a process of its own, where the function may be called several times: clean up after it.
 #define ORRIN_BENCHMARK(name, ...) \
     BENCHMARK_PRIVATE_DECLARE(unused) = ::benchmark::RegisterBenchmark(name, __VA_ARGS__)->UseRealTime()

@@ -47,7 +47,8 @@ void LoadStartScene() {
 }
 
 void RunFrames(const Options& options) {
-    for (int frame = 0; !Application::isQuitRequested() && (options.frameCount == 0 || frame < options.frameCount); ++frame) {
+    for (int frame = 0; !Application::isQuitRequested() && (options.frameCount == 0 || frame < options.frameCount);
+         ++frame) {
         const auto start = std::chrono::steady_clock::now();
         FrameLoop::RunFrame();
         if (const int rate = Application::targetFrameRate(); rate > 0 && !options.isOffscreen) {

@@ -6,7 +6,7 @@
 namespace orrin {
 
 void RegisterFrameworkTypes() {
-    RegisterEngineTypes();
+    engine::RegisterEngineTypes();
     RegisterCoreTypes();
 }
 

@@ -9,7 +9,8 @@ class SingletonObjBase : NonCopyable {
 public:
     /// Runs `OnCreate` unless it is created already. A failure is logged, and still counts as created.
     void Create();
-    /// Runs `OnRelease` if it is created; a failure is logged. The object stays, with its fields, for the next `Create`.
+    /// Runs `OnRelease` if it is created; a failure is logged. The object stays, with its fields, for the next
+    /// `Create`.
     void Release();
 
     bool Inited() const { return m_Inited; }

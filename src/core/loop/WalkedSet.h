@@ -49,7 +49,9 @@ public:
     }
 
 private:
-    static bool Contains(const std::vector<T*>& items, T* item) { return std::ranges::find(items, item) != items.end(); }
+    static bool Contains(const std::vector<T*>& items, T* item) {
+        return std::ranges::find(items, item) != items.end();
+    }
 
     static void AddOnce(std::vector<T*>& items, T* item) {
         if (!Contains(items, item)) {

@@ -78,7 +78,8 @@ Signal<>& onQuitting();
 /// Raised last of all, after the scene has been destroyed: the time to stop threads and close devices.
 Signal<>& onShutdown();
 
-/// Assets go with their last reference; this asks the engine's own caches to let go of theirs, through `onUnloadUnused`.
+/// Assets go with their last reference; this asks the engine's own caches to let go of theirs, through
+/// `onUnloadUnused`.
 void UnloadUnusedAssets();
 Signal<>& onUnloadUnused();
 /// Hands the heap's free pages back to the system. It can take milliseconds.

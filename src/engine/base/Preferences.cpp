@@ -51,7 +51,8 @@ struct Store {
     void Load() {
         if (Files::Exists(path)) {
             const JsonDocument document(Files::ReadText(path), path);
-            document.root().ForEachMember([&](const std::string& key, JsonValue json) { values[key] = ParseValue(json); });
+            document.root().ForEachMember(
+                [&](const std::string& key, JsonValue json) { values[key] = ParseValue(json); });
         }
     }
 

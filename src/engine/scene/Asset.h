@@ -49,12 +49,12 @@ public:
 
     /// Shares an asset that `MakeAsset` has made.
     template <class U>
-        requires std::convertible_to<U*, T*>
-    AssetRef(U* asset) : m_Owner(asset ? asset->weak_from_this().lock() : nullptr), m_Pointer(asset) {}
+    requires std::convertible_to<U*, T*> AssetRef(U* asset)
+        : m_Owner(asset ? asset->weak_from_this().lock() : nullptr), m_Pointer(asset) {}
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    AssetRef(const AssetRef<U>& other) : m_Owner(other.m_Owner), m_Pointer(other.m_Pointer) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) AssetRef(const AssetRef<U>& other)
+        : m_Owner(other.m_Owner), m_Pointer(other.m_Pointer) {}
 
     explicit operator bool() const { return m_Owner && !m_Owner->isDestroyed(); }
 

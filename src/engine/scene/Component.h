@@ -52,7 +52,8 @@ protected:
     virtual void OnDisabled() {}
     /// Only if it woke. The object's other components and its children still exist.
     virtual void OnDestroying() {}
-    /// The application goes to the background or comes back. For every woken component of an active object, as is `OnQuit`.
+    /// The application goes to the background or comes back. For every woken component of an active object, as is
+    /// `OnQuit`.
     virtual void OnPauseChanged(bool /*isPaused*/) {}
     virtual void OnQuit() {}
     /// The object or one of its ancestors has a new parent. For the woken components of active objects.

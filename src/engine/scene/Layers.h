@@ -16,8 +16,8 @@ inline constexpr int k_Count = 32;
 inline constexpr LayerMask k_All = ~LayerMask{0};
 
 inline constexpr std::string_view k_Names[] = {
-    "Default", "Terrain", "CameraRaycast", "SceneRender",    "ShadowDisable", "Collider",
-    "UIModel", "HUDUI",   "HUDWorld",      "StaticObstacle", "SceneViewOnly", "WorldCanvas", "UI",
+    "Default", "Terrain",  "CameraRaycast",  "SceneRender",   "ShadowDisable", "Collider", "UIModel",
+    "HUDUI",   "HUDWorld", "StaticObstacle", "SceneViewOnly", "WorldCanvas",   "UI",
 };
 
 /// -1 for a name that no layer has.

@@ -29,8 +29,7 @@ public:
 
     /// An interface whose implementer is not an `Object` gives an empty reference.
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(U* pointer) {
+    requires std::convertible_to<U*, T*> Ref(U* pointer) {
         const Object* object = nullptr;
         if constexpr (std::derived_from<U, Object>) {
             object = pointer;
@@ -43,8 +42,8 @@ public:
     }
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(Ref<U> other) : Ref(other.get(), other.m_Slot, other.m_Id) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(Ref<U> other)
+        : Ref(other.get(), other.m_Slot, other.m_Id) {}
 
     explicit operator bool() const { return detail::g_ObjectSlots[m_Slot].id == m_Id; }
 

@@ -47,7 +47,8 @@ Ref<Transform> GetRoot(int index) {
 
 Ref<SceneObject> Find(std::string_view path) {
     for (Transform* root : SceneCore::Instance().roots) {
-        const Ref<Transform> found = path.starts_with('/') ? FindFrom(root, path.substr(1)) : FindAtAnyDepth(root, path);
+        const Ref<Transform> found =
+            path.starts_with('/') ? FindFrom(root, path.substr(1)) : FindAtAnyDepth(root, path);
         if (found) {
             return found->sceneObject();
         }

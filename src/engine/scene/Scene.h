@@ -13,8 +13,8 @@ namespace orrin::engine {
 namespace Scene {
 
 /// Destroys the top-level objects that do not survive scene loads, and makes those of `{"objects": [ ... ]}`. They are
-/// written as in a `SceneTemplate`, and the paths of their references begin with a top-level name. Bad content throws before
-/// anything has changed.
+/// written as in a `SceneTemplate`, and the paths of their references begin with a top-level name. Bad content throws
+/// before anything has changed.
 void Load(JsonValue json, const AssetResolver& findAsset = {});
 
 int rootCount();
@@ -30,7 +30,8 @@ void FindAll(std::vector<Ref<T>>& results, Inactive inactive = Inactive::Skip) {
     results.clear();
     std::vector<Ref<T>> below;
     for (int i = 0; i < rootCount(); ++i) {
-        if (const Ref<SceneObject> root = GetRoot(i)->sceneObject(); inactive == Inactive::Include || root->activeSelf()) {
+        if (const Ref<SceneObject> root = GetRoot(i)->sceneObject();
+            inactive == Inactive::Include || root->activeSelf()) {
             root->GetComponentsBelow(below, inactive);
             results.insert(results.end(), below.begin(), below.end());
         }

@@ -11,8 +11,8 @@ class Component;
 class SceneObject;
 class Transform;
 
-/// Whether a search looks at inactive objects. The object it starts from always counts, and a search below it goes by the
-/// objects' own flags, so it finds the same in a template as in an instance.
+/// Whether a search looks at inactive objects. The object it starts from always counts, and a search below it goes by
+/// the objects' own flags, so it finds the same in a template as in an instance.
 enum class Inactive { Skip, Include };
 
 namespace detail {

@@ -30,7 +30,8 @@ constexpr HideFlags operator|(HideFlags a, HideFlags b) {
 class SceneObject final : public SceneElement {
 public:
     /// At the origin of `parent`, or at the top of the scene when there is none.
-    static Ref<SceneObject> Create(std::string name = "New Object", Ref<Transform> parent = nullptr, bool active = true);
+    static Ref<SceneObject> Create(std::string name = "New Object", Ref<Transform> parent = nullptr,
+                                   bool active = true);
 
     void SetName(std::string name) { m_Name = std::move(name); }
 

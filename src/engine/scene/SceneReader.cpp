@@ -114,7 +114,8 @@ void SceneReader::ReadComponents(SceneObject& object, JsonValue json) {
 const TypeInfo& SceneReader::ComponentTypeIn(JsonValue json, bool isTransform) {
     const TypeInfo& type = TypeRegistry::TypeNamedIn(json);
     if (type.kind != (isTransform ? TypeInfo::Kind::Transform : TypeInfo::Kind::Component)) {
-        json.Get("$type").Fail(fmt::format("{} cannot be used as {}", type.name, isTransform ? "a transform" : "a component"));
+        json.Get("$type").Fail(
+            fmt::format("{} cannot be used as {}", type.name, isTransform ? "a transform" : "a component"));
     }
     return type;
 }

@@ -4,7 +4,6 @@
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 
-
 namespace orrin::engine {
 
 /// A subtree outside the scene, there to be cloned: it has no parent and runs no hooks. Its file is one object:

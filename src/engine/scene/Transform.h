@@ -49,7 +49,7 @@ public:
     float3 localScale() const { return m_LocalScale; }
     void SetLocalScale(float3 scale);
 
-    float3 position() const { return localToWorldMatrix()[3]; }
+    float3 position() const { return float3(localToWorldMatrix()[3]); }
     void SetPosition(float3 position);
     quaternion rotation() const { return world().rotation; }
     void SetRotation(quaternion rotation);
@@ -80,7 +80,8 @@ protected:
     virtual void OnLocalPositionChanged() {}
     /// It has a new parent; called before activation changes and before any `OnParentChanged`, also while inactive.
     virtual void OnAttached() {}
-    /// A child has come, gone or changed its place. This and the next may only take a note; they must not touch the scene.
+    /// A child has come, gone or changed its place. This and the next may only take a note; they must not touch the
+    /// scene.
     virtual void OnChildrenChanged() {}
     /// The world pose has gone out of date. Not called again until it has been read.
     virtual void OnWorldPoseInvalidated() {}
@@ -94,7 +95,7 @@ private:
     friend class SceneTemplate;
 
     struct WorldPose {
-        float4x4 matrix;
+        float4x4 matrix{1};
         quaternion rotation;
         uint32_t version = 0;
     };

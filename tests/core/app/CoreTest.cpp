@@ -71,8 +71,9 @@ TEST_F(Stages, AFreshStartWalksAllFourAndWritesItsFiles) {
     RunFrames(5);
     FrameLoop::Shutdown();
 
-    EXPECT_EQ(trace, "enter0 update0 exit0 enter1 update1 exit1 enter2 update2 exit2 enter3 update3 exit3 "
-                     "enter0 update0 pause0 ");
+    EXPECT_EQ(trace,
+              "enter0 update0 exit0 enter1 update1 exit1 enter2 update2 exit2 enter3 update3 exit3 "
+              "enter0 update0 pause0 ");
     EXPECT_THAT(ReadLog("_log.log"), HasSubstr("[INFO] [Frame:5] ExitCore:Game\n"));
     EXPECT_THAT(ReadLog("_framelog.log"), testing::MatchesRegex(R"(\[[^]]*\] \[FRAME:5\]  mist 1.)"));
     EXPECT_EQ(Files::ReadText(AppConfig::SavePath()),
@@ -104,8 +105,10 @@ TEST_F(Stages, TheLastValidRequestWinsAndAFailedExitIsTriedAgain) {
 TEST_F(Stages, ASecondEntryObjectOnlyLimitsTheResolutionAgain) {
     Launch();
     const Ref<Main> first = Main::Instance();
-    const std::pair<int2, int2> screens[] = {{{1440, 3040}, {1080, 2280}}, {{1080, 2400}, {1080, 2400}},
-                                             {{2400, 1080}, {2400, 1080}}, {{3200, 1440}, {2400, 1080}},
+    const std::pair<int2, int2> screens[] = {{{1440, 3040}, {1080, 2280}},
+                                             {{1080, 2400}, {1080, 2400}},
+                                             {{2400, 1080}, {2400, 1080}},
+                                             {{3200, 1440}, {2400, 1080}},
                                              {{720, 1600}, {720, 1600}}};
     for (const auto& [screen, expected] : screens) {
         Screen::SetResolution(screen.x, screen.y, false);

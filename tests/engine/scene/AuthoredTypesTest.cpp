@@ -72,8 +72,9 @@ protected:
 };
 
 TEST(JsonMapper, WritesInListedOrderAndReadsLeniently) {
-    const auto record = FromJson<Record>("\xEF\xBB\xBF"
-                                         R"({"scores": {"z": [0.1, 2], "a": []}, "new": 1, "mood": "Angry",
+    const auto record = FromJson<Record>(
+        "\xEF\xBB\xBF"
+        R"({"scores": {"z": [0.1, 2], "a": []}, "new": 1, "mood": "Angry",
                                              "name": null, "kind": "other", "id": 18446744073709551615})");
     EXPECT_EQ(ToJson(*record), R"({"kind":"record","id":18446744073709551615,"name":"","level":3,"mood":5,)"
                                R"("scores":{"z":[0.1,2.0],"a":[]}})");
@@ -142,8 +143,9 @@ TEST_F(AuthoredTypes, BadContentNamesTheFileAndTheFieldAndLeavesNothingBehind) {
         {R"({"$type": "Wiring", "palette": "Gone"})", "palette: there is no asset \"Gone\""},
     };
     for (const auto& bad : cases) {
-        EXPECT_THAT([&] { ParseTemplate(R"({"children": [{"components": [)" + bad.first + "]}]}"); },
-                    ThrowsMessage<FormatError>(HasSubstr(std::string("test.json: children[0].components[0].") + bad.second)));
+        EXPECT_THAT(
+            [&] { ParseTemplate(R"({"children": [{"components": [)" + bad.first + "]}]}"); },
+            ThrowsMessage<FormatError>(HasSubstr(std::string("test.json: children[0].components[0].") + bad.second)));
         EXPECT_EQ(Object::liveCount(), 0);
     }
 }
@@ -156,7 +158,8 @@ TEST_F(AuthoredTypes, LoadingASceneSparesOnlyTheSurvivors) {
     EXPECT_TRUE(old);
 
     Scene::Load(JsonDocument(R"({"objects": [{"name": "a", "components": [{"$type": "Wiring", "probe": "b"}]},
-                                             {"name": "b", "components": [{"$type": "Probe"}]}]})").root());
+                                             {"name": "b", "components": [{"$type": "Probe"}]}]})")
+                    .root());
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept);
     EXPECT_TRUE(Scene::FindFirst<Wiring>()->probe->isActiveAndEnabled());

@@ -21,7 +21,8 @@ inline std::string TakeTrace() {
 class Probe : public Component {
 public:
     static Ref<Probe> Make(std::string name, Ref<Component> parent = nullptr, bool active = true) {
-        return SceneObject::Create(std::move(name), parent ? parent->transform() : nullptr, active)->AddComponent<Probe>();
+        return SceneObject::Create(std::move(name), parent ? parent->transform() : nullptr, active)
+            ->AddComponent<Probe>();
     }
 
     void On(std::string hook, std::function<void()> action) {

@@ -65,15 +65,15 @@ void WriteCompiled(const glm::vec<N, T>& value, JsonWriter& writer) {
 
 template <class Vector>
 Vector ReadVector(JsonValue json) {
-    Vector value;
+    Vector value{};
     ReadCompiled(value, json);
     return value;
 }
 
 /// For the records that are four floats and are spelt as a list of them.
 template <class V>
-concept FourFloats = std::same_as<V, quaternion> || std::same_as<V, Color> || std::same_as<V, Rect> ||
-    std::same_as<V, Curve::Key>;
+concept FourFloats =
+    std::same_as<V, quaternion> || std::same_as<V, Color> || std::same_as<V, Rect> || std::same_as<V, Curve::Key>;
 
 template <FourFloats V>
 V ReadFourFloats(JsonValue json) {

@@ -14,11 +14,10 @@
 //     quaternion                                    [x, y, z, w], or Euler angles in degrees [x, y, z]
 //     Color, Color32                                "#RRGGBBAA", or [r, g, b, a] from 0 to 1
 //     Bounds                                        {"center": [x, y, z], "extents": [x, y, z]}
-//     Curve                                         {"keys": [[time, value, inTangent, outTangent]], "postWrap": "Loop"}
-//     a record with a Describe                      an object
-//     std::vector, std::array, a map with text keys an array, an object
-//     std::optional                                 null or the value
-//     Ref<T>                                        a path from the template's root: "Panel/Title", "." for the root,
+//     Curve                                         {"keys": [[time, value, inTangent, outTangent]], "postWrap":
+//     "Loop"} a record with a Describe                      an object std::vector, std::array, a map with text keys an
+//     array, an object std::optional                                 null or the value Ref<T> a path from the
+//     template's root: "Panel/Title", "." for the root,
 //                                                   "Panel/Title#Image" to choose among components
 //     AssetRef<T>                                   the asset's key, or the asset itself: {"$type": "Name", ...}
 //
@@ -89,12 +88,11 @@ void ExpectLength(JsonValue json, size_t length);
 Object* CloneOf(Object* original);
 
 template <class V>
-concept CompiledValue =
-    std::same_as<V, bool> || std::same_as<V, float> || std::same_as<V, double> || std::same_as<V, std::string> ||
-    std::same_as<V, float2> || std::same_as<V, float3> || std::same_as<V, float4> || std::same_as<V, double3> ||
-    std::same_as<V, int2> || std::same_as<V, bool2> || std::same_as<V, half3> || std::same_as<V, quaternion> ||
-    std::same_as<V, Color> || std::same_as<V, Color32> || std::same_as<V, Rect> || std::same_as<V, Bounds> ||
-    std::same_as<V, Curve>;
+concept CompiledValue = std::same_as<V, bool> || std::same_as<V, float> || std::same_as<V, double> ||
+    std::same_as<V, std::string> || std::same_as<V, float2> || std::same_as<V, float3> || std::same_as<V, float4> ||
+    std::same_as<V, double3> || std::same_as<V, int2> || std::same_as<V, bool2> || std::same_as<V, half3> ||
+    std::same_as<V, quaternion> || std::same_as<V, Color> || std::same_as<V, Color32> || std::same_as<V, Rect> ||
+    std::same_as<V, Bounds> || std::same_as<V, Curve>;
 
 } // namespace detail
 
@@ -105,8 +103,7 @@ struct Codec<V> : PlainCodec<V> {
 };
 
 template <class V>
-    requires(std::integral<V> && !detail::CompiledValue<V>)
-struct Codec<V> : PlainCodec<V> {
+requires(std::integral<V> && !detail::CompiledValue<V>) struct Codec<V> : PlainCodec<V> {
     static void Read(V& value, JsonValue json, const ReadContext&) {
         using Limits = std::numeric_limits<V>;
         if constexpr (Limits::is_signed) {
@@ -126,7 +123,7 @@ struct Codec<V> : PlainCodec<V> {
 };
 
 template <class V>
-    requires std::is_enum_v<V>
+requires std::is_enum_v<V>
 struct Codec<V> : PlainCodec<V> {
     using Number = std::underlying_type_t<V>;
 
@@ -146,8 +143,7 @@ struct Codec<V> : PlainCodec<V> {
 };
 
 template <class V>
-    requires(detail::Described<V> && !std::derived_from<V, Object>)
-struct Codec<V> {
+requires(detail::Described<V> && !std::derived_from<V, Object>) struct Codec<V> {
     static void Read(V& value, JsonValue json, const ReadContext& context) { TypeOf<V>().Read(&value, json, context); }
     static void Write(const V& value, JsonWriter& writer) { TypeOf<V>().Write(&value, writer); }
     static void Copy(V& value, const V& original) { TypeOf<V>().Copy(&value, &original); }
@@ -216,7 +212,7 @@ struct Codec<std::array<V, N>> : ListCodec<std::array<V, N>> {};
 
 /// Any map with text keys; `tsl::ordered_map` keeps the file's order.
 template <class Map>
-    requires std::same_as<typename Map::key_type, std::string>
+requires std::same_as<typename Map::key_type, std::string>
 struct Codec<Map> {
     using Element = typename Map::mapped_type;
 
@@ -245,8 +241,7 @@ struct Codec<Map> {
 template <class T>
 struct Codec<Ref<T>> {
     static void Read(Ref<T>& ref, JsonValue json, const ReadContext& context) {
-        const auto isWanted = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
-        ref = dynamic_cast<T*>(detail::ReadObjectReference(json, context, isWanted, TypeName<T>()));
+        ref = dynamic_cast<T*>(detail::ReadObjectReference(json, context, &detail::IsA<T>, TypeName<T>()));
     }
 
     static void Write(Ref<T> ref, JsonWriter& writer) { detail::WriteReference(ref.object(), writer); }

@@ -71,7 +71,9 @@ template <class T>
 T* DescribedBy(void (*describe)(TypeBuilder<T>&));
 
 template <class T>
-concept Described = requires { DescribedBy(&T::Describe); };
+concept Described = requires {
+    DescribedBy(&T::Describe);
+};
 
 constexpr TypeInfo::Kind KindOf(const void*) {
     return TypeInfo::Kind::Record;
@@ -84,6 +86,15 @@ constexpr TypeInfo::Kind KindOf(const Component*) {
 }
 constexpr TypeInfo::Kind KindOf(const Transform*) {
     return TypeInfo::Kind::Transform;
+}
+
+template <class T>
+bool IsA([[maybe_unused]] const Object& object) {
+    if constexpr (std::same_as<T, Object>) {
+        return true;
+    } else {
+        return dynamic_cast<const T*>(&object) != nullptr;
+    }
 }
 
 template <class Derived, class Base>
@@ -134,7 +145,7 @@ const TypeInfo& TypeOf() {
     static const Immortal<TypeInfo> info([] {
         TypeInfo type{.name = TypeName<T>(), .kind = detail::KindOf(static_cast<T*>(nullptr))};
         if constexpr (std::derived_from<T, Object>) {
-            type.matches = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+            type.matches = &detail::IsA<T>;
             if constexpr (std::is_default_constructible_v<T>) {
                 type.create = []() -> Object* { return new T(); };
             }
