@@ -5,6 +5,7 @@
 
 #include <spdlog/async.h>
 #include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "core/io/FileUtils.h"
 #include "engine/base/threads/Thread.h"

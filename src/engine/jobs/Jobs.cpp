@@ -18,6 +18,7 @@ namespace detail {
 /// are retired. The node then gets a new version, which makes the handles to it read as complete, and is used again.
 struct JobNode {
     static constexpr size_t k_CacheLine = 64;
+    static constexpr int k_SharesOfRest = 8;
 
     enum class State { Blocked, Ready, Ending, Finished };
 
@@ -41,12 +42,17 @@ struct JobNode {
     /// The only field that is written without the scheduler's lock.
     alignas(k_CacheLine) std::atomic<int64_t> nextIndex = 0;
 
-    int64_t TakeBatch() { return nextIndex.fetch_add(work.batchSize, std::memory_order_relaxed); }
-
+    /// Takes many batches at a time while many are left, since threads slow each other down over the counter, and
+    /// single ones towards the end, so that they all end together.
     void RunBatches() {
-        for (int64_t begin = TakeBatch(); begin < work.count; begin = TakeBatch()) {
-            const int64_t end = std::min<int64_t>(begin + work.batchSize, work.count);
-            work.run(callable, static_cast<int>(begin), static_cast<int>(end));
+        while (true) {
+            const int64_t batchesLeft = (work.count - nextIndex.load(std::memory_order_relaxed)) / work.batchSize;
+            const int64_t share = std::max<int64_t>(batchesLeft / k_SharesOfRest, 1) * work.batchSize;
+            const int64_t begin = nextIndex.fetch_add(share, std::memory_order_relaxed);
+            if (begin >= work.count) {
+                return;
+            }
+            work.run(callable, static_cast<int>(begin), static_cast<int>(std::min<int64_t>(begin + share, work.count)));
         }
     }
 

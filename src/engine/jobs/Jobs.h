@@ -90,7 +90,7 @@ JobHandle SubmitParallelFor(int count, int batchSize, Body body, JobHandle depen
 
 namespace Jobs {
 
-/// Calls `body(index)` for each index below `count`, which may be 0. A thread takes `batchSize` indices at a time.
+/// Calls `body(index)` for each index below `count`, which may be 0. Threads share them out in whole batches.
 template <class Body>
 JobHandle ScheduleParallelFor(int count, int batchSize, Body body, JobHandle dependency = {}) {
     return detail::SubmitParallelFor(count, batchSize, std::move(body), dependency);

@@ -8,7 +8,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Random.h"
 #include "engine/math/Rect.h"
-#include "support/Near.h"
+#include "support/EngineTest.h"
 
 namespace orrin::test {
 namespace {
@@ -34,7 +34,7 @@ TEST(Scalar, NaNsAndExtremesHaveDefinedAnswers) {
 TEST(Vector, TheTwoNormalisationsGiveUpAtDifferentLengths) {
     const float3 tiny(0, 1e-6f, 0);
     EXPECT_EQ(Normalize(tiny), float3(0));
-    EXPECT_THAT(NormalizeSafe(tiny), Near(k_Up));
+    EXPECT_THAT(NormalizeSafe(tiny), IsNear(k_Up));
     EXPECT_EQ(NormalizeSafe(float2(1e-20f, 0)), float2(0));
     EXPECT_EQ(NormalizeSafe(float3(k_NaN), k_Right), k_Right);
 }
@@ -46,12 +46,12 @@ TEST(Vector, HalvesAreBinary16) {
 }
 
 TEST(Quaternion, TurnsAreLeftHandedAndInTheOrderZXY) {
-    EXPECT_THAT(AngleAxis(90, {0, 5, 0}) * k_Forward, Near(k_Right));
-    EXPECT_THAT(FromEuler({90, 0, 0}) * k_Forward, Near(-k_Up));
-    EXPECT_THAT(FromEuler({90, 90, 90}) * k_Right, Near(k_Right));
-    EXPECT_THAT(FromEuler({0, 0, 90}) * k_Right, Near(k_Up));
-    EXPECT_THAT(FromEuler({50, 260, 0}) * k_Forward, Near(float3(-0.633, -0.766, -0.1116), 1e-3f));
-    EXPECT_THAT(FromEuler({48, -100, 0}) * -k_Forward, Near(float3(0.659, 0.743, 0.116), 1e-3f));
+    EXPECT_THAT(AngleAxis(90, {0, 5, 0}) * k_Forward, IsNear(k_Right));
+    EXPECT_THAT(FromEuler({90, 0, 0}) * k_Forward, IsNear(-k_Up));
+    EXPECT_THAT(FromEuler({90, 90, 90}) * k_Right, IsNear(k_Right));
+    EXPECT_THAT(FromEuler({0, 0, 90}) * k_Right, IsNear(k_Up));
+    EXPECT_THAT(FromEuler({50, 260, 0}) * k_Forward, IsNear(float3(-0.633, -0.766, -0.1116), 1e-3f));
+    EXPECT_THAT(FromEuler({48, -100, 0}) * -k_Forward, IsNear(float3(0.659, 0.743, 0.116), 1e-3f));
 }
 
 TEST(Quaternion, EulerAnglesReadBackWithinOneTurn) {
@@ -59,17 +59,17 @@ TEST(Quaternion, EulerAnglesReadBackWithinOneTurn) {
                                                {{0, 360, 0}, {0, 0, 0}},     {{120, 0, 0}, {60, 180, 180}},
                                                {{90, 50, 20}, {90, 30, 0}},  {{-90, 50, 20}, {270, 70, 0}}};
     for (const auto& [written, read] : cases) {
-        EXPECT_THAT(ToEuler(FromEuler(written)), Near(read, 1e-3f));
+        EXPECT_THAT(ToEuler(FromEuler(written)), IsNear(read, 1e-3f));
     }
 }
 
 TEST(Quaternion, LookRotationTakesAnyDirection) {
     for (const float3 forward : {float3(3, -4, 5), -k_Forward, k_Up, -k_Up, float3(1e-6f, 1, 0), k_Right}) {
         for (const float3 up : {k_Up, k_Right, float3(0), forward}) {
-            EXPECT_THAT(LookRotation(forward * 1e-25f, up) * k_Forward, Near(Normalize(forward)));
+            EXPECT_THAT(LookRotation(forward * 1e-25f, up) * k_Forward, IsNear(Normalize(forward)));
         }
     }
-    EXPECT_THAT(ToEuler(LookRotation({1, -1, 0})), Near(float3(45, 90, 0)));
+    EXPECT_THAT(ToEuler(LookRotation({1, -1, 0})), IsNear(float3(45, 90, 0)));
     EXPECT_EQ(LookRotation({}), quaternion());
     EXPECT_EQ(LookRotation({k_NaN, 0, 1}), quaternion());
 }
@@ -87,11 +87,11 @@ TEST(Quaternion, BlendsTakeTheShortestArc) {
 
 TEST(Matrix, ComposesDecomposesAndInverts) {
     const float4x4 matrix = TRS({1, 2, 3}, FromEuler({0, 90, 0}), {-2, 3, 4});
-    EXPECT_THAT(TransformPoint(matrix, {1, 1, 1}), Near(float3(5, 5, 5)));
-    EXPECT_THAT(TransformPoint(Inverse(matrix), {5, 5, 5}), Near(float3(1)));
-    EXPECT_THAT(SignedScale(matrix), Near(float3(-2, 3, 4)));
-    EXPECT_THAT(ToEuler(RotationOf(matrix)), Near(float3(0, 90, 0)));
-    EXPECT_THAT(TransformBounds(matrix, {.extents = float3(1)}).max(), Near(float3(5)));
+    EXPECT_THAT(TransformPoint(matrix, {1, 1, 1}), IsNear(float3(5, 5, 5)));
+    EXPECT_THAT(TransformPoint(Inverse(matrix), {5, 5, 5}), IsNear(float3(1)));
+    EXPECT_THAT(SignedScale(matrix), IsNear(float3(-2, 3, 4)));
+    EXPECT_THAT(ToEuler(RotationOf(matrix)), IsNear(float3(0, 90, 0)));
+    EXPECT_THAT(TransformBounds(matrix, {.extents = float3(1)}).max(), IsNear(float3(5)));
     EXPECT_EQ(Inverse(TRS({}, {}, {1, 0, 1})), float4x4{});
 }
 
@@ -117,8 +117,9 @@ TEST(Color, Converts) {
     EXPECT_EQ(FromHsv(1, 1, 1), (Color{1, 0, 0}));
     EXPECT_EQ(FromHsv(0.25f, 0.5f, 1), (Color{0.75f, 1, 0.5f}));
     const Color linear = GammaToLinear(Color{0.5f, 0.01f, 1, 0.5f});
-    EXPECT_THAT(ToFloat4(linear), Near(float4(0.214041, 0.000774, 1, 0.5), 1e-6f));
-    EXPECT_THAT(ToFloat4(LinearToGamma(linear)), Near(float4(0.5, 0.01, 1, 0.5)));
+    EXPECT_THAT(float3(ToFloat4(linear)), IsNear({0.214041, 0.000774, 1}, 1e-6f));
+    EXPECT_EQ(linear.a, 0.5f);
+    EXPECT_THAT(float3(ToFloat4(LinearToGamma(linear))), IsNear({0.5, 0.01, 1}));
 }
 
 TEST(Color, ParsesThreeFormsOnly) {
@@ -166,7 +167,8 @@ TEST(Noise, VariesSmoothlyWithinTheUnitRange) {
     }
     const auto [least, most] = std::ranges::minmax(samples);
     EXPECT_TRUE(least >= 0 && most <= 1 && most - least > 0.3f);
-    EXPECT_EQ(std::ranges::adjacent_find(samples, [](float a, float b) { return std::abs(a - b) > 0.03f; }), samples.end());
+    EXPECT_EQ(std::ranges::adjacent_find(samples, [](float a, float b) { return std::abs(a - b) > 0.03f; }),
+              samples.end());
 }
 
 } // namespace
