@@ -1,11 +1,15 @@
 #include "engine/host/EngineTypes.h"
 
+#include "engine/gfx/pipeline/PipelineTypes.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 
 namespace orrin::engine {
 
 void RegisterEngineTypes() {
     TypeRegistry::Register<Transform>();
+    RegisterPipelineTypes();
+    RegisterPhysicsTypes();
 }
 
 } // namespace orrin::engine
