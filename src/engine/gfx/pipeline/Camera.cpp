@@ -53,7 +53,7 @@ Ref<PipelineCameraData> Camera::pipelineData() const {
 }
 
 float Camera::aspect() const {
-    const float2 size = pixelSize();
+    const float2 size(pixelSize());
     return m_Aspect.value_or(size.x / size.y);
 }
 
