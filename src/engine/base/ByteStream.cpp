@@ -18,6 +18,20 @@ constexpr std::array k_OpenModes{"rbe", "wbe", "abe"};
 IoError::IoError(std::string_view action, std::string_view path, int errorNumber)
     : Error(fmt::format("Cannot {} \"{}\": {}", action, path, std::generic_category().message(errorNumber))) {}
 
+Bytes ByteStream::ReadToEnd(size_t expectedSize) {
+    // One more, so that the read that finds the end has room too.
+    Bytes bytes(expectedSize + 1);
+    size_t size = 0;
+    while (const size_t count = Read(std::span(bytes).subspan(size))) {
+        size += count;
+        if (size == bytes.size()) {
+            bytes.resize(2 * size + BUFSIZ);
+        }
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
 size_t MemoryStream::Read(std::span<uint8_t> buffer) {
     const size_t count = std::min(buffer.size(), m_Bytes.size() - m_ReadCount);
     std::copy_n(m_Bytes.data() + m_ReadCount, count, buffer.data());

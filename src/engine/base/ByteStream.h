@@ -33,6 +33,9 @@ public:
     /// Answers how many bytes it read, which may be fewer than asked for; 0 at the end.
     virtual size_t Read(std::span<uint8_t> buffer) = 0;
     virtual void Write(std::span<const uint8_t> bytes) = 0;
+
+    /// All that is left. `expectedSize` only saves growing.
+    Bytes ReadToEnd(size_t expectedSize = 0);
 };
 
 /// Reads from the front of its bytes and writes to their end.

@@ -1,7 +1,6 @@
 #include "engine/base/Files.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -82,14 +81,8 @@ WallClock::Instant LastAccessTime(const std::string& path) {
 
 Bytes ReadBytes(const std::string& path) {
     FileStream file(path, FileStream::Mode::Read);
-    Bytes bytes(Exists(path) ? Size(path) : 0);
-    bytes.resize(file.Read(bytes));
     // The size is only a hint: the file may be growing, and the kernel's own files claim to be empty.
-    std::array<uint8_t, BUFSIZ> rest{};
-    while (const size_t count = file.Read(rest)) {
-        bytes.insert(bytes.end(), rest.begin(), rest.begin() + count);
-    }
-    return bytes;
+    return file.ReadToEnd(Exists(path) ? Size(path) : 0);
 }
 
 std::string ReadText(const std::string& path) {
@@ -103,9 +96,7 @@ std::vector<std::string> ReadLines(const std::string& path) {
 }
 
 void WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    if (const std::string folder(Paths::Folder(path)); !folder.empty()) {
-        CreateFolder(folder);
-    }
+    CreateFolderOf(path);
     const std::string temporary = TemporaryNameFor(path);
     try {
         FileStream file(temporary, FileStream::Mode::Create);
@@ -126,6 +117,12 @@ void CreateFolder(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
     Check(error, "create the folder", path);
+}
+
+void CreateFolderOf(const std::string& path) {
+    if (const std::string folder(Paths::Folder(path)); !folder.empty()) {
+        CreateFolder(folder);
+    }
 }
 
 void Delete(const std::string& path) {

@@ -33,6 +33,8 @@ void WriteText(const std::string& path, std::string_view text);
 
 /// With the folders above it; does nothing when it exists.
 void CreateFolder(const std::string& path);
+/// The same for the folder that the file `path` is to be in.
+void CreateFolderOf(const std::string& path);
 /// A file, or a folder with all that is in it; does nothing when there is neither.
 void Delete(const std::string& path);
 /// A file or a folder, in one step. Replaces a file at `to`.

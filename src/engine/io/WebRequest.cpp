@@ -1,0 +1,84 @@
+#include "engine/io/WebRequest.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/FrameStep.h"
+#include "engine/base/Text.h"
+#include "engine/base/threads/BlockingPool.h"
+
+namespace orrin::engine {
+namespace {
+
+constexpr std::string_view k_FileScheme = "file://";
+
+std::optional<std::string> LocalPathOf(std::string_view address) {
+    if (address.starts_with(k_FileScheme)) {
+        address.remove_prefix(k_FileScheme.size());
+    }
+    return address.starts_with('/') ? std::optional<std::string>(address) : std::nullopt;
+}
+
+} // namespace
+
+std::unique_ptr<WebRequest> WebRequest::Get(std::string address, std::chrono::milliseconds timeout) {
+    return std::make_unique<WebRequest>(HttpRequest{.url = std::move(address), .timeout = timeout});
+}
+
+std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string text, std::chrono::milliseconds timeout) {
+    return std::make_unique<WebRequest>(HttpRequest{
+        .url = std::move(url), .method = HttpRequest::Method::Post, .formText = std::move(text), .timeout = timeout});
+}
+
+WebRequest::WebRequest(HttpRequest request) : m_Url(request.url) {
+    request.stop = m_Stop.get_token();
+    m_Pending = BlockingPool::Run([request = std::move(request)] { return Fetch(request); });
+    m_Polling = OnFrameStep(FrameStep::Completions).Add([this] { Poll(); });
+}
+
+WebRequest::~WebRequest() {
+    m_Stop.request_stop();
+    OnFrameStep(FrameStep::Completions).Remove(m_Polling);
+}
+
+void WebRequest::Wait() {
+    if (!isDone()) {
+        m_Answer = m_Pending.get();
+    }
+}
+
+void WebRequest::Abort() {
+    if (!isDone()) {
+        m_Stop.request_stop();
+        m_Answer = {.result = HttpResult::Aborted, .error = "Request aborted"};
+    }
+}
+
+std::string WebRequest::text() const {
+    return Text::Decode(AsText(bytes()));
+}
+
+WebRequest::Answer WebRequest::Fetch(const HttpRequest& request) {
+    try {
+        if (const auto path = LocalPathOf(request.url); path && request.method == HttpRequest::Method::Get) {
+            return {.body = Files::ReadBytes(*path)};
+        }
+        HttpStream stream(request);
+        return {.status = stream.status(), .body = stream.ReadToEnd()};
+    } catch (const HttpError& error) {
+        return {error.result, error.status, error.what()};
+    } catch (const std::exception& error) {
+        return {.result = HttpResult::ConnectionError, .error = error.what()};
+    }
+}
+
+void WebRequest::Poll() {
+    if (!isDone() && !IsReady(m_Pending)) {
+        return;
+    }
+    Wait();
+    OnFrameStep(FrameStep::Completions).Remove(m_Polling);
+    if (const auto callback = std::exchange(m_OnCompleted, nullptr)) {
+        callback(*this);
+    }
+}
+
+} // namespace orrin::engine
