@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/BuiltInResources.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -43,7 +44,7 @@ void SetUpDevice(const Options& options) {
 
 void LoadStartScene() {
     const std::string path = Paths::Join(Application::folders().packaged, k_StartScene);
-    Scene::Load(JsonDocument(Files::ReadText(path), path).root());
+    Scene::Load(JsonDocument(Files::ReadText(path), path).root(), BuiltInResources::Find);
 }
 
 void RunFrames(const Options& options) {

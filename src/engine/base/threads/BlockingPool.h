@@ -27,9 +27,9 @@ auto Run(Work work) {
 
 } // namespace BlockingPool
 
-/// Whether `get` would answer without waiting.
-template <class T>
-bool IsReady(const std::future<T>& future) {
+/// Whether `get` of a future or a shared future would answer without waiting.
+template <class Future>
+bool IsReady(const Future& future) {
     return future.valid() && future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 

@@ -1,0 +1,83 @@
+#include "engine/assets/AssetKinds.h"
+
+#include <map>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/base/Files.h"
+#include "engine/scene/SceneTemplate.h"
+#include "engine/scene/types/Describe.h"
+
+namespace orrin::engine::AssetKinds {
+namespace {
+
+using Table = std::map<std::string, AssetDecoder, std::less<>>;
+
+std::string NameOf(std::string_view path) {
+    return std::string(Paths::FileName(KeyOf(path)));
+}
+
+AssetCreator DecodeText(AssetFile file) {
+    return [bytes = std::move(file.bytes)](const AssetResolver&) mutable -> AssetRef<Asset> {
+        return MakeAsset<TextAsset>(std::move(bytes));
+    };
+}
+
+AssetCreator DecodeTemplate(AssetFile file) {
+    const auto json = std::make_shared<JsonDocument>(AsText(file.bytes), file.path);
+    return [json](const AssetResolver& findAsset) -> AssetRef<Asset> {
+        AssetRef<SceneTemplate> made = SceneTemplate::Read(json->root(), findAsset);
+        if (!json->root().Find("name")) {
+            made->root()->SetName(NameOf(json->source()));
+        }
+        return made;
+    };
+}
+
+AssetCreator DecodeJson(AssetFile file) {
+    const auto json = std::make_shared<JsonDocument>(AsText(file.bytes), file.path);
+    if (json->root().kind() != JsonValue::Kind::Object || !json->root().Find("$type")) {
+        return DecodeText(std::move(file));
+    }
+    return [json](const AssetResolver& findAsset) {
+        return ReadAsset(json->root(), {.isStrict = true, .findAsset = findAsset}, NameOf(json->source()));
+    };
+}
+
+Table& TheTable() {
+    static Immortal<Table> table(Table{{std::string(k_TemplateEnding), DecodeTemplate}, {".json", DecodeJson}});
+    return *table;
+}
+
+const Table::value_type* RowFor(std::string_view path) {
+    const std::string_view name = Paths::FileName(path);
+    for (size_t dot = name.find('.'); dot != name.npos; dot = name.find('.', dot + 1)) {
+        if (const auto row = TheTable().find(name.substr(dot)); row != TheTable().end()) {
+            return &*row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Add(std::string ending, AssetDecoder decode) {
+    TheTable()[std::move(ending)] = decode;
+}
+
+AssetDecoder DecoderFor(std::string_view path) {
+    const auto* row = RowFor(path);
+    return row ? row->second : DecodeText;
+}
+
+std::string_view KeyOf(std::string_view path) {
+    const auto* row = RowFor(path);
+    return path.substr(0, path.size() - (row ? row->first.size() : Paths::Extension(path).size()));
+}
+
+AssetRef<Asset> Create(std::string_view path, const AssetCreator& create, const AssetResolver& findAsset) {
+    AssetRef<Asset> asset = create(findAsset);
+    asset->SetName(NameOf(path));
+    return asset;
+}
+
+} // namespace orrin::engine::AssetKinds

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/Operation.h"
+
+/// The catalogue that is in force, and its updates. Main thread only.
+namespace orrin::engine::Catalogues {
+
+/// Chosen at first use, without the network: the published catalogue when the transform hook makes that a local file
+/// and it is sound, else the last good one, else the packaged one. Empty for a package without content.
+/// Assets that are in memory stay as they are when it changes.
+Catalogue& current();
+
+/// Makes that choice now. Repeating it does nothing.
+WorkHandle Initialize();
+
+/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none.
+OperationHandle<std::vector<std::string>> CheckForUpdates();
+
+/// Puts the published catalogue in force, also for later launches. After a failure the old one stays.
+WorkHandle Update(const std::vector<std::string>& ids);
+
+} // namespace orrin::engine::Catalogues

@@ -1,0 +1,11 @@
+#include "engine/assets/TextAsset.h"
+
+#include "engine/base/Text.h"
+
+namespace orrin::engine {
+
+std::string TextAsset::text() const {
+    return Text::Decode(AsText(m_Bytes));
+}
+
+} // namespace orrin::engine
