@@ -1,5 +1,6 @@
 #include "engine/host/EngineTypes.h"
 
+#include "engine/canvas/CanvasTypes.h"
 #include "engine/gfx/pipeline/PipelineTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +10,7 @@ namespace orrin::engine {
 void RegisterEngineTypes() {
     TypeRegistry::Register<Transform>();
     RegisterPipelineTypes();
+    RegisterCanvasTypes();
     RegisterPhysicsTypes();
 }
 

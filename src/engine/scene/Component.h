@@ -25,6 +25,8 @@ public:
     bool enabled() const { return m_Enabled; }
     void SetEnabled(bool enabled);
 
+    /// True from just before `OnWake` on.
+    bool hasWoken() const { return m_HasWoken; }
     /// True from just before `OnEnabled` until just before `OnDisabled`.
     bool isActiveAndEnabled() const { return m_IsRunning; }
 

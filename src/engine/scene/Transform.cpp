@@ -83,7 +83,7 @@ void Transform::SetSiblingIndex(int index) {
     }
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
     if (m_Parent) {
-        m_Parent->OnChildrenChanged();
+        m_Parent->OnChildrenChanged(*m_Parent);
     }
 }
 
@@ -147,6 +147,12 @@ void Transform::DestroyImmediately() {
     throw InvalidOperationError(fmt::format("The transform of {} can only be destroyed with its object.", name()));
 }
 
+void Transform::OnChildrenChanged(const Transform& parent) {
+    if (m_Parent) {
+        m_Parent->OnChildrenChanged(parent);
+    }
+}
+
 void Transform::ComputeWorld() const {
     m_World.matrix = TRS(m_LocalPosition, m_LocalRotation, m_LocalScale);
     m_World.rotation = m_LocalRotation;
@@ -163,7 +169,6 @@ void Transform::InvalidateWorld() {
     if (std::exchange(m_IsWorldStale, true)) {
         return;
     }
-    OnWorldPoseInvalidated();
     for (Transform* child : m_Children) {
         child->InvalidateWorld();
     }
@@ -192,7 +197,7 @@ void Transform::Link(Transform* parent) {
     siblings()->push_back(this);
     InvalidateWorld();
     if (parent) {
-        parent->OnChildrenChanged();
+        parent->OnChildrenChanged(*parent);
     }
 }
 
@@ -204,7 +209,7 @@ void Transform::Unlink() {
     m_Owner->m_IsAtTop = false;
     InvalidateWorld();
     if (Transform* parent = std::exchange(m_Parent, nullptr)) {
-        parent->OnChildrenChanged();
+        parent->OnChildrenChanged(*parent);
     }
 }
 
@@ -218,6 +223,7 @@ void Transform::MoveKeepingWorldPose(Transform* parent) {
     SetPositionAndRotation(worldPosition, worldRotation);
     SetLocalScale(float3(1));
     SetLocalScale(SafeDivide(worldScale, lossyScale()));
+    OnLocalPositionChanged();
 }
 
 void Transform::TakePlaceOf(Transform& old) {

@@ -76,15 +76,14 @@ public:
     void DestroyImmediately() final;
 
 protected:
-    /// The local position has been set to another value, or taken over from the transform that this one replaces.
+    /// The local position has been set to another value, kept for a new parent, or taken over from the transform that
+    /// this one replaces.
     virtual void OnLocalPositionChanged() {}
     /// It has a new parent; called before activation changes and before any `OnParentChanged`, also while inactive.
     virtual void OnAttached() {}
-    /// A child has come, gone or changed its place. This and the next may only take a note; they must not touch the
-    /// scene.
-    virtual void OnChildrenChanged() {}
-    /// The world pose has gone out of date. Not called again until it has been read.
-    virtual void OnWorldPoseInvalidated() {}
+    /// A child of `parent`, which is this transform or one below it, has come, gone or changed its place. An override
+    /// calls this one, which passes the news upwards; it may only take a note, and must not touch the scene.
+    virtual void OnChildrenChanged(const Transform& parent);
 
 private:
     friend class SceneCloner;
