@@ -1,5 +1,6 @@
 #include "engine/host/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/gfx/pipeline/PipelineTypes.h"
 #include "engine/physics/Physics.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
     RegisterPipelineTypes();
     RegisterCanvasTypes();
     RegisterPhysicsTypes();
+    RegisterAnimTypes();
 }
 
 } // namespace orrin::engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orrin::engine {
+
+void RegisterAnimTypes();
+
+} // namespace orrin::engine

@@ -1,0 +1,37 @@
+#include "engine/anim/Tweens.h"
+
+#include "engine/canvas/ScrollRectangle.h"
+
+namespace orrin::engine::Tweens {
+
+Tween Scale(Ref<Transform> target, float3 to, float duration) {
+    return Property(target, &Transform::localScale, &Transform::SetLocalScale, to, duration);
+}
+
+Tween LocalEulerAngles(Ref<Transform> target, float3 from, float3 to, float duration) {
+    return Between(from, to, duration, [target](float3 degrees) { target->SetLocalEulerAngles(degrees); })
+        .SetTarget(target);
+}
+
+Tween AnchoredPosition(Ref<RectangleTransform> target, float2 to, float duration) {
+    return Property(target, &RectangleTransform::anchoredPosition, &RectangleTransform::SetAnchoredPosition, to,
+                    duration);
+}
+
+Tween AnchoredPosition(Ref<RectangleTransform> target, Axis axis, float to, float duration) {
+    const auto get = [axis](const RectangleTransform& rectangle) { return rectangle.anchoredPosition()[axis]; };
+    const auto set = [axis](RectangleTransform& rectangle, float value) {
+        float2 position = rectangle.anchoredPosition();
+        position[axis] = value;
+        rectangle.SetAnchoredPosition(position);
+    };
+    return Property(target, get, set, to, duration);
+}
+
+Tween ScrollPosition(Ref<ScrollRectangle> target, Axis axis, float to, float duration) {
+    const auto get = [axis](const ScrollRectangle& scroll) { return scroll.normalizedPosition()[axis]; };
+    const auto set = [axis](ScrollRectangle& scroll, float value) { scroll.SetNormalizedPosition(axis, value); };
+    return Property(target, get, set, to, duration);
+}
+
+} // namespace orrin::engine::Tweens
