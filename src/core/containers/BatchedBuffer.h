@@ -20,7 +20,8 @@ public:
     public:
         NativeBuffer() = default;
         explicit NativeBuffer(const BatchedBuffer& buffer)
-            : m_SubBufferPtrs(buffer.m_ArrayList.data()), m_SubBufferLength(buffer.m_SubBufferLength),
+            : m_SubBufferPtrs(buffer.m_ArrayList.data()),
+              m_SubBufferLength(buffer.m_SubBufferLength),
               m_SubBufferCount(buffer.SubBufferCount()) {}
 
         /// Checked.

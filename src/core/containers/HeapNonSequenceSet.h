@@ -16,7 +16,7 @@ public:
     HeapNonSequenceSet() : HeapNonSequenceSet(0) {}
     explicit HeapNonSequenceSet(int32_t capacity) : NonSequenceSet<T>(capacity) { ExpandBuffer(0, capacity); }
 
-    // An item's destructor may remove itself or another, which is harmless once the handles are foreign.
+    // An item's destructor may still remove itself or another; it finds the set empty.
     ~HeapNonSequenceSet() override { this->m_UsedBufferLength = this->m_EmptyCount = 0; }
 
     /// Copies the used slots, free ones too, to the front of `target` and answers their number. A `target` that is too

@@ -18,7 +18,8 @@ public:
 
     /// Every byte is zero. There is no block for a length of 0 or less.
     UnsafeArray(int32_t length, AllocationKind allocator)
-        : m_Ptr(length > 0 ? NativeArray<T>(length, allocator).data() : nullptr), m_Length(length),
+        : m_Ptr(length > 0 ? NativeArray<T>(length, allocator).data() : nullptr),
+          m_Length(length),
           m_Allocator(allocator) {}
 
     /// Holds a copy.
