@@ -1,0 +1,2 @@
+# The crowd's baseline.
+target_link_libraries(${program} PRIVATE Detour DetourCrowd)

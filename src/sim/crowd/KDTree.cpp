@@ -1,0 +1,182 @@
+#include "sim/crowd/KDTree.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "sim/crowd/ORCAMath.h"
+
+namespace orrin::ORCA::KDTree {
+namespace {
+
+using namespace ORCAMath;
+
+/// Moves the agents whose coordinate is below `split` to the front, and answers how many those are. It is written out
+/// because the order that it leaves decides between equally near neighbours.
+int32_t Partition(std::span<AgentEntry> agents, int axis, float split) {
+    const auto isBelow = [&](int32_t index) { return agents[index].Value.position[axis] < split; };
+    int32_t left = 0;
+    auto right = static_cast<int32_t>(agents.size());
+    while (left < right) {
+        if (isBelow(left)) {
+            ++left;
+        } else if (!isBelow(right - 1)) {
+            --right;
+        } else {
+            std::swap(agents[left++], agents[--right]);
+        }
+    }
+    return left;
+}
+
+class ObstacleTreeBuild {
+public:
+    ObstacleTreeBuild(std::vector<Obstacle>& obstacles, std::vector<ObstacleTreeNode>& obstacleTree)
+        : m_Obstacles(obstacles), m_Tree(obstacleTree) {}
+
+    void Execute() {
+        std::vector<int32_t> indices(m_Obstacles.size());
+        std::iota(indices.begin(), indices.end(), 0);
+        for (const int32_t index : indices) {
+            Obstacle& obstacle = m_Obstacles[index];
+            const float2 next = At(m_Obstacles, obstacle.nextIndex).point;
+            obstacle.id = index;
+            obstacle.direction = NormalizeSafe(next - obstacle.point);
+            obstacle.convex = leftOf(At(m_Obstacles, obstacle.prevIndex).point, obstacle.point, next) >= 0;
+        }
+        BuildObstacleTreeRecursive(indices);
+    }
+
+private:
+    enum class Side { Left, Right, Both };
+
+    struct Edge {
+        float2 from;
+        float2 to;
+    };
+
+    /// The sizes of a split's larger and smaller half; the least is the best.
+    using Imbalance = std::pair<size_t, size_t>;
+
+    Edge EdgeOf(int32_t index) const { return {m_Obstacles[index].point, m_Obstacles[m_Obstacles[index].nextIndex].point}; }
+
+    static Side Classify(Edge splitter, Edge edge) {
+        const float from = leftOf(splitter.from, splitter.to, edge.from);
+        const float to = leftOf(splitter.from, splitter.to, edge.to);
+        if (from >= -ORCA_EPSILON && to >= -ORCA_EPSILON) {
+            return Side::Left;
+        }
+        return from <= ORCA_EPSILON && to <= ORCA_EPSILON ? Side::Right : Side::Both;
+    }
+
+    /// Stops counting once it is no better than `best`.
+    Imbalance ImbalanceOf(int32_t splitter, std::span<const int32_t> indices, Imbalance best) const {
+        size_t left = 0;
+        size_t right = 0;
+        Imbalance imbalance;
+        for (size_t i = 0; i < indices.size() && imbalance < best; ++i) {
+            if (indices[i] != splitter) {
+                const Side side = Classify(EdgeOf(splitter), EdgeOf(indices[i]));
+                left += side != Side::Right;
+                right += side != Side::Left;
+                imbalance = {std::max(left, right), std::min(left, right)};
+            }
+        }
+        return imbalance;
+    }
+
+    int32_t ChooseSplitter(std::span<const int32_t> indices) const {
+        int32_t chosen = indices.front();
+        Imbalance best(indices.size(), indices.size());
+        for (const int32_t candidate : indices) {
+            if (const Imbalance imbalance = ImbalanceOf(candidate, indices, best); imbalance < best) {
+                best = imbalance;
+                chosen = candidate;
+            }
+        }
+        return chosen;
+    }
+
+    /// Puts a new vertex where the splitter's line crosses the edge, and answers its index.
+    int32_t Cut(int32_t index, Edge splitter) {
+        const Edge edge = EdgeOf(index);
+        const float2 along = splitter.to - splitter.from;
+        const float t = det(along, edge.from - splitter.from) / det(along, edge.from - edge.to);
+
+        const auto added = static_cast<int32_t>(m_Obstacles.size());
+        const int32_t next = std::exchange(m_Obstacles[index].nextIndex, added);
+        m_Obstacles[next].prevIndex = added;
+        m_Obstacles.push_back({next, index, m_Obstacles[index].direction, Lerp(edge.from, edge.to, t), added, true});
+        return added;
+    }
+
+    int32_t BuildObstacleTreeRecursive(std::span<const int32_t> indices) {
+        if (indices.empty()) {
+            return -1;
+        }
+        const int32_t chosen = ChooseSplitter(indices);
+        const Edge splitter = EdgeOf(chosen);
+
+        std::vector<int32_t> left;
+        std::vector<int32_t> right;
+        for (const int32_t index : indices) {
+            if (index == chosen) {
+                continue;
+            }
+            if (const Side side = Classify(splitter, EdgeOf(index)); side != Side::Both) {
+                (side == Side::Left ? left : right).push_back(index);
+            } else {
+                const bool startsLeft = leftOf(splitter.from, splitter.to, m_Obstacles[index].point) > 0;
+                (startsLeft ? left : right).push_back(index);
+                (startsLeft ? right : left).push_back(Cut(index, splitter));
+            }
+        }
+
+        const auto node = static_cast<int32_t>(m_Tree.size());
+        m_Tree.emplace_back();
+        const ObstacleTreeNode built{chosen, BuildObstacleTreeRecursive(left), BuildObstacleTreeRecursive(right)};
+        m_Tree[node] = built;
+        return node;
+    }
+
+    std::vector<Obstacle>& m_Obstacles;
+    std::vector<ObstacleTreeNode>& m_Tree;
+};
+
+} // namespace
+
+void AgentTreeBuildJob::Execute() const {
+    BuildAgentTreeRecursive(0, static_cast<int32_t>(agents.size()), 0);
+}
+
+void AgentTreeBuildJob::BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const {
+    const int32_t count = end - begin;
+    const std::span<AgentEntry> members = agents.subspan(begin, count);
+    float2 min = At(members, 0).Value.position;
+    float2 max = min;
+    for (const AgentEntry& member : members) {
+        min = Min(min, member.Value.position);
+        max = Max(max, member.Value.position);
+    }
+    AgentTreeNode& built = At(agentTree, node) = {begin, end, 0, 0, max.x, max.y, min.x, min.y};
+    if (count <= MAX_LEAF_SIZE) {
+        return;
+    }
+
+    // Neither half may be empty, even when all stand on one spot or at infinity.
+    const int axis = max.x - min.x > max.y - min.y ? 0 : 1;
+    const int32_t leftCount = std::clamp(Partition(members, axis, 0.5f * (max[axis] + min[axis])), 1, count - 1);
+    built.left = node + 1;
+    built.right = node + 2 * leftCount;
+    BuildAgentTreeRecursive(begin, begin + leftCount, built.left);
+    BuildAgentTreeRecursive(begin + leftCount, end, built.right);
+}
+
+JobHandle BuildAgentTree(std::span<AgentEntry> agents, std::span<AgentTreeNode> agentTree) {
+    return Jobs::Schedule([job = AgentTreeBuildJob{agents, agentTree}] { job.Execute(); });
+}
+
+void BuildObstacleTree(std::vector<Obstacle>& obstacles, std::vector<ObstacleTreeNode>& obstacleTree) {
+    ObstacleTreeBuild(obstacles, obstacleTree).Execute();
+}
+
+} // namespace orrin::ORCA::KDTree

@@ -1,0 +1,198 @@
+#include <cstring>
+
+#include "sim/crowd/ORCABoxObstacle.h"
+#include "sim/crowd/ORCACircleObstacle.h"
+#include "sim/crowd/ORCAScene.h"
+#include "support/FrameworkTest.h"
+
+namespace orrin::test {
+namespace {
+
+using namespace ORCA;
+using testing::ElementsAre;
+
+constexpr float k_Step = 0.1f;
+constexpr AgentSchema k_Walker{.weight = 0.5f, .speed = 2, .radius = 0.5f, .maxNeighbors = 10, .neighborDist = 5,
+                               .timeHorizon = 2, .timeHorizonObst = 1, .objectTypeMask = 1, .stopMoveDist = 0.1f,
+                               .m_ObstacleFlag = 1};
+
+struct Shape final : IORCAObstacle {
+    explicit Shape(std::vector<float2> points) : vertices(std::move(points)) {}
+
+    std::span<const float2> GetPolygonVertices() override { return vertices; }
+    int32_t flagMask() const override { return 0; }
+
+    std::vector<float2> vertices;
+};
+
+class Crowd : public FrameworkTest {
+protected:
+    Crowd() { scene.Init(); }
+
+    void Step(const std::function<void()>& meanwhile = [] {}) {
+        ORCAJobContainer container = scene.GetJobContainer();
+        container.BeginMoveJob(k_Step);
+        meanwhile();
+        scene.ApplyJobContainer(container);
+        container.Dispose();
+    }
+
+    /// Two blocks of 100 swap places past a diamond-shaped box. Answers where they end up.
+    std::vector<float2> Cross() {
+        scene.Clear();
+        std::vector<AgentHandle> agents;
+        for (int i = 0; i < 200; ++i) {
+            const float side = i < 100 ? -1 : 1;
+            const float2 home(side * 30 + static_cast<float>(i % 10) * 2.5f - 11, static_cast<float>(i / 10 % 10) * 2.5f - 11 + side * 0.6f);
+            agents.push_back(scene.CreateAgent(k_Walker, home, home - float2(side * 60, 0)));
+        }
+
+        std::vector<float2> positions(agents.size());
+        std::map<std::pair<size_t, size_t>, int> overlapSteps;
+        for (int step = 0; step < 900; ++step) {
+            Step();
+            std::ranges::transform(agents, positions.begin(), &AgentHandle::position);
+            for (size_t i = 0; i < positions.size(); ++i) {
+                EXPECT_GT(std::abs(positions[i].x) + std::abs(positions[i].y), 4.45f) << "in the box at step " << step;
+                for (size_t j = 0; j < i && step % 20 == 0; ++j) {
+                    if (Distance(positions[i], positions[j]) < 0.8f) {
+                        EXPECT_LT((++overlapSteps[{i, j}]), 2) << "an overlap lasts at step " << step;
+                    }
+                }
+            }
+        }
+        const auto hasArrived = [](const AgentHandle& agent) { return Distance(agent.position(), agent.targetPosition()) < 0.5f; };
+        EXPECT_GE(std::ranges::count_if(agents, hasArrived), 190);
+        return positions;
+    }
+
+    ORCAScene scene;
+};
+
+TEST_F(Crowd, TwoCrowdsCrossPastABoxAlikeWithAnyNumberOfWorkers) {
+    Shape box({{4, 0}, {0, 4}, {-4, 0}, {0, -4}});
+    scene.ObstaclesManager.AddObstacle(&box);
+
+    Jobs::SetWorkerCount(0);
+    const std::vector<float2> alone = Cross();
+    Jobs::SetWorkerCount(8);
+    const std::vector<float2> shared = Cross();
+    EXPECT_EQ(std::memcmp(alone.data(), shared.data(), alone.size() * sizeof(float2)), 0);
+}
+
+TEST_F(Crowd, WeightsShareTheSwerveAndMasksHideAgents) {
+    AgentSchema heavy = k_Walker;
+    heavy.weight = 1.5f;
+    AgentSchema ghost = k_Walker;
+    ghost.objectType = 33;
+    ghost.objectTypeMask = 0;
+    const AgentHandle a = scene.CreateAgent(heavy, {-0.4f, 0}, {-0.4f, 0});
+    const AgentHandle b = scene.CreateAgent(k_Walker, {0.5f, 0}, {0.5f, 0});
+    const AgentHandle unseen = scene.CreateAgent(ghost, {0, 0.1f}, {0, 9});
+    Step();
+
+    EXPECT_NEAR(a.position().x, -0.475f, 1e-5f);
+    EXPECT_NEAR(b.position().x, 0.525f, 1e-5f);
+    EXPECT_EQ(a.position().y, 0);
+    EXPECT_EQ(unseen.velocity(), float2(0, 2));
+}
+
+TEST_F(Crowd, ThePreferredVelocityRampsAndStops) {
+    AgentSchema schema{.weight = 1, .speed = 4, .stopMoveDist = 0.5f, .AccTime = 2};
+    const AgentHandle ramping = scene.CreateAgent(schema, {0, 0}, {1, 0});
+    const AgentHandle near = scene.CreateAgent(schema, {0, 0}, {0.25f, 0});
+    schema.speed = 0;
+    const AgentHandle lame = scene.CreateAgent(schema, {0, 0}, {9, 0});
+    Step();
+
+    EXPECT_EQ(ramping.agent().prefVelocity, float2(0.25f, 0));
+    EXPECT_EQ(near.velocity(), float2(0));
+    EXPECT_EQ(near.agent().targetDistance, 0.25f);
+    EXPECT_EQ(lame.position(), float2(0));
+}
+
+TEST_F(Crowd, AgentsOnOneSpotOrAtNoPlaceDoNotStopTheOthers) {
+    for (int i = 0; i < 1001; ++i) {
+        const float2 spot(i % 50 == 7 ? std::nanf("") : i % 50 == 9 ? k_Infinity : 0);
+        scene.CreateAgent(k_Walker, spot, {});
+    }
+    const AgentHandle walker = scene.CreateAgent(k_Walker, {50, 0}, {60, 0});
+    Step();
+    EXPECT_EQ(walker.velocity(), float2(2, 0));
+}
+
+TEST_F(Crowd, TheWriteBackReachesOnlyTheAgentsThatWereInTheSnapshot) {
+    AgentHandle removed = scene.CreateAgent(k_Walker, {0, 0}, {9, 0});
+    const AgentHandle kept = scene.CreateAgent(k_Walker, {0, 20}, {9, 20});
+    AgentHandle newcomer;
+    Step([&] {
+        removed.Dispose();
+        newcomer = scene.CreateAgent(k_Walker, {0, 40}, {9, 40});
+        kept.SetTargetPosition({-9, 20});
+    });
+    EXPECT_EQ(newcomer.position(), float2(0, 40));
+    EXPECT_EQ(kept.targetPosition(), float2(9, 20));
+
+    Step([&] {
+        scene.Uninit();
+        scene.Init();
+    });
+    EXPECT_FALSE(kept.IsVaild());
+    EXPECT_THROW(kept.SetTargetPosition({}), Error);
+    EXPECT_FALSE(scene.GetJobContainer().IsVaild());
+    EXPECT_EQ(NativeMemory::LiveCount(AllocationKind::JobTemporary), 0);
+}
+
+TEST_F(Crowd, CrossingWallsAreSplitAndStillHoldFromBothSides) {
+    Shape across({{-10, 0}, {10, 0}});
+    Shape along({{0, -10}, {0, 10}});
+    scene.ObstaclesManager.AddObstacle(&across);
+    scene.ObstaclesManager.AddObstacle(&along);
+    std::vector<AgentHandle> agents;
+    for (const float2 corner : {float2(3, 2), float2(-3, 2), float2(3, -2), float2(-3, -2)}) {
+        agents.push_back(scene.CreateAgent(k_Walker, corner, -corner));
+    }
+    EXPECT_EQ(scene.GetJobContainer().Obstacles().size(), 6);
+
+    for (int step = 0; step < 100; ++step) {
+        Step();
+    }
+    for (const AgentHandle& agent : agents) {
+        EXPECT_THAT(FromXZ(agent.position()), IsNear(FromXZ(glm::sign(agent.targetPosition()) * -0.5f), 0.05f));
+    }
+}
+
+class Arena : public ORCASceneMonoBase {
+public:
+    std::shared_ptr<ORCA::ORCAScene> ORCAScene() const override { return scene; }
+
+    std::shared_ptr<ORCA::ORCAScene> scene = std::make_shared<ORCA::ORCAScene>();
+};
+
+TEST_F(Crowd, ObstacleComponentsJoinTheSceneOfTheirRoot) {
+    const auto source = ParseTemplate(R"({"name": "Rock", "components": [{"$type": "ORCABoxObstacle", "size": [2, 2]},
+                                                                         {"$type": "ORCACircleObstacle"}]})");
+    const Ref<Arena> arena = SceneObject::Create()->AddComponent<Arena>();
+    arena->scene->Init();
+    arena->scene->CreateAgent(k_Walker, {}, {});
+    const Ref<SceneObject> rock = source->root()->Clone(arena->transform());
+    RunFrames();
+
+    const ORCAJobContainer container = arena->scene->GetJobContainer();
+    std::vector<float2> points;
+    std::ranges::transform(container.Obstacles().first(5), std::back_inserter(points), &Obstacle::point);
+    EXPECT_THAT(points, ElementsAre(float2(1, -1), float2(1, 1), float2(-1, 1), float2(-1, -1), float2(0, 0.5f)));
+    EXPECT_TRUE(std::ranges::all_of(container.Obstacles(), &Obstacle::convex));
+
+    rock->GetComponent<ORCACircleObstacle>()->DestroyImmediately();
+    EXPECT_EQ(arena->scene->GetJobContainer().Obstacles().size(), 4);
+    arena->scene = nullptr;
+    rock->DestroyImmediately();
+
+    source->root()->Clone();
+    RunFrames();
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("ORCAScene未赋值,排查根节点Rock(Clone)是否继承ORCASceneMonoBase", testing::_));
+}
+
+} // namespace
+} // namespace orrin::test
