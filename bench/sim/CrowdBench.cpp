@@ -29,8 +29,13 @@ float2 HeadingOf(int agent) {
 
 void StepCrowd(benchmark::State& state, int workers) {
     Jobs::SetWorkerCount(workers);
-    const ORCA::AgentSchema schema{.weight = 0.5f, .speed = k_Speed, .radius = k_Radius, .maxNeighbors = k_MaxNeighbors,
-                                   .neighborDist = k_NeighborDistance, .timeHorizon = 2, .objectTypeMask = 1};
+    const ORCA::AgentSchema schema{.weight = 0.5f,
+                                   .speed = k_Speed,
+                                   .radius = k_Radius,
+                                   .maxNeighbors = k_MaxNeighbors,
+                                   .neighborDist = k_NeighborDistance,
+                                   .timeHorizon = 2,
+                                   .objectTypeMask = 1};
     ORCA::ORCAScene scene;
     scene.Init();
     for (int i = 0; i < k_AgentCount; ++i) {
@@ -50,10 +55,19 @@ void MakeOneFlatPolygon(dtNavMesh& mesh) {
     constexpr unsigned short k_Polygon[] = {0, 1, 2, 3, k_None, k_None, k_None, k_None};
     constexpr unsigned short k_Flags = 1;
     constexpr unsigned char k_Area = 0;
-    dtNavMeshCreateParams params{.verts = k_Vertices, .vertCount = 4, .polys = k_Polygon, .polyFlags = &k_Flags,
-                                 .polyAreas = &k_Area, .polyCount = 1, .nvp = 4, .bmax = {k_FieldSide, 1, k_FieldSide},
-                                 .walkableHeight = 2, .walkableRadius = k_Radius, .walkableClimb = 1,
-                                 .cs = k_FieldSide, .ch = 1};
+    dtNavMeshCreateParams params{.verts = k_Vertices,
+                                 .vertCount = 4,
+                                 .polys = k_Polygon,
+                                 .polyFlags = &k_Flags,
+                                 .polyAreas = &k_Area,
+                                 .polyCount = 1,
+                                 .nvp = 4,
+                                 .bmax = {k_FieldSide, 1, k_FieldSide},
+                                 .walkableHeight = 2,
+                                 .walkableRadius = k_Radius,
+                                 .walkableClimb = 1,
+                                 .cs = k_FieldSide,
+                                 .ch = 1};
     unsigned char* data = nullptr;
     int size = 0;
     dtCreateNavMeshData(&params, &data, &size);
@@ -65,8 +79,12 @@ void StepNavigationCrowd(benchmark::State& state) {
     MakeOneFlatPolygon(mesh);
     dtCrowd crowd;
     crowd.init(k_AgentCount, k_Radius, &mesh);
-    const dtCrowdAgentParams params{.radius = k_Radius, .height = 2, .maxAcceleration = 100, .maxSpeed = k_Speed,
-                                    .collisionQueryRange = k_NeighborDistance, .updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE};
+    const dtCrowdAgentParams params{.radius = k_Radius,
+                                    .height = 2,
+                                    .maxAcceleration = 100,
+                                    .maxSpeed = k_Speed,
+                                    .collisionQueryRange = k_NeighborDistance,
+                                    .updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE};
     for (int i = 0; i < k_AgentCount; ++i) {
         const float3 home = FromXZ(HomeOf(i));
         const float3 velocity = FromXZ(HeadingOf(i) * k_Speed);

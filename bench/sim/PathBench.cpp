@@ -43,7 +43,8 @@ void SearchGrid(benchmark::State& state) {
     Maze maze;
     std::vector<int2> path;
     const auto search = [&](int2 start, int2 end) { AStarSearch::FindPath(maze.grid, start, end, k_Blocking, &path); };
-    Measure(state, [&] { maze.ForEachQuery(search); }, 1);
+    Measure(
+        state, [&] { maze.ForEachQuery(search); }, 1);
     state.SetLabel("64 queries");
 }
 
@@ -87,18 +88,20 @@ void SearchBoostGraph(benchmark::State& state) {
             return static_cast<uint32_t>(k_Weight * (offset.x + offset.y));
         };
         try {
-            boost::astar_search(graph, vertexOf(start), heuristic,
-                                boost::visitor(StopAt{{}, vertexOf(end)})
-                                    .weight_map(boost::make_static_property_map<Graph::edge_descriptor>(uint32_t{k_Weight}))
-                                    .predecessor_map(predecessors.data())
-                                    .distance_map(distances.data())
-                                    .rank_map(ranks.data())
-                                    .color_map(colors.data()));
+            boost::astar_search(
+                graph, vertexOf(start), heuristic,
+                boost::visitor(StopAt{{}, vertexOf(end)})
+                    .weight_map(boost::make_static_property_map<Graph::edge_descriptor>(uint32_t{k_Weight}))
+                    .predecessor_map(predecessors.data())
+                    .distance_map(distances.data())
+                    .rank_map(ranks.data())
+                    .color_map(colors.data()));
         } catch (const Arrived&) {
             benchmark::DoNotOptimize(predecessors.data());
         }
     };
-    Measure(state, [&] { maze.ForEachQuery(search); }, 1);
+    Measure(
+        state, [&] { maze.ForEachQuery(search); }, 1);
 }
 
 ORRIN_BENCHMARK("Path/Grid", SearchGrid);

@@ -25,7 +25,9 @@ SparseQuadNode ToNode(const SerlizeInfo& info) {
 } // namespace
 
 void SerlizeInfo::Describe(TypeBuilder<SerlizeInfo>& type) {
-    type.Field("minPos", &SerlizeInfo::minPos).Field("size", &SerlizeInfo::size).Field("dataIndex", &SerlizeInfo::dataIndex);
+    type.Field("minPos", &SerlizeInfo::minPos)
+        .Field("size", &SerlizeInfo::size)
+        .Field("dataIndex", &SerlizeInfo::dataIndex);
 }
 
 SparseQuadNode* SparseQuadNode::Take(UnsafeMemoryAlloctor& allocator, int count) {

@@ -42,7 +42,8 @@ public:
             m_Current.isVaild = false;
             for (; m_pCurrent && !m_Current.isVaild; m_pCurrent = m_pCurrent->Next()) {
                 if (m_pCurrent->hasValue()) {
-                    m_Current = {m_pCurrent->MinPos, m_pCurrent->Size, true, m_Tree->m_DataArray[m_pCurrent->dataIndex - 1]};
+                    m_Current = {m_pCurrent->MinPos, m_pCurrent->Size, true,
+                                 m_Tree->m_DataArray[m_pCurrent->dataIndex - 1]};
                 }
             }
             return m_Current.isVaild;

@@ -130,7 +130,8 @@ void SparseQuadTreeBase::ReadSizes(ByteStream& stream) {
 
     constexpr const char* k_SpaceSizeFailure = "Read space size error!";
     m_SpaceSize = ReadOr<int16_t>(k_SpaceSizeFailure, stream);
-    if (m_SpaceSize < std::max(m_DataSize.x, m_DataSize.y) || !std::has_single_bit(static_cast<uint16_t>(m_SpaceSize))) {
+    if (m_SpaceSize < std::max(m_DataSize.x, m_DataSize.y) ||
+        !std::has_single_bit(static_cast<uint16_t>(m_SpaceSize))) {
         throw FormatError(k_SpaceSizeFailure);
     }
 }

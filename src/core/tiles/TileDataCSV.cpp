@@ -16,8 +16,8 @@ bool Fail(std::string_view message) {
 
 } // namespace
 
-bool detail::ReadTileFile(int2 tileCount, const std::string& path,
-                          const std::function<bool(std::string_view, size_t)>& parse) {
+bool TileFile::Read(int2 tileCount, const std::string& path,
+                    const std::function<bool(std::string_view, size_t)>& parse) {
     const std::vector<std::string> lines = Files::ReadLines(path);
     const auto [width, height] = std::pair<size_t, size_t>(tileCount.x, tileCount.y);
     bool areAllParsed = true;

@@ -9,13 +9,13 @@
 
 namespace orrin {
 
-namespace detail {
+namespace TileFile {
 
 /// Hands each field of the file to `parse`, with its row-major index, and logs what is wrong with the file.
-bool ReadTileFile(int2 tileCount, const std::string& path,
-                  const std::function<bool(std::string_view field, size_t index)>& parse);
+bool Read(int2 tileCount, const std::string& path,
+          const std::function<bool(std::string_view field, size_t index)>& parse);
 
-} // namespace detail
+} // namespace TileFile
 
 /// A tile layer from a comma-separated file with one line for each row, the top row first. One thread at a time.
 template <class T>
@@ -29,7 +29,8 @@ public:
         return layer;
     }
 
-    /// False, with errors on the console, for a file of another shape or with a bad field. One that cannot be read throws.
+    /// False, with errors on the console, for a file of another shape or with a bad field. One that cannot be read
+    /// throws.
     bool Load(int2 tileCount, const std::string& csv) {
         m_LoadSuccess = false;
         if (tileCount.x < 0 || tileCount.y < 0) {
@@ -37,12 +38,12 @@ public:
         }
         m_TileCount = tileCount;
         datas.assign(static_cast<size_t>(int64_t{tileCount.x} * tileCount.y), T{});
-        return m_LoadSuccess = detail::ReadTileFile(tileCount, csv, [this](std::string_view field, size_t index) {
-            T value{};
-            const bool isParsed = Deref(m_Serializer).TryPrase(field, value);
-            datas[index] = value;
-            return isParsed;
-        });
+        return m_LoadSuccess = TileFile::Read(tileCount, csv, [this](std::string_view field, size_t index) {
+                   T value{};
+                   const bool isParsed = Deref(m_Serializer).TryPrase(field, value);
+                   datas[index] = value;
+                   return isParsed;
+               });
     }
 
     /// `Load` on another thread. Wait for the result before using or releasing the layer.

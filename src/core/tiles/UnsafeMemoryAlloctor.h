@@ -14,8 +14,8 @@ public:
     UnsafeMemoryAlloctor() = default;
 
     UnsafeMemoryAlloctor(int64_t bufferSize, bool clear)
-        : m_pBuffer(static_cast<std::byte*>(NativeMemory::Allocate(static_cast<size_t>(bufferSize),
-                                                                   alignof(std::max_align_t), AllocationKind::Persistent))),
+        : m_pBuffer(static_cast<std::byte*>(NativeMemory::Allocate(
+              static_cast<size_t>(bufferSize), alignof(std::max_align_t), AllocationKind::Persistent))),
           m_BufferSize(bufferSize) {
         if (clear) {
             std::memset(m_pBuffer, 0, static_cast<size_t>(bufferSize));

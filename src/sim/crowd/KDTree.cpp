@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/base/Error.h"
 #include "sim/crowd/ORCAMath.h"
 
 namespace orrin::ORCA::KDTree {
@@ -57,7 +58,9 @@ private:
     /// The sizes of a split's larger and smaller half; the least is the best.
     using Imbalance = std::pair<size_t, size_t>;
 
-    Edge EdgeOf(int32_t index) const { return {m_Obstacles[index].point, m_Obstacles[m_Obstacles[index].nextIndex].point}; }
+    Edge EdgeOf(int32_t index) const {
+        return {m_Obstacles[index].point, m_Obstacles[m_Obstacles[index].nextIndex].point};
+    }
 
     static Side Classify(Edge splitter, Edge edge) {
         const float from = leftOf(splitter.from, splitter.to, edge.from);

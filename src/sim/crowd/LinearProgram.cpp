@@ -84,7 +84,8 @@ std::optional<Line> Bisector(const Line& line, const Line& other, float agentWei
     const float2 direction = NormalizeSafe(other.direction - line.direction);
     const float determinant = det(line.direction, other.direction);
     if (!(std::abs(determinant) <= k_ParallelTolerance)) {
-        return Line{direction, line.point + det(other.direction, line.point - other.point) / determinant * line.direction};
+        return Line{direction,
+                    line.point + det(other.direction, line.point - other.point) / determinant * line.direction};
     }
     if (Dot(line.direction, other.direction) > 0) {
         return std::nullopt;
@@ -107,7 +108,8 @@ void LinearProgram3(std::span<const Line> lines, float agentWeight, size_t numOb
             }
         }
         // The old result is feasible by construction, so a failure here is only rounding, and it stays.
-        if (float2 better{}; LinearProgram2(projected, {radius, TurnLeft(lines[i].direction), true}, better) == projected.size()) {
+        if (float2 better{};
+            LinearProgram2(projected, {radius, TurnLeft(lines[i].direction), true}, better) == projected.size()) {
             result = better;
         }
         distance = Violation(lines[i], result);
@@ -116,8 +118,8 @@ void LinearProgram3(std::span<const Line> lines, float agentWeight, size_t numOb
 
 } // namespace
 
-float2 ChooseVelocity(std::span<const Line> lines, size_t numObstLines, float2 preferred, float speed, float agentWeight,
-                      std::vector<Line>& scratch) {
+float2 ChooseVelocity(std::span<const Line> lines, size_t numObstLines, float2 preferred, float speed,
+                      float agentWeight, std::vector<Line>& scratch) {
     float2 result{};
     if (const size_t kept = LinearProgram2(lines, {speed, preferred, false}, result); kept < lines.size()) {
         LinearProgram3(lines, agentWeight, numObstLines, kept, speed, scratch, result);

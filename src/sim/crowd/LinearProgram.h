@@ -16,7 +16,7 @@ struct Line {
 
 /// The velocity within `speed` that is nearest to `preferred` and permitted by all the lines. When there is none, it is
 /// the one that keeps to the first `numObstLines` and violates the others least. `scratch` is working memory.
-float2 ChooseVelocity(std::span<const Line> lines, size_t numObstLines, float2 preferred, float speed, float agentWeight,
-                      std::vector<Line>& scratch);
+float2 ChooseVelocity(std::span<const Line> lines, size_t numObstLines, float2 preferred, float speed,
+                      float agentWeight, std::vector<Line>& scratch);
 
 } // namespace orrin::ORCA

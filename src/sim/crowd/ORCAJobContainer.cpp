@@ -17,7 +17,8 @@ JobHandle ORCAJobContainer::BeginMoveJob(float deltaTime) const {
     data.move.Complete();
 
     const auto freezeBodies = [&data] {
-        std::ranges::transform(data.agents, data.bodies.begin(), [](const AgentEntry& entry) { return AgentBody::Of(entry.Value); });
+        std::ranges::transform(data.agents, data.bodies.begin(),
+                               [](const AgentEntry& entry) { return AgentBody::Of(entry.Value); });
     };
     const JobHandle prepared = Jobs::Schedule(freezeBodies, KDTree::BuildAgentTree(data.agents, data.agentTree));
 

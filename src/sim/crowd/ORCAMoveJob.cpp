@@ -61,7 +61,8 @@ void CalcPrefVelocity(Agent& agent) {
 /// One agent's look around, and its choice of velocity.
 class Steering {
 public:
-    Steering(const ORCAMoveJob& job, const Agent& agent, Scratch& scratch) : m_Job(job), m_Agent(agent), m_Scratch(scratch) {}
+    Steering(const ORCAMoveJob& job, const Agent& agent, Scratch& scratch)
+        : m_Job(job), m_Agent(agent), m_Scratch(scratch) {}
 
     void ComputeNeighbors() {
         const AgentSchema& schema = m_Agent.schema;
@@ -107,7 +108,8 @@ private:
         if (sqr(side) / DistanceSquared(next, obstacle.point) < m_RangeSq) {
             // An edge is solid only from the right, which is a polygon's outside.
             if (side < 0) {
-                InsertObstacleNeighbor({node.obstacleIndex, distSqPointLineSegment(obstacle.point, next, m_Agent.position)});
+                InsertObstacleNeighbor(
+                    {node.obstacleIndex, distSqPointLineSegment(obstacle.point, next, m_Agent.position)});
             }
             QueryObstacleNeighborsRecursive(side >= 0 ? node.right : node.left);
         }

@@ -1,5 +1,6 @@
 #include "sim/crowd/ORCAObstaclesManager.h"
 
+#include "engine/base/Error.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/math/Quaternion.h"
 #include "sim/crowd/ORCAMath.h"
@@ -50,7 +51,8 @@ void ORCAObstaclesManager::AddObstacles(std::vector<Obstacle>& obstacles, std::s
     }
 }
 
-void ORCAObstaclesManager::GetJobContainer(std::vector<Obstacle>& obstacles, std::vector<ObstacleTreeNode>& obstacleTree) {
+void ORCAObstaclesManager::GetJobContainer(std::vector<Obstacle>& obstacles,
+                                           std::vector<ObstacleTreeNode>& obstacleTree) {
     if (m_Inited && std::exchange(m_ObstacleChanged, false)) {
         ClearLists();
         for (size_t i = 0; i < m_Obstacles.size(); ++i) {
@@ -73,7 +75,8 @@ void ORCAObstaclesManager::DrawObstacleGizmos(IORCAObstacle& obstacle) {
 
         const float back = YawOf(ring[vertex.prevIndex].point - vertex.point);
         const float opening = Repeat(YawOf(next - vertex.point) - back, 360);
-        DebugDraw::DrawLine(FromXZ(vertex.point), FromXZ(vertex.point) + AngleAxis(back + opening / 2, k_Up) * k_Forward);
+        DebugDraw::DrawLine(FromXZ(vertex.point),
+                            FromXZ(vertex.point) + AngleAxis(back + opening / 2, k_Up) * k_Forward);
     }
     DebugDraw::SetColor(before);
 }

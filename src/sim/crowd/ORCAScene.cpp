@@ -30,7 +30,8 @@ void ORCAScene::Clear() {
 
 AgentHandle ORCAScene::CreateAgent(const AgentSchema& agentScp, float2 position, float2 targetpos) {
     AgentSet& agents = Deref(m_Agents);
-    return {m_Agents, agents.Add({.id = ++m_AgentId, .position = position, .targetPos = targetpos, .schema = agentScp})};
+    return {m_Agents,
+            agents.Add({.id = ++m_AgentId, .position = position, .targetPos = targetpos, .schema = agentScp})};
 }
 
 ORCAJobContainer ORCAScene::GetJobContainer() {

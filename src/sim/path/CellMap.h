@@ -20,7 +20,8 @@ public:
 
     /// Null when there is no entry.
     const int2* Find(int index) const {
-        const bool isThere = static_cast<size_t>(index) < m_Entries.size() && m_Entries[index].generation == m_Generation;
+        const bool isThere =
+            static_cast<size_t>(index) < m_Entries.size() && m_Entries[index].generation == m_Generation;
         return isThere ? &m_Entries[index].cell : nullptr;
     }
 

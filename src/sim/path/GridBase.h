@@ -32,7 +32,9 @@ public:
         return static_cast<int>(static_cast<uint32_t>(x) + static_cast<uint32_t>(y) * m_Width);
     }
 
-    bool InBounds(int2 cell) const { return static_cast<uint32_t>(cell.x) < m_Width && static_cast<uint32_t>(cell.y) < m_Height; }
+    bool InBounds(int2 cell) const {
+        return static_cast<uint32_t>(cell.x) < m_Width && static_cast<uint32_t>(cell.y) < m_Height;
+    }
 
     /// False outside the grid. An obstructed cell is passable only as a forest, and only with `containForest`.
     bool Passable(int2 cell, int masks, bool containForest = false) const {

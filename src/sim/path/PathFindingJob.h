@@ -14,7 +14,9 @@ public:
     /// On any thread.
     void Execute() { isSuc = FindPath(); }
 
-    uint32_t Cost(int2 a, int2 b) const override { return StepCost(a, b) + (IsForest(b) ? IPathGrid::WeightForest : 0); }
+    uint32_t Cost(int2 a, int2 b) const override {
+        return StepCost(a, b) + (IsForest(b) ? IPathGrid::WeightForest : 0);
+    }
 
     bool isSuc = false;
     /// From the start to the end; empty without success.

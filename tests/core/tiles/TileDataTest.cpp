@@ -86,7 +86,11 @@ TEST_F(TileData, ThePaletteHolds254Values) {
     std::iota(values.begin(), values.end(), 0);
     SparseQuadTree<int32_t> tree;
     tree.Init({254, 1}, values);
-    EXPECT_THAT([&] { tree.Init({255, 1}, values); }, ThrowsMessage<Error>(StrEq("Data count out of range! count=255")));
+    EXPECT_THAT(
+        [&] {
+            tree.Init({255, 1}, values);
+        },
+        ThrowsMessage<Error>(StrEq("Data count out of range! count=255")));
     EXPECT_FALSE(tree.Inited());
 }
 

@@ -12,8 +12,15 @@ using namespace ORCA;
 using testing::ElementsAre;
 
 constexpr float k_Step = 0.1f;
-constexpr AgentSchema k_Walker{.weight = 0.5f, .speed = 2, .radius = 0.5f, .maxNeighbors = 10, .neighborDist = 5,
-                               .timeHorizon = 2, .timeHorizonObst = 1, .objectTypeMask = 1, .stopMoveDist = 0.1f,
+constexpr AgentSchema k_Walker{.weight = 0.5f,
+                               .speed = 2,
+                               .radius = 0.5f,
+                               .maxNeighbors = 10,
+                               .neighborDist = 5,
+                               .timeHorizon = 2,
+                               .timeHorizonObst = 1,
+                               .objectTypeMask = 1,
+                               .stopMoveDist = 0.1f,
                                .m_ObstacleFlag = 1};
 
 struct Shape final : IORCAObstacle {
@@ -43,7 +50,8 @@ protected:
         std::vector<AgentHandle> agents;
         for (int i = 0; i < 200; ++i) {
             const float side = i < 100 ? -1 : 1;
-            const float2 home(side * 30 + static_cast<float>(i % 10) * 2.5f - 11, static_cast<float>(i / 10 % 10) * 2.5f - 11 + side * 0.6f);
+            const float2 home(side * 30 + static_cast<float>(i % 10) * 2.5f - 11,
+                              static_cast<float>(i / 10 % 10) * 2.5f - 11 + side * 0.6f);
             agents.push_back(scene.CreateAgent(k_Walker, home, home - float2(side * 60, 0)));
         }
 
@@ -61,7 +69,9 @@ protected:
                 }
             }
         }
-        const auto hasArrived = [](const AgentHandle& agent) { return Distance(agent.position(), agent.targetPosition()) < 0.5f; };
+        const auto hasArrived = [](const AgentHandle& agent) {
+            return Distance(agent.position(), agent.targetPosition()) < 0.5f;
+        };
         EXPECT_GE(std::ranges::count_if(agents, hasArrived), 190);
         return positions;
     }
@@ -191,7 +201,8 @@ TEST_F(Crowd, ObstacleComponentsJoinTheSceneOfTheirRoot) {
 
     source->root()->Clone();
     RunFrames();
-    EXPECT_THAT(console.TakeErrors(), ElementsAre("ORCAScene未赋值,排查根节点Rock(Clone)是否继承ORCASceneMonoBase", testing::_));
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre("ORCAScene未赋值,排查根节点Rock(Clone)是否继承ORCASceneMonoBase", testing::_));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ Path SearchPlainly(GridBase& grid, const CellSet& forests, int forestWeight, int
     std::map<int, int2> comeFrom;
     std::vector<int> costs(grid.Mask().size());
     while (!open.empty()) {
-        const auto best = std::min_element(open.begin(), open.end(), [](auto a, auto b) { return a.second < b.second; });
+        const auto best =
+            std::min_element(open.begin(), open.end(), [](auto a, auto b) { return a.second < b.second; });
         const int2 current = best->first;
         open.erase(best);
         if (current == end) {
