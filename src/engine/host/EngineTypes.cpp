@@ -3,6 +3,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/gfx/pipeline/PipelineTypes.h"
+#include "engine/gfx/resources/ResourceTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterCanvasTypes();
     RegisterPhysicsTypes();
     RegisterAnimTypes();
+    RegisterResourceTypes();
 }
 
 } // namespace orrin::engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orrin::engine {
+
+void RegisterResourceTypes();
+
+} // namespace orrin::engine
