@@ -12,8 +12,6 @@
 
 namespace orrin {
 
-[[noreturn]] void ThrowOutsideReadOnlyArray(std::string_view className, int64_t index, std::string_view contents);
-
 /// An immutable list, such as a field of a configuration record. Copies share the elements, which live as long as any
 /// of them. Any thread.
 ///
@@ -39,7 +37,8 @@ public:
     /// Checked; the error shows the contents.
     const T& operator[](std::integral auto index) const {
         if (!HasIndex(index)) [[unlikely]] {
-            ThrowOutsideReadOnlyArray("ReadOnlyArray", static_cast<int64_t>(index), ToString());
+            throw IndexOutOfRangeError(
+                Format("ReadOnlyArray index out of range! index={0} array value is [{1}]", index, ToString()));
         }
         return begin()[index];
     }

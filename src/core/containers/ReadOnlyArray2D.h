@@ -35,7 +35,8 @@ public:
     /// Checked; the error shows the contents.
     const Row& operator[](std::integral auto index) const {
         if (!HasIndex(index)) [[unlikely]] {
-            ThrowOutsideReadOnlyArray("ReadOnlyArray2D", static_cast<int64_t>(index), ToString());
+            throw IndexOutOfRangeError(
+                Format("ReadOnlyArray2D index out of range! index={0} array value is [{1}]", index, ToString()));
         }
         return begin()[index];
     }
