@@ -13,15 +13,15 @@ uint32_t HeuristicWeight(int weight) {
 }
 
 bool Reaches(GraphInerface& graph, int2 start, int2 end, int masks) {
-    const uint32_t weight = HeuristicWeight(graph.WeightHorizontal());
+    const Search::Query query{start, end, masks, HeuristicWeight(graph.WeightHorizontal())};
     auto* grid = dynamic_cast<SquareGrid*>(&graph);
-    return grid ? detail::Explore(*grid, start, end, masks, weight) : detail::Explore(graph, start, end, masks, weight);
+    return grid ? Search::Explore(*grid, query, SquareGrid::WeightForest) : Search::Explore(graph, query);
 }
 
 } // namespace
 
 uint32_t Heuristic(int2 a, int2 b, int weight) {
-    return HeuristicWeight(weight) * detail::ManhattanDistance(a, b);
+    return HeuristicWeight(weight) * Search::ManhattanDistance(a, b);
 }
 
 bool FindPath(GraphInerface& graph, int2 start, int2 end, int masks, std::vector<int2>* result, bool isClear) {
@@ -30,14 +30,14 @@ bool FindPath(GraphInerface& graph, int2 start, int2 end, int masks, std::vector
     if (isClear) {
         path.clear();
     }
-    detail::ForgetLastSearch(graph);
+    Search::ForgetLastSearch(graph);
 
     if (start == end) {
         LOG::WARN(Format("起点和终点相同   {0}  {1}", start, end));
         path.insert(path.end(), {start, end});
         return true;
     }
-    if (!detail::IsInside(graph, start)) {
+    if (!Search::IsInside(graph, start)) {
         LOG::ERROR("起点不在网格内");
         return false;
     }
@@ -45,7 +45,7 @@ bool FindPath(GraphInerface& graph, int2 start, int2 end, int masks, std::vector
         path.insert(path.begin(), end);
         return false;
     }
-    detail::PrependPath(graph, start, end, path);
+    Search::PrependPath(graph, start, end, path);
     return true;
 }
 

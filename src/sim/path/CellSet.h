@@ -6,27 +6,33 @@
 
 namespace orrin::AStar {
 
-/// A set of cell indices, one bit for each.
+/// A set of cell indices, as a table of flags.
 class CellSet {
 public:
     /// Throws for a negative index.
     void Add(int index) {
-        m_Bits.resize(std::max(m_Bits.size(), CheckIndex(index, SIZE_MAX) + 1));
-        m_Bits[index] = true;
+        m_Flags.resize(std::max(m_Flags.size(), CheckIndex(index, SIZE_MAX) + 1));
+        m_Flags[index] = true;
     }
 
     void Remove(int index) {
         if (Contains(index)) {
-            m_Bits[index] = false;
+            m_Flags[index] = false;
         }
     }
 
-    bool Contains(int index) const { return static_cast<size_t>(index) < m_Bits.size() && m_Bits[index]; }
+    bool Contains(int index) const { return static_cast<size_t>(index) < m_Flags.size() && m_Flags[index]; }
 
-    void Clear() { m_Bits.clear(); }
+    /// One byte for each of the first `count` indices, 1 for a member.
+    const uint8_t* Flags(size_t count) {
+        m_Flags.resize(std::max(m_Flags.size(), count));
+        return m_Flags.data();
+    }
+
+    void Clear() { m_Flags.clear(); }
 
 private:
-    std::vector<bool> m_Bits;
+    std::vector<uint8_t> m_Flags;
 };
 
 } // namespace orrin::AStar

@@ -1,6 +1,9 @@
 #include "sim/path/GridBase.h"
 
 #include <algorithm>
+#include <span>
+
+#include "sim/path/PathFindHelp.h"
 
 namespace orrin::AStar {
 
@@ -10,6 +13,17 @@ GridBase::GridBase(uint32_t width, uint32_t height, int weightHorizontal, int we
       m_WeightDiagonal(weightDiagonal),
       m_Width(width),
       m_Height(height) {}
+
+NeighborList GridBase::Neighbors(int2 cell, int masks) const {
+    using Steps = std::span<const int2>;
+    NeighborList neighbors;
+    for (const int2 step : m_WeightDiagonal > 0 ? Steps(PathFindHelp::DIRS) : Steps(PathFindHelp::DIRS_NORMAL)) {
+        if (Passable(cell + step, masks, true)) {
+            neighbors.Add(cell + step);
+        }
+    }
+    return neighbors;
+}
 
 void GridBase::RemoveAllObstruct() {
     std::ranges::fill(*m_Mask, 0);

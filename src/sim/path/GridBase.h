@@ -4,7 +4,6 @@
 
 #include "sim/path/CellSet.h"
 #include "sim/path/GraphInerface.h"
-#include "sim/path/PathFindHelp.h"
 
 namespace orrin::AStar {
 
@@ -51,10 +50,7 @@ public:
     bool IsObjstruct(int2 cell, int masks) const { return (At(*m_Mask, GetIndex(cell.x, cell.y)) & masks) != 0; }
     bool IsObjstruct(int2 cell, MaskType type) const { return IsObjstruct(cell, MaskOf(type)); }
 
-    NeighborList Neighbors(int2 cell, int masks) const final {
-        return m_WeightDiagonal > 0 ? NeighborsBy(PathFindHelp::DIRS, cell, masks)
-                                    : NeighborsBy(PathFindHelp::DIRS_NORMAL, cell, masks);
-    }
+    NeighborList Neighbors(int2 cell, int masks) const final;
 
     /// Makes the cell a forest too, so it becomes dear rather than blocked. To block it, write to `Mask`.
     void AddObstruct(int x, int y, MaskType type) { Obstruct({x, y}, {1, 1}, type, true); }
@@ -64,6 +60,9 @@ public:
     void RemoveAllObstruct();
     /// Every mask and every forest.
     void Clear();
+
+    /// Takes on another grid's size, weights, masks and forests, sharing nothing with it.
+    void CopyCellsOf(const GridBase& other);
 
 protected:
     using Extent = glm::uvec2;
@@ -81,24 +80,10 @@ protected:
     void Obstruct(int2 first, Extent extent, MaskType type, bool asForest);
     void Unobstruct(int2 first, Extent extent, MaskType type);
 
-    /// Takes on another grid's size, weights, masks and forests, sharing nothing with it.
-    void CopyCellsOf(const GridBase& other);
-
     std::shared_ptr<std::vector<int>> m_Mask;
     std::shared_ptr<CellSet> m_Forest = std::make_shared<CellSet>();
 
 private:
-    template <size_t N>
-    NeighborList NeighborsBy(const std::array<int2, N>& steps, int2 cell, int masks) const {
-        NeighborList neighbors;
-        for (const int2 step : steps) {
-            if (Passable(cell + step, masks, true)) {
-                neighbors.Add(cell + step);
-            }
-        }
-        return neighbors;
-    }
-
     template <class Change>
     void ForEachIn(int2 first, Extent extent, Change change);
 

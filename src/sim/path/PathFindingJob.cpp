@@ -6,7 +6,7 @@
 namespace orrin::AStar {
 
 void PathFindingJob::Prepare(const IPathGrid& request) {
-    CopyCellsOf(request);
+    m_Grid.CopyCellsOf(request);
     m_Start = request.start;
     m_End = request.end;
     m_Masks = request.ObstructMask;
@@ -19,18 +19,19 @@ bool PathFindingJob::FindPath() {
         result = {m_Start, m_End};
         return true;
     }
-    const uint64_t cellCount = uint64_t{Width()} * Height();
-    if (!InBounds(m_Start) || Mask().size() < cellCount) {
+    const uint64_t cellCount = uint64_t{m_Grid.Width()} * m_Grid.Height();
+    if (!m_Grid.InBounds(m_Start) || m_Grid.Mask().size() < cellCount) {
         return false;
     }
 
-    CostSoFar().resize(cellCount);
-    detail::ForgetLastSearch(*this);
-    if (!detail::Explore(*this, m_Start, m_End, m_Masks, static_cast<uint32_t>(WeightHorizontal()))) {
+    m_Grid.CostSoFar().resize(cellCount);
+    Search::ForgetLastSearch(m_Grid);
+    const Search::Query query{m_Start, m_End, m_Masks, static_cast<uint32_t>(m_Grid.WeightHorizontal())};
+    if (!Search::Explore(m_Grid, query, IPathGrid::WeightForest)) {
         Console::Error("路径无法到达");
         return false;
     }
-    detail::PrependPath(*this, m_Start, m_End, result);
+    Search::PrependPath(m_Grid, m_Start, m_End, result);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/math/Random.h"
 #include "sim/path/AStarSearch.h"
 #include "sim/path/FindPathManager.h"
+#include "sim/path/PathFindHelp.h"
 #include "sim/path/SquareGrid.h"
 #include "support/FrameworkTest.h"
 
@@ -70,6 +71,14 @@ TEST_F(GridPaths, BothSearchesGiveThePathsOfAPlainListOnRandomGrids) {
         Path path;
         EXPECT_EQ(AStarSearch::FindPath(grid, start, end, k_Blocking, &path), !expected.empty());
         EXPECT_EQ(path, expected.empty() ? Path{end} : expected);
+
+        // A request is a graph too, and one that the search knows only by its interface.
+        IPathGrid other(0, 0, 0, 0);
+        other.CopyCellsOf(grid);
+        other.CostSoFar().resize(other.Mask().size());
+        if (AStarSearch::FindPath(other, start, end, k_Blocking, &path)) {
+            EXPECT_EQ(path, SearchPlainly(other, other.Forest(), 0, start, end));
+        }
 
         IPathGrid request(20, 16, 10, diagonal);
         request.start = start;

@@ -1,0 +1,131 @@
+#include "sim/path/Search.h"
+
+#include <algorithm>
+
+#include "sim/path/PathFindHelp.h"
+
+namespace orrin::AStar::Search {
+namespace {
+
+/// Any graph, through its virtual functions and with every index checked.
+struct AnyTerrain {
+    int IndexOf(int2 cell) const {
+        return static_cast<int>(CheckIndex(graph.GetIndex(cell.x, cell.y), graph.CostSoFar().size()));
+    }
+
+    template <class Visit>
+    void ForEachStep(int2 cell, Visit visit) const {
+        for (const int2 next : graph.Neighbors(cell, masks)) {
+            visit(next, graph.Cost(cell, next), true);
+        }
+    }
+
+    GraphInerface& graph;
+    int masks;
+};
+
+/// A grid whose arrays have been checked, as a few plain values that can stay in registers.
+template <const auto& Steps>
+struct FlatTerrain {
+    FlatTerrain(SquareGrid& grid, int blockingMasks, uint32_t weightForest)
+        : mask(grid.Mask().data()),
+          forest(grid.Forests().Flags(grid.Mask().size())),
+          width(grid.Width()),
+          height(grid.Height()),
+          straightWeight(grid.WeightHorizontal()),
+          diagonalWeight(grid.WeightDiagonal()),
+          forestWeight(weightForest),
+          masks(blockingMasks) {}
+
+    int IndexOf(int2 cell) const { return cell.x + cell.y * static_cast<int>(width); }
+
+    template <class Visit>
+    void ForEachStep(int2 cell, Visit visit) const {
+#pragma GCC unroll 8
+        for (const int2 step : Steps) {
+            if (const int2 next = cell + step;
+                static_cast<uint32_t>(next.x) < width && static_cast<uint32_t>(next.y) < height) {
+                const int index = IndexOf(next);
+                const uint32_t weight = step.x != 0 && step.y != 0 ? diagonalWeight : straightWeight;
+                visit(next, weight + forest[index] * forestWeight, ((mask[index] & masks) == 0) | forest[index]);
+            }
+        }
+    }
+
+    const int* mask;
+    const uint8_t* forest;
+    uint32_t width;
+    uint32_t height;
+    uint32_t straightWeight;
+    uint32_t diagonalWeight;
+    uint32_t forestWeight;
+    int masks;
+};
+
+template <class Terrain>
+[[gnu::flatten]] bool ExploreOn(const Terrain terrain, IGraphInerface& graph, const Query query) {
+    if (graph.WeightHorizontal() < 0) {
+        throw ArgumentOutOfRangeError("A step cannot have a negative cost.");
+    }
+    CellMap& comeFrom = graph.ComeFrom();
+    uint32_t* costSoFar = graph.CostSoFar().data();
+    PriorityQueue& open = graph.CustomQueue();
+
+    open.Enqueue(query.start, 0);
+    comeFrom.Set(terrain.IndexOf(query.start), query.start);
+    while (open.Count() > 0) {
+        const int2 current = open.Dequeue();
+        if (current == query.end) {
+            return true;
+        }
+        const uint32_t costHere = costSoFar[terrain.IndexOf(current)];
+        terrain.ForEachStep(current, [&](int2 next, uint32_t stepCost, bool isPassable) {
+            // One branch for both tests, which no processor can predict. A cost of 0 wraps and passes: it is nearly
+            // always that of a cell that has not been reached.
+            const int index = terrain.IndexOf(next);
+            const uint32_t cost = costHere + stepCost;
+            if ((isPassable & (cost <= costSoFar[index] - 1)) && (costSoFar[index] != 0 || !comeFrom.Find(index))) {
+                costSoFar[index] = cost;
+                open.Enqueue(next, cost + query.heuristicWeight * ManhattanDistance(next, query.end));
+                comeFrom.Set(index, current);
+            }
+        });
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsInside(const IGraphInerface& graph, int2 cell) {
+    return cell.x >= 0 && cell.y >= 0 && std::cmp_less(cell.x, graph.Width()) && std::cmp_less(cell.y, graph.Height());
+}
+
+void ForgetLastSearch(IGraphInerface& graph) {
+    graph.ComeFrom().Clear();
+    std::ranges::fill(graph.CostSoFar(), 0);
+    graph.CustomQueue().Clear();
+}
+
+bool Explore(GraphInerface& graph, const Query& query) {
+    return ExploreOn(AnyTerrain{graph, query.masks}, graph, query);
+}
+
+bool Explore(SquareGrid& grid, const Query& query, uint32_t forestWeight) {
+    CheckIndex(uint64_t{grid.Width()} * grid.Height() - 1, std::min(grid.Mask().size(), grid.CostSoFar().size()));
+    if (grid.WeightDiagonal() > 0) {
+        return ExploreOn(FlatTerrain<PathFindHelp::DIRS>(grid, query.masks, forestWeight), grid, query);
+    }
+    return ExploreOn(FlatTerrain<PathFindHelp::DIRS_NORMAL>(grid, query.masks, forestWeight), grid, query);
+}
+
+void PrependPath(IGraphInerface& graph, int2 start, int2 end, std::vector<int2>& path) {
+    const ptrdiff_t held = std::ssize(path);
+    path.push_back(end);
+    while (path.back() != start) {
+        path.push_back(Deref(graph.ComeFrom().Find(graph.GetIndex(path.back().x, path.back().y))));
+    }
+    std::reverse(path.begin() + held, path.end());
+    std::rotate(path.begin(), path.begin() + held, path.end());
+}
+
+} // namespace orrin::AStar::Search
