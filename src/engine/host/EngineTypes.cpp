@@ -6,6 +6,7 @@
 #include "engine/gfx/resources/ResourceTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/TextTypes.h"
 
 namespace orrin::engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
     RegisterCanvasTypes();
     RegisterPhysicsTypes();
     RegisterAnimTypes();
+    RegisterTextTypes();
     RegisterResourceTypes();
 }
 

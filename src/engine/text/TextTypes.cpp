@@ -1,0 +1,29 @@
+#include "engine/text/TextTypes.h"
+
+#include "engine/assets/AssetKinds.h"
+#include "engine/base/Error.h"
+#include "engine/text/TextSpriteAsset.h"
+#include "engine/text/font/Font.h"
+
+namespace orrin::engine {
+namespace {
+
+AssetCreator DecodeFont(AssetFile file) {
+    try {
+        const auto face = std::make_shared<FontFace>(std::move(file.bytes));
+        return [face](const AssetResolver&) -> AssetRef<Asset> { return MakeAsset<Font>(face); };
+    } catch (const FormatError& error) {
+        throw FormatError(file.path + ": " + error.what());
+    }
+}
+
+} // namespace
+
+void RegisterTextTypes() {
+    TypeRegistry::Register<Font, TextSpriteAsset>();
+    for (const char* ending : {".ttf", ".otf", ".ttc"}) {
+        AssetKinds::Add(ending, DecodeFont);
+    }
+}
+
+} // namespace orrin::engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/text/font/GlyphImage.h"
+
+namespace orrin::engine {
+
+/// Turns coverage into a signed distance field, in time linear in the pixels.
+///
+/// The coverage of a pixel on the outline, and its gradient, place the outline within that pixel. Two sweeps then hand
+/// every other pixel the nearest such piece of outline.
+class DistanceTransform {
+public:
+    /// The field is larger by `padding`, at least 1, on each side. It is a half on the outline, and reaches 1 inside
+    /// and 0 outside at `padding + 1` pixels from it. Good until the next call.
+    const GlyphImage& Run(const GlyphImage& coverage, int padding);
+
+private:
+    /// A piece of outline, one pixel long.
+    struct Edge {
+        float2 center;
+        float2 normal;
+    };
+
+    struct Nearest {
+        float distanceSquared;
+        uint32_t edge;
+    };
+
+    void FindEdges();
+    /// 1 sweeps up from the bottom left, -1 down from the top right.
+    void Sweep(int direction);
+    void WriteDistances(int padding);
+
+    /// The padded coverage, until the distances overwrite it.
+    GlyphImage m_Field;
+    std::vector<Edge> m_Edges;
+    std::vector<Nearest> m_Nearest;
+};
+
+} // namespace orrin::engine

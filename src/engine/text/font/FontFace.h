@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/base/ByteStream.h"
+#include "engine/text/font/GlyphImage.h"
+
+namespace orrin::engine {
+
+/// In pixels, from the pen's place on the baseline.
+struct GlyphMetrics {
+    /// The top left corner of the glyph's image.
+    float2 bearing{};
+    float2 size{};
+    float advance = 0;
+};
+
+/// The outlines of a TrueType or OpenType file; of a collection, the first face. One thread at a time.
+class FontFace : NonCopyable {
+public:
+    /// Throws `FormatError` when the bytes are no scalable font.
+    explicit FontFace(Bytes file);
+    ~FontFace();
+
+    /// How far a line reaches above and below its baseline, as shares of the font size.
+    float ascent() const;
+    float descent() const;
+
+    /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it.
+    std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, GlyphImage& coverage);
+
+private:
+    struct Handles;
+
+    Bytes m_File;
+    std::unique_ptr<Handles> m_Handles;
+};
+
+} // namespace orrin::engine

@@ -1,0 +1,184 @@
+#include "engine/text/layout/TextLayout.h"
+
+#include "engine/base/Text.h"
+#include "engine/gfx/resources/Texture.h"
+#include "engine/scene/types/Describe.h"
+#include "engine/text/TextGenerator.h"
+#include "engine/text/TextSpriteAsset.h"
+#include "engine/text/font/Font.h"
+#include "support/EngineTest.h"
+
+namespace orrin::test {
+namespace {
+
+class TextLayoutTest : public EngineTest {
+protected:
+    static constexpr float k_Em = 48;
+
+    /// What shows, with '|' between the lines.
+    std::string Lay(std::string_view text, const TextBox& box = {}, Markup markup = Markup::Basic) {
+        layout.SetText(Text::ToUtf16(text), {.fontSize = k_Em, .markup = markup});
+        layout.Arrange(box);
+        std::u16string shown;
+        for (const TextLayout::Line& line : layout.lines()) {
+            shown += &line == layout.lines().data() ? u"" : u"|";
+            for (size_t i = line.begin; i < line.end; ++i) {
+                shown += Text::ToUtf16(text)[at(i).sourceIndex];
+            }
+        }
+        return Text::ToUtf8(shown) + (layout.ellipsis() ? "…" : "");
+    }
+
+    float WidthOf(std::string_view text) {
+        Lay(text);
+        return layout.bounds().width;
+    }
+
+    const TextCharacter& at(size_t index) const { return At(layout.visibleCharacters(), index); }
+
+    TextLayout layout;
+};
+
+AssetRef<Font> ReadFont(std::string_view fields) {
+    const JsonDocument json(fmt::format(R"({{"$type": "Font", {}}})", fields));
+    return ReadAsset(json.root(), {}).As<Font>();
+}
+
+TEST(DistanceTransform, FieldOfADiscIsTheDistanceToItsRim) {
+    constexpr float k_Radius = 12.3f;
+    constexpr int k_Padding = 5;
+    constexpr int k_Samples = 16;
+    const float2 center(15.2f, 14.7f);
+    GlyphImage disc;
+    disc.Reset({30, 30});
+    for (int i = 0; i < 30 * 30; ++i) {
+        int covered = 0;
+        for (int s = 0; s < k_Samples * k_Samples; ++s) {
+            const float2 within = (float2(s % k_Samples, s / k_Samples) + 0.5f) / float{k_Samples};
+            covered += Distance(float2(i % 30, i / 30) + within, center) < k_Radius;
+        }
+        disc.pixels[i] = static_cast<uint8_t>(Min(covered, 255));
+    }
+    GlyphImage field = DistanceTransform().Run(disc, k_Padding);
+    ASSERT_EQ(field.size, int2(40));
+    for (int i = 0; i < 40 * 40; ++i) {
+        const float inside = k_Radius - Distance(float2(i % 40, i / 40) + 0.5f, center + float{k_Padding});
+        const float stored = (static_cast<float>(field.pixels[i]) / 255 - 0.5f) * 2 * (k_Padding + 1);
+        ASSERT_NEAR(stored, Clamp(inside, -k_Padding - 1, k_Padding + 1), 0.15f) << i;
+    }
+}
+
+TEST_F(TextLayoutTest, GlyphsFillPagesWithoutTouching) {
+    const AssetRef<Font> font = ReadFont(R"("pageSize": 256)");
+    std::vector<std::pair<int, Rect>> cells;
+    for (char32_t code = U'中'; code < U'中' + 40; ++code) {
+        const Glyph& glyph = *font->FindGlyph(code);
+        const Rect cell = Rect::FromMinMax(float2(glyph.rectPosition - font->padding()) - 0.5f,
+                                           float2(glyph.rectPosition + glyph.rectSize + font->padding()) + 0.5f);
+        EXPECT_TRUE(cell.x > 0 && cell.y > 0 && cell.xMax() < 256 && cell.yMax() < 256);
+        for (const auto& [page, other] : cells) {
+            EXPECT_FALSE(page == glyph.page && other.Overlaps(cell));
+        }
+        cells.emplace_back(glyph.page, cell);
+    }
+    EXPECT_GE(font->pageCount(), 2);
+    EXPECT_EQ(font->FindGlyph(U' ')->rectSize, int2(0));
+}
+
+TEST_F(TextLayoutTest, LookUpGoesThroughFallbacksEvenInACircle) {
+    const AssetRef<Font> font = ReadFont(R"("pointSize": 30)");
+    font->AddFallback(Font::builtIn());
+    Font::builtIn()->AddFallback(font);
+    EXPECT_EQ(font->FindGlyph(U'한')->font, font.get());
+    EXPECT_EQ(font->FindGlyph(U'😀'), nullptr);
+    EXPECT_THROW(ReadFont(R"("padding": 0)"), FormatError);
+    EXPECT_THROW(FontFace(Bytes(99, 1)), FormatError);
+}
+
+TEST_F(TextLayoutTest, LinesBreakByTheRulesOfEachScript) {
+    const struct {
+        const char *text, *widest, *expected;
+    } cases[] = {
+        {"one two three", "one two", "one two |three"},
+        {"well-known", "well-kno", "well-|known"},
+        {"one two\u00A0three", "two three", "one |two\u00A0three"},
+        {"mmmmm", "mm", "mm|mm|m"},
+        {"mm", "", "m|m"},
+        {"你好世界。再见", "你好世界", "你好世|界。再见"},
+        {"これは「本」です", "これは「", "これは|「本」で|す"},
+        {"안녕 하세요", "안녕 하세", "안녕 |하세요"},
+        {"😀😀😀", "😀😀i", "😀😀|😀"},
+        {"a\n\nb\n", "mmm", "a\n|\n|b\n|"},
+    };
+    for (const auto& [text, widest, expected] : cases) {
+        EXPECT_EQ(Lay(text, {.rect = {0, 0, WidthOf(widest), 0}, .wraps = true}), expected);
+    }
+}
+
+TEST_F(TextLayoutTest, TagsNestAndStyleWhatTheyEnclose) {
+    EXPECT_EQ(Lay("<color=red>a<color=#00FF0080><size=96>b</size></color><b><i>c</i></b></color>d"), "abcd");
+    EXPECT_EQ(at(0).ColorIn(k_Black), (Color32{255, 0, 0}));
+    EXPECT_EQ(at(1).ColorIn({0, 0, 0, 0.5f}), (Color32{0, 255, 0, 64}));
+    EXPECT_EQ(at(2).color, at(0).color);
+    EXPECT_FALSE(at(3).color);
+    EXPECT_FLOAT_EQ(at(1).ascent, 2 * at(0).ascent);
+    EXPECT_TRUE(at(2).weight > 0 && at(2).slant > 0 && at(3).weight == 0 && at(3).slant == 0);
+}
+
+TEST_F(TextLayoutTest, MalformedTagsAndBrokenTextShowAsWritten) {
+    for (const char* text : {"a<b", "1 < 2 > 0", "</b>", "</color>", "<>", "</>", "<color=nope>", "<color>",
+                             "<size=-99>", "<size=nan>", "<size=\"", "<quad/>", "<#icons>", "<sprite=0>", "<b x>"}) {
+        EXPECT_EQ(Lay(text, {}, Markup::WithSprites), text);
+    }
+    EXPECT_EQ(Lay("<b>a</b>", {}, Markup::None), "<b>a</b>");
+    EXPECT_EQ(Lay("a\xFF\xE4"), "a\uFFFD\uFFFD");
+    Lay("😀");
+    EXPECT_TRUE(at(0).isDrawn());
+}
+
+TEST_F(TextLayoutTest, SpriteTagAsksTheHandlerForItsAsset) {
+    const auto icons = MakeAsset<TextSpriteAsset>();
+    icons->texture = Font::builtIn()->page(Font::builtIn()->FindGlyph(U'a')->page);
+    icons->sprites = {{"gem", {0, 0, 16, 16}}, {"金 币", {16, 0, 32, 16}}};
+    TextSpriteAsset::SetRequestHandler(
+        [&](int32_t, const std::string& name) { return name == "Icons" ? icons : nullptr; });
+
+    EXPECT_EQ(Lay(R"(a<sprite="Icons" name="金 币"><sprite="Icons" index=0>)", {}, Markup::WithSprites), "a<<");
+    EXPECT_EQ(at(1).advance, 2 * k_Em);
+    EXPECT_EQ(at(2).advance, k_Em);
+    EXPECT_TRUE(layout.sheets()[at(1).sheet].hasPictures);
+    for (const char* text : {R"(<sprite="Icons" index=2>)", R"(<sprite="Other" index=0>)"}) {
+        EXPECT_EQ(Lay(text, {}, Markup::WithSprites), text);
+    }
+}
+
+TEST_F(TextLayoutTest, BoxCutsAndAnchorsTheText) {
+    const Rect rect{10, 20, WidthOf("一二三"), 2.5f * k_Em};
+    EXPECT_EQ(Lay("一二三四五六七", {.rect = rect, .wraps = true, .cutsAtBottom = true}), "一二三|四五六");
+    EXPECT_EQ(Lay("一二三四五六七", {.rect = rect, .wraps = true, .cutsAtBottom = true, .marksCut = true}),
+              "一二三|四五…");
+    EXPECT_EQ(Lay("一二三四", {.rect = rect, .cutsAtSide = true}), "一二三");
+    EXPECT_EQ(Lay("一二三", {.rect = rect, .cutsAtSide = true, .marksCut = true}), "一二三");
+
+    Lay("一二\n三", {.rect = rect, .anchor = TextAnchor::LowerRight});
+    EXPECT_NEAR(at(3).pen.x + at(3).advance, rect.xMax(), 1e-3f);
+    EXPECT_NEAR(at(3).pen.y - at(3).descent, rect.y, 1e-3f);
+}
+
+TEST_F(TextLayoutTest, GeneratorCountsUnitsOfTheSource) {
+    TextGenerationSettings settings{{.fontSize = k_Em}, {.rect = {0, 0, 100, 60}, .wraps = true, .cutsAtBottom = true}};
+    TextGenerator generator;
+    generator.Populate("<b></b>一二三四五", settings);
+    EXPECT_EQ(generator.lineCount(), 1);
+    EXPECT_EQ(generator.visibleCharacterCount(), 9);
+
+    settings.updateBounds = true;
+    generator.Populate("<b></b>一二三四五", settings);
+    EXPECT_EQ(generator.lineCount(), 3);
+    EXPECT_EQ(generator.LineStart(2), 11);
+    EXPECT_EQ(generator.visibleCharacterCount(), 12);
+    EXPECT_FLOAT_EQ(generator.extents().width, 2 * k_Em);
+}
+
+} // namespace
+} // namespace orrin::test
