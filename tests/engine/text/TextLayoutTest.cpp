@@ -160,7 +160,7 @@ TEST_F(TextLayoutTest, BoxCutsAndAnchorsTheText) {
     EXPECT_EQ(Lay("一二三四", {.rect = rect, .cutsAtSide = true}), "一二三");
     EXPECT_EQ(Lay("一二三", {.rect = rect, .cutsAtSide = true, .marksCut = true}), "一二三");
 
-    Lay("一二\n三", {.rect = rect, .anchor = TextAnchor::LowerRight});
+    Lay("一二\n三", {.rect = rect, .anchor = Alignment::LowerRight});
     EXPECT_NEAR(at(3).pen.x + at(3).advance, rect.xMax(), 1e-3f);
     EXPECT_NEAR(at(3).pen.y - at(3).descent, rect.y, 1e-3f);
 }

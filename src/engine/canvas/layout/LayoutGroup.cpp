@@ -6,12 +6,6 @@
 
 namespace orrin::engine {
 
-float2 FractionsOf(Alignment alignment) {
-    constexpr int k_PerRow = 3;
-    const auto [row, column] = std::div(static_cast<int>(alignment), k_PerRow);
-    return float2(column, row) / 2.0f;
-}
-
 void Padding::Describe(TypeBuilder<Padding>& type) {
     type.Field("left", &Padding::left)
         .Field("right", &Padding::right)

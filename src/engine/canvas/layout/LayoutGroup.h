@@ -2,24 +2,10 @@
 
 #include <optional>
 
+#include "engine/canvas/layout/Alignment.h"
 #include "engine/canvas/layout/Layout.h"
 
 namespace orrin::engine {
-
-enum class Alignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-
-/// How much of the spare room lies to the left of, and above, what is aligned: 0, a half or 1.
-float2 FractionsOf(Alignment alignment);
 
 struct Padding {
     static void Describe(TypeBuilder<Padding>& type);

@@ -5,17 +5,10 @@ namespace {
 
 /// A rectangle that was sized to a text must still hold it after rounding.
 constexpr float k_Slack = 0.01f;
-constexpr int k_AnchorsPerRow = 3;
 
 /// May hang past the end of a wrapped line.
 bool IsBreakingSpace(char32_t code) {
     return code == U' ' || code == U'\t' || code == U'\u3000';
-}
-
-/// How far from the left and from the top, as shares of the room.
-float2 SharesOf(TextAnchor anchor) {
-    const std::div_t place = std::div(static_cast<int>(anchor), k_AnchorsPerRow);
-    return float2(place.rem, place.quot) / 2.0f;
 }
 
 } // namespace
@@ -136,8 +129,8 @@ void TextLayout::CutLastLine(const TextBox& box) {
 }
 
 void TextLayout::Place(const TextBox& box) {
-    const float2 anchor = SharesOf(box.anchor);
-    const float alignment = box.alignment ? static_cast<float>(*box.alignment) / 2 : anchor.x;
+    const float2 anchor = FractionsOf(box.anchor);
+    const float alignment = box.lineAlignment ? static_cast<float>(*box.lineAlignment) / 2 : anchor.x;
     const float2 size(std::ranges::max(m_Lines, {}, &Line::width).width,
                       m_Lines.back().descent - m_Lines.back().origin.y);
     const float2 corner = box.rect.min() + (box.rect.size() - size) * float2(anchor.x, 1 - anchor.y);

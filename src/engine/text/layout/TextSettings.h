@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/canvas/layout/Alignment.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Asset.h"
 
@@ -12,19 +13,7 @@ class TextSpriteAsset;
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-enum class TextAlignment { Left, Center, Right };
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
+enum class LineAlignment { Left, Center, Right };
 
 /// Which tags a text may hold. One that is malformed, unknown or closes nothing shows as it is written.
 enum class Markup {
@@ -50,9 +39,9 @@ struct TextStyle {
 /// What decides where a text's characters go.
 struct TextBox {
     Rect rect;
-    TextAnchor anchor = TextAnchor::UpperLeft;
+    Alignment anchor = Alignment::UpperLeft;
     /// Of the lines among themselves; by default that of the anchor.
-    std::optional<TextAlignment> alignment;
+    std::optional<LineAlignment> lineAlignment;
     /// A factor on the distance between baselines.
     float lineSpacing = 1;
     bool wraps = false;
