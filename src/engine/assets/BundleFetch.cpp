@@ -86,7 +86,7 @@ struct BundleFetch::Work {
     std::string FromDisk() {
         try {
             // The package is vouched for by whatever installed it.
-            if (!source.starts_with(Paths::Join(Application::folders().packaged, ""))) {
+            if (Paths::Below(Application::folders().packaged, source).empty()) {
                 CheckLocalFile(bundle, source);
             }
             return source;

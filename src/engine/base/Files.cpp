@@ -175,6 +175,17 @@ std::string_view Folder(std::string_view path) {
     return slash == path.npos ? std::string_view() : path.substr(0, std::max<size_t>(slash, 1));
 }
 
+std::string_view Below(std::string_view folder, std::string_view path) {
+    if (folder.empty() || !path.starts_with(folder)) {
+        return folder.empty() ? path : std::string_view();
+    }
+    path.remove_prefix(folder.size());
+    if (path.starts_with('/')) {
+        return path.substr(1);
+    }
+    return folder.ends_with('/') ? path : std::string_view();
+}
+
 bool StaysInside(std::string_view name) {
     // A zero byte would cut the name short on its way to the system.
     if (name.starts_with('/') || name.find('\0') != name.npos) {

@@ -63,6 +63,9 @@ std::string_view Extension(std::string_view path);
 /// "a/b.tar.gz" gives "a"; a bare name gives "".
 std::string_view Folder(std::string_view path);
 
+/// What follows `folder` in a path: "a/b/c" below "a" gives "b/c". Empty for a path that is not below it.
+std::string_view Below(std::string_view folder, std::string_view path);
+
 /// Whether `name`, joined to any folder, names something below it. Ask this of every name that comes from outside.
 bool StaysInside(std::string_view name);
 

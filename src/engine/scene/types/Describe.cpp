@@ -199,6 +199,10 @@ template struct Codec<Bounds>;
 template struct Codec<Curve>;
 
 AssetRef<Asset> ReadAsset(JsonValue value, const ReadContext& context, std::string name) {
+    if (context.noteReference) {
+        context.noteReference(value);
+        return nullptr;
+    }
     const TypeInfo& type = TypeRegistry::TypeNamedIn(value);
     if (type.kind != TypeInfo::Kind::Asset) {
         value.Get("$type").Fail(fmt::format("{} is not an asset", type.name));
@@ -217,6 +221,9 @@ AssetRef<Asset> ReadAsset(JsonValue value, const ReadContext& context, std::stri
 Object* detail::ReadObjectReference(JsonValue json, const ReadContext& context, bool (*isWanted)(const Object&),
                                     std::string_view wantedName) {
     const std::string_view text = json.AsText();
+    if (context.noteReference) {
+        return nullptr;
+    }
     const size_t mark = text.find('#');
     auto* object = static_cast<SceneObject*>(context.findObject ? context.findObject(text.substr(0, mark)) : nullptr);
     if (!object) {
@@ -240,7 +247,7 @@ Object* detail::ReadObjectReference(JsonValue json, const ReadContext& context, 
 }
 
 AssetRef<Asset> detail::ReadAssetReference(JsonValue json, const ReadContext& context) {
-    if (json.kind() == Kind::Object) {
+    if (json.kind() == Kind::Object || context.noteReference) {
         return ReadAsset(json, context);
     }
     AssetRef<Asset> asset = context.findAsset ? context.findAsset(json.AsText()) : nullptr;

@@ -50,6 +50,9 @@ struct ReadContext {
     AssetResolver findAsset;
     /// Answers the scene object at a path, or null.
     std::function<Object*(std::string_view path)> findObject;
+    /// Set only by the content tool, which checks files without loading them. It is handed each reference to an asset,
+    /// a key or the asset itself, and every kind of reference then reads as empty.
+    std::function<void(JsonValue reference)> noteReference;
 };
 
 /// Makes the asset that a JSON object with a "$type" describes, and finishes its loading.
@@ -254,7 +257,7 @@ struct Codec<AssetRef<T>> : PlainCodec<AssetRef<T>> {
     static void Read(AssetRef<T>& ref, JsonValue json, const ReadContext& context) {
         const AssetRef<Asset> asset = detail::ReadAssetReference(json, context);
         ref = asset.As<T>();
-        if (!ref) {
+        if (asset && !ref) {
             detail::FailWrongType(json, *asset, TypeName<T>());
         }
     }
@@ -264,6 +267,14 @@ struct Codec<AssetRef<T>> : PlainCodec<AssetRef<T>> {
 
 namespace detail {
 
+template <class V>
+void CheckValue([[maybe_unused]] JsonValue json, [[maybe_unused]] const ReadContext& context) {
+    if constexpr (std::is_default_constructible_v<V>) {
+        V value = V();
+        ReadValue(value, json, context);
+    }
+}
+
 template <class T, class V>
 class MemberField final : public FieldInfo {
 public:
@@ -272,6 +283,8 @@ public:
     void Read(void* owner, JsonValue value, const ReadContext& context) const override {
         ReadValue(static_cast<T*>(owner)->*m_Member, value, context);
     }
+
+    void Check(JsonValue value, const ReadContext& context) const override { CheckValue<V>(value, context); }
 
     void Write(const void* owner, JsonWriter& writer) const override {
         Codec<V>::Write(static_cast<const T*>(owner)->*m_Member, writer);
@@ -293,6 +306,12 @@ public:
 
     void Read(void* owner, JsonValue json, const ReadContext& context) const override {
         Change(owner, [&](auto& value) { ReadValue(value, json, context); });
+    }
+
+    void Check([[maybe_unused]] JsonValue json, [[maybe_unused]] const ReadContext& context) const override {
+        if constexpr (!std::is_null_pointer_v<Setter>) {
+            CheckValue<V>(json, context);
+        }
     }
 
     void Write(const void* owner, JsonWriter& writer) const override { Codec<V>::Write(Get(owner), writer); }

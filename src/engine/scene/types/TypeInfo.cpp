@@ -18,11 +18,12 @@ const void* BaseOf(const TypeInfo& type, const void* instance) {
     return type.toBase(const_cast<void*>(instance));
 }
 
+/// Without an instance the value is only checked.
 bool ReadField(const TypeInfo& type, void* instance, std::string_view key, JsonValue value,
                const ReadContext& context) {
     for (const auto& field : type.fields) {
         if (field->name == key) {
-            field->Read(instance, value, context);
+            instance ? field->Read(instance, value, context) : field->Check(value, context);
             return true;
         }
     }
@@ -51,6 +52,10 @@ void TypeInfo::Read(void* instance, JsonValue value, const ReadContext& context)
             member.Fail(fmt::format("{} has no such field", name));
         }
     });
+}
+
+void TypeInfo::Check(JsonValue value, const ReadContext& context) const {
+    Read(nullptr, value, context);
 }
 
 void TypeInfo::Write(const void* instance, JsonWriter& writer) const {

@@ -29,6 +29,8 @@ public:
     virtual ~FieldInfo() = default;
 
     virtual void Read(void* owner, JsonValue value, const ReadContext& context) const = 0;
+    /// Reads a value and throws it away.
+    virtual void Check(JsonValue value, const ReadContext& context) const = 0;
     virtual void Write(const void* owner, JsonWriter& writer) const = 0;
     virtual void Copy(void* owner, const void* original) const = 0;
 
@@ -59,6 +61,8 @@ struct TypeInfo {
 
     /// Sets the fields that a JSON object has members for. Keys that begin with '$' are left to the caller.
     void Read(void* instance, JsonValue value, const ReadContext& context) const;
+    /// Throws what `Read` would for a member of the wrong form, but needs no instance and runs none of its code.
+    void Check(JsonValue value, const ReadContext& context) const;
     /// Writes a JSON object with the fields in the order they were listed, those of the base first.
     void Write(const void* instance, JsonWriter& writer) const;
     void Copy(void* instance, const void* original) const;

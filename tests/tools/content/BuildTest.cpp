@@ -1,0 +1,143 @@
+#include <filesystem>
+
+#include "ContentFixture.h"
+#include "content/Content.h"
+#include "content/Module.h"
+#include "engine/assets/ModuleSignature.h"
+#include "engine/io/Zip.h"
+
+namespace orrin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class ContentBuild : public ContentFixture {
+protected:
+    Catalogue Published() const { return Catalogue::Parse(Files::ReadText(OnServer("catalog_1.0.0.json")), "test"); }
+
+    BundleInfo BundleOf(const std::string& key) const {
+        const Catalogue catalogue = Published();
+        return catalogue.bundles[catalogue.assets.at(key).bundle];
+    }
+
+    std::string ReadBundled(const std::string& key) const {
+        const ZipReader zip(OnServer(BundleOf(key).name));
+        return std::string(AsText(zip.Read(Deref(zip.Find(Published().assets.at(key).file)))));
+    }
+
+    void UseModule(std::string_view image, std::string_view keyName) {
+        options.moduleFile = Scratch("libgame.so");
+        options.privateKeyFile = Scratch(keyName);
+        Files::WriteText(options.moduleFile, image);
+        content::MakeKeyPair(options.privateKeyFile);
+    }
+
+    static std::map<std::string, Bytes> Snapshot(const std::string& folder) {
+        std::map<std::string, Bytes> files;
+        for (const std::string& file : content::FilesBelow(folder)) {
+            files[file] = Files::ReadBytes(Paths::Join(folder, file));
+        }
+        return files;
+    }
+};
+
+TEST_F(ContentBuild, IsReproducibleAndAnUnchangedBundleKeepsItsName) {
+    UseModule("image", "key");
+    content::BuildPackage(options);
+    content::BuildOptions again = options;
+    again.packageFolder = Scratch("package2");
+    again.serverFolder = Scratch("server2");
+    std::filesystem::last_write_time(Scratch("source/assets/Art/map.txt"), {});
+    content::BuildPackage(again);
+    EXPECT_EQ(Snapshot(again.packageFolder), Snapshot(options.packageFolder));
+    EXPECT_EQ(Snapshot(again.serverFolder), Snapshot(options.serverFolder));
+
+    const std::string unchanged = BundleOf("Texts/hello").name;
+    const std::string changed = BundleOf("News/today").name;
+    Author("assets/News/today.txt", "New news");
+    BuildUpdate("1.0.1");
+    EXPECT_EQ(BundleOf("Texts/hello").name, unchanged);
+    EXPECT_NE(BundleOf("News/today").name, changed);
+    EXPECT_EQ(Snapshot(again.packageFolder), Snapshot(options.packageFolder));
+}
+
+TEST_F(ContentBuild, WritesWhatStartUpReads) {
+    Author("package/resources/Note.txt", "note");
+    content::BuildPackage(options);
+    EXPECT_EQ(Files::ReadText(InPackage("version.json")),
+              R"({"version":"1.0.0","bundleVersion":"1.0.0","remoteLoadPath":"{Server}/content","channel":"QD"})"
+              "\n");
+    EXPECT_TRUE(Files::Exists(InPackage("resources/Note.txt")));
+
+    const JsonDocument inPack(Files::ReadText(InPackage("inpack.json")));
+    ASSERT_EQ(inPack.root().Get("allInPackBundle").size(), 2);
+    EXPECT_EQ(inPack.root().Get("allInPackBundle")[1].Get("BundleName").AsText(), BundleOf("News/today").name);
+
+    // The pack also has the bundle that the chapter refers to, though that has no label of its own.
+    const BundleInfo chapter = BundleOf("Two/Chapter");
+    const BundleInfo art = BundleOf("Art/map");
+    const std::string pack = OnServer("packs/1.0.0/ChapterTwo.zip");
+    EXPECT_TRUE(ZipReader(pack).Find(chapter.name) && ZipReader(pack).Find(art.name));
+    EXPECT_EQ(Files::ReadText(InPackage("DLCListConfig.json")),
+              fmt::format(R"({{"RemoteDLCLoadPath":"{{Server}}/content/packs/1.0.0","allDLC":[{{"name":"ChapterTwo",)"
+                          R"("length":{},"dlcType":2,"contentLength":{}}}]}})"
+                          "\n",
+                          Files::Size(pack), chapter.size + art.size));
+}
+
+TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
+    Author("package/resources/Font.txt", "");
+    Author("assets/Guessed.template.json",
+           R"({"name": "Texts/hello", "components": [{"$type": "GameDoor", "m_Map": {"a": ["Art/map[x]", "text"]}}]})");
+    Author("assets/Listed.json", R"({"$type": "GameData", "$references": ["Art/map", "Font"], "lazy": "News/today"})");
+    Author("assets/Inline.json", R"({"$type": "Chapter", "parts": [{"$type": "GameData", "map": "Art/map"}]})");
+    Author("assets/Plain.json", R"({"Bag": "Art/map"})");
+    content::BuildPackage(options);
+    for (const char* key : {"Two/Chapter", "Guessed", "Listed", "Inline"}) {
+        EXPECT_THAT(Published().assets.at(key).references, ElementsAre("Art/map")) << key;
+    }
+    EXPECT_THAT(Published().assets.at("Plain").references, IsEmpty());
+}
+
+TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
+    const std::array<const char*, 3> cases[] = {
+        {"assets/A.json", R"({"$type": "Chapter", "parts": ["Gone"]})", "A.json: parts[0]: there is no asset \"Gone\""},
+        {"assets/A.json", R"({"$type": "GameData", "$references": ["Gone"]})", "A.json: $references[0]"},
+        {"assets/A.json", R"({"$type": "Chapter", "titel": ""})", "A.json: titel"},
+        {"assets/A.template.json", "{", "A.template.json"},
+        {"assets/Texts/hello.json", "{}", "Texts/hello.txt: Texts/hello.json has the key"},
+        {"package/resources/A.json", R"({"$type": "Chapter", "parts": ["Art/map"]})", "resources/A.json: parts[0]"},
+        {"content.json", R"({"groups": [{"name": "a", "paths": ["Ar"]}]})", "Art/map.txt: no group"},
+    };
+    for (const auto& [file, text, problem] : cases) {
+        Author(file, text);
+        EXPECT_THAT([&] { content::BuildPackage(options); }, ThrowsMessage<Error>(HasSubstr(problem)));
+        Files::Delete(Paths::Join(options.sourceFolder, file));
+    }
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, SignsTheModuleForThePackagesKeyOnly) {
+    UseModule("image", "key");
+    EXPECT_THROW(content::MakeKeyPair(options.privateKeyFile), IoError);
+    content::BuildPackage(options);
+
+    const JsonDocument record(ReadBundled("HotDll/HotUpdateAssemblys"));
+    const std::string image = ReadBundled(record.root().Get("HotUpdateDll").AsText());
+    const std::string& signature = record.root().Get("Signature").AsText();
+    const std::string publicKey = Files::ReadText(InPackage(ModuleSignature::k_PublicKeyFile));
+    EXPECT_TRUE(ModuleSignature::Verify(publicKey, AsBytes(image), signature));
+    EXPECT_FALSE(ModuleSignature::Verify(publicKey, AsBytes("imagf"), signature));
+
+    EXPECT_THAT([&] { BuildUpdate("1.0"); }, ThrowsMessage<Error>(HasSubstr("not newer")));
+    UseModule("image", "otherKey");
+    content::SignModule(options.moduleFile, options.privateKeyFile);
+    EXPECT_FALSE(ModuleSignature::Verify(publicKey, AsBytes(image), Files::ReadText(options.moduleFile + ".sig")));
+    EXPECT_THAT([&] { BuildUpdate("1.0.1"); }, ThrowsMessage<Error>(HasSubstr("the same key")));
+}
+
+} // namespace
+} // namespace orrin::test

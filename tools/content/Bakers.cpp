@@ -1,0 +1,29 @@
+#include "content/Bakers.h"
+
+namespace orrin::content {
+namespace {
+
+/// The same input must give the same bytes, or unchanged bundles would change their names.
+struct Baker {
+    /// Of the names of the files that it takes.
+    std::string_view ending;
+    std::vector<AssetFile> (*bake)(const AssetFile& source, const std::string& assetsFolder);
+};
+
+/// The first row that matches decides.
+const std::initializer_list<Baker> k_Bakers = {};
+
+} // namespace
+
+std::vector<AssetFile> Bake(AssetFile source, const std::string& assetsFolder) {
+    for (const Baker& baker : k_Bakers) {
+        if (source.path.ends_with(baker.ending)) {
+            return baker.bake(source, assetsFolder);
+        }
+    }
+    std::vector<AssetFile> unchanged;
+    unchanged.push_back(std::move(source));
+    return unchanged;
+}
+
+} // namespace orrin::content

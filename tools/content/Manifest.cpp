@@ -1,0 +1,87 @@
+#include "content/Manifest.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "engine/base/Files.h"
+#include "engine/scene/types/Describe.h"
+
+namespace orrin::content {
+namespace {
+
+/// Group and pack names become parts of file names and URLs.
+void CheckName(JsonValue json) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; };
+    if (json.AsText().empty() || !std::ranges::all_of(json.AsText(), isPlain)) {
+        json.Fail("expected a name of letters, digits, '_' and '-'");
+    }
+}
+
+void CheckPack(JsonValue json, const std::vector<Group>& groups) {
+    CheckName(json);
+    const auto hasLabel = [&](const Group& group) { return std::ranges::count(group.labels, json.AsText()) > 0; };
+    if (std::ranges::none_of(groups, hasLabel)) {
+        json.Fail(fmt::format("no group has the label \"{}\"", json.AsText()));
+    }
+}
+
+bool LeadsTo(const std::string& path, const std::string& file) {
+    return file == path || !Paths::Below(path, file).empty();
+}
+
+} // namespace
+
+void Group::Describe(TypeBuilder<Group>& type) {
+    type.Field("name", &Group::name)
+        .Field("paths", &Group::paths)
+        .Field("labels", &Group::labels)
+        .Field("inPackage", &Group::inPackage);
+}
+
+void Manifest::Describe(TypeBuilder<Manifest>& type) {
+    type.Field("channel", &Manifest::channel)
+        .Field("remoteLoadPath", &Manifest::remoteLoadPath)
+        .Field("groups", &Manifest::groups)
+        .Field("keys", &Manifest::keys)
+        .Field("packs", &Manifest::packs)
+        .Field("firstUpdatePack", &Manifest::firstUpdatePack);
+}
+
+Manifest Manifest::Read(const std::string& path) {
+    const JsonDocument document(Files::ReadText(path), path);
+    const JsonValue json = document.root();
+    Manifest manifest;
+    Codec<Manifest>::Read(manifest, json, {.isStrict = true});
+
+    for (size_t i = 0; i < manifest.groups.size(); ++i) {
+        CheckName(json.Get("groups")[i].Get("name"));
+    }
+    for (size_t i = 0; i < manifest.packs.size(); ++i) {
+        CheckPack(json.Get("packs")[i], manifest.groups);
+    }
+    if (!manifest.firstUpdatePack.empty()) {
+        CheckPack(json.Get("firstUpdatePack"), manifest.groups);
+    }
+    return manifest;
+}
+
+size_t Manifest::GroupOf(const std::string& file) const {
+    std::optional<size_t> best;
+    size_t bestLength = 0;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        for (const std::string& path : groups[i].paths) {
+            if (LeadsTo(path, file) && (!best || path.size() > bestLength)) {
+                best = i;
+                bestLength = path.size();
+            }
+        }
+    }
+    if (!best) {
+        throw FormatError(fmt::format("{}: no group of the manifest has this file", file));
+    }
+    return *best;
+}
+
+} // namespace orrin::content

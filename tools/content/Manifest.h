@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/types/TypeInfo.h"
+
+namespace orrin::content {
+
+/// Files that make one bundle.
+struct Group {
+    std::string name;
+    /// Files and folders below "assets". A file belongs to the group with the longest path that leads to it.
+    std::vector<std::string> paths;
+    std::vector<std::string> labels;
+    bool inPackage = false;
+
+    static void Describe(TypeBuilder<Group>& type);
+};
+
+/// "content.json" in the source folder.
+struct Manifest {
+    std::string channel = "QD";
+    std::string remoteLoadPath = "{AppConst.HotFixRemoteUrl}";
+    std::vector<Group> groups;
+    /// By file, the keys that are not simply the file's path.
+    std::map<std::string, std::string> keys;
+    /// The labels that can also be downloaded as one zip.
+    std::vector<std::string> packs;
+    /// One more such label, or empty.
+    std::string firstUpdatePack;
+
+    /// Throws a `FormatError` that names the file and the field.
+    static Manifest Read(const std::string& path);
+
+    /// An index into `groups`. Throws for a file that is in none.
+    size_t GroupOf(const std::string& file) const;
+
+    static void Describe(TypeBuilder<Manifest>& type);
+};
+
+} // namespace orrin::content

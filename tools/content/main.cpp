@@ -1,0 +1,81 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "content/Build.h"
+#include "content/Module.h"
+#include "engine/base/Application.h"
+#include "startup/Framework.h"
+
+namespace orrin::content {
+namespace {
+
+/// A terminal sees the count run; a build log gets one line for each step.
+void ShowProgress(std::string_view step, size_t done, size_t total) {
+    if (isatty(STDERR_FILENO)) {
+        fmt::print(stderr, "\r{} {}/{}{}", step, done, total, done == total ? "\n" : "");
+    } else if (done == total) {
+        fmt::print(stderr, "{} {}/{}\n", step, done, total);
+    }
+}
+
+CLI::Option* AddModuleOptions(CLI::App& command, BuildOptions& options) {
+    CLI::Option* image = command.add_option("--module", options.moduleFile, "The game-rules module")->type_name("FILE");
+    CLI::Option* key = command.add_option("--key", options.privateKeyFile, "The private key")->type_name("FILE");
+    key->needs(image);
+    return image->needs(key);
+}
+
+void AddBuildOptions(CLI::App& command, BuildOptions& options) {
+    const auto addFolder = [&](const char* name, std::string& folder, const char* description) {
+        command.add_option(name, folder, description)->type_name("FOLDER")->required();
+    };
+    addFolder("--source", options.sourceFolder, "The folder with content.json, assets/ and package/");
+    addFolder("--package", options.packageFolder, "The package's folder");
+    addFolder("--server", options.serverFolder, "The folder that the content server serves");
+    command.add_option("--version", options.version, "The version to make, such as 1.0.0")->required();
+    AddModuleOptions(command, options);
+}
+
+int Run(int argc, char** argv) {
+    Application::SetPlaying(false);
+    RegisterFrameworkTypes();
+
+    BuildOptions options{.onProgress = ShowProgress};
+    CLI::App app("Makes packages and updates for Orrin.", "orrin-content");
+    app.require_subcommand(1);
+
+    CLI::App& package = *app.add_subcommand("package", "Make a package, and its content for the server");
+    AddBuildOptions(package, options);
+    package.callback([&] { BuildPackage(options); });
+
+    CLI::App& update = *app.add_subcommand("update", "Publish newer content for an existing package");
+    AddBuildOptions(update, options);
+    update.callback([&] { BuildUpdate(options); });
+
+    CLI::App& keygen = *app.add_subcommand("keygen", "Make a signing key pair: FILE and FILE.pub");
+    keygen.add_option("--key", options.privateKeyFile, "The new private key")->type_name("FILE")->required();
+    keygen.callback([&] { MakeKeyPair(options.privateKeyFile); });
+
+    CLI::App& sign = *app.add_subcommand("sign", "Write FILE.sig beside a loose module");
+    AddModuleOptions(sign, options)->required();
+    sign.callback([&] { SignModule(options.moduleFile, options.privateKeyFile); });
+
+    CLI11_PARSE(app, argc, argv);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace orrin::content
+
+int main(int argc, char** argv) {
+    try {
+        return orrin::content::Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "orrin-content: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
