@@ -26,8 +26,9 @@ AssetCreator DecodeTemplate(AssetFile file) {
     const auto json = std::make_shared<JsonDocument>(AsText(file.bytes), file.path);
     return [json](const AssetResolver& findAsset) -> AssetRef<Asset> {
         AssetRef<SceneTemplate> made = SceneTemplate::Read(json->root(), findAsset);
+        made->SetName(NameOf(json->source()));
         if (!json->root().Find("name")) {
-            made->root()->SetName(NameOf(json->source()));
+            made->root()->SetName(made->name());
         }
         return made;
     };
@@ -76,7 +77,9 @@ std::string_view KeyOf(std::string_view path) {
 
 AssetRef<Asset> Create(std::string_view path, const AssetCreator& create, const AssetResolver& findAsset) {
     AssetRef<Asset> asset = create(findAsset);
-    asset->SetName(NameOf(path));
+    if (asset->name().empty()) {
+        asset->SetName(NameOf(path));
+    }
     return asset;
 }
 

@@ -41,7 +41,7 @@ AssetDecoder DecoderFor(std::string_view path);
 /// The path less its kind's ending, or else less its extension: "UI/Bag.template.json" gives "UI/Bag".
 std::string_view KeyOf(std::string_view path);
 
-/// Runs a creator, and names the asset after its file.
+/// Runs a creator, and names the asset after its file unless it has a name of its own.
 AssetRef<Asset> Create(std::string_view path, const AssetCreator& create, const AssetResolver& findAsset);
 
 } // namespace AssetKinds

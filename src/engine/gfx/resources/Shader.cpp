@@ -95,7 +95,7 @@ void Codec<AssetRef<Shader>>::Read(AssetRef<Shader>& shader, JsonValue json, con
     if (!shader) {
         const AssetRef<Asset> asset = detail::ReadAssetReference(json, context);
         shader = asset.As<Shader>();
-        if (!shader) {
+        if (asset && !shader) {
             detail::FailWrongType(json, *asset, TypeName<Shader>());
         }
     }

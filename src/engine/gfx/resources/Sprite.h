@@ -10,7 +10,7 @@ namespace orrin::engine {
 
 /// A rectangle of a texture. Without "rect" it is the whole texture, and without "pivot" it turns about its middle:
 ///
-///     { "$type": "Sprite", "texture": "UI/Panel.png", "rect": [0, 0, 64, 64], "border": [8, 8, 8, 8] }
+///     { "$type": "Sprite", "texture": "UI/PanelImage", "rect": [0, 0, 64, 64], "border": [8, 8, 8, 8] }
 class Sprite final : public Asset {
 public:
     static constexpr float k_DefaultPixelsPerUnit = 100;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/assets/AssetKey.h"
 #include "engine/gfx/resources/Sprite.h"
 
 namespace orrin::engine {
 
 /// Named sprites that share a texture. Each has the fields of a `Sprite` but for the texture:
 ///
-///     { "$type": "SpriteAtlas", "texture": "UI/Icons.png", "sprites": [{ "name": "Gold", "rect": [0, 0, 32, 32] }] }
-class SpriteAtlas final : public Asset {
+///     { "$type": "SpriteAtlas", "texture": "UI/IconSheet", "sprites": [{ "name": "Gold", "rect": [0, 0, 32, 32] }] }
+class SpriteAtlas final : public Asset, public IAssetParts {
 public:
     static void Describe(TypeBuilder<SpriteAtlas>& type);
 
@@ -33,6 +34,7 @@ private:
         float pixelsPerUnit = Sprite::k_DefaultPixelsPerUnit;
     };
 
+    AssetRef<Asset> FindPart(std::string_view name) override { return GetSprite(name); }
     void OnLoaded() override;
     void OnUnload() override;
 
