@@ -4,6 +4,7 @@
 
 #include "core/app/Core.h"
 #include "core/logging/LOG.h"
+#include "core/util/ShaderUtil.h"
 #include "engine/base/Application.h"
 #include "engine/scene/SceneObject.h"
 
@@ -41,6 +42,7 @@ void Main::OnDrawGizmos() {
 void Main::OnWake() {
     Application::SetTargetFrameRate(k_FrameRate);
     LimitResolution();
+    ShaderUtil::InitDefaultShader();
 
     if (m_instance) {
         // It is there until the end of the frame, and must not drive the stages a second time meanwhile.

@@ -17,7 +17,24 @@ Ref<RectangleTransform> CanvasBehaviour::rectTransform() const {
 void CanvasBehaviour::NotifyCanvasHierarchyChanged() const {
     SceneCore::Instance().CollectThenCall(
         [this](std::vector<Component*>& listeners) { CollectListenersBelow(*transform(), listeners); },
-        [](Component& listener) { static_cast<CanvasBehaviour&>(listener).OnCanvasHierarchyChanged(); });
+        TellCanvasHierarchyChanged);
+}
+
+void CanvasBehaviour::NoteDrawnContentChanged() const {
+    for (Ref<Transform> above = transform(); above; above = above->parent()) {
+        if (const Ref<RectangleTransform> rectangle = RectangleTransform::Of(above)) {
+            ++rectangle->m_HierarchyVersion;
+        }
+    }
+}
+
+void CanvasBehaviour::NotifyPlaced(const SceneObject& object) {
+    SceneCore::Instance().CollectThenCall(
+        [&](std::vector<Component*>& listeners) { CollectListeners(object, listeners); }, TellCanvasHierarchyChanged);
+}
+
+void CanvasBehaviour::TellCanvasHierarchyChanged(Component& listener) {
+    static_cast<CanvasBehaviour&>(listener).OnCanvasHierarchyChanged();
 }
 
 void CanvasBehaviour::CollectListeners(const SceneObject& object, std::vector<Component*>& listeners) {

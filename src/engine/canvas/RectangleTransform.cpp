@@ -1,6 +1,7 @@
 #include "engine/canvas/RectangleTransform.h"
 
 #include "engine/canvas/CanvasBehaviour.h"
+#include "engine/canvas/CanvasLoop.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/SceneCore.h"
 #include "engine/scene/types/Describe.h"
@@ -81,6 +82,8 @@ std::array<float3, 4> RectangleTransform::worldCorners() const {
 }
 
 void RectangleTransform::OnEnabled() {
+    // The object's other components have not woken yet.
+    CanvasLoop::Instance().EnqueueActivated(*sceneObject());
     Layout::MarkForRebuild(this);
     // It may have taken the place of a plain transform, which gave its children no rectangle to follow.
     for (int i = 0; i < childCount(); ++i) {
@@ -92,6 +95,10 @@ void RectangleTransform::OnEnabled() {
 
 void RectangleTransform::OnDisabled() {
     Layout::MarkForRebuild(this);
+}
+
+void RectangleTransform::OnParentChanged() {
+    CanvasBehaviour::NotifyPlaced(*sceneObject());
 }
 
 void RectangleTransform::OnLocalPositionChanged() {

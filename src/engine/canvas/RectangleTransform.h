@@ -64,16 +64,19 @@ public:
     /// Bottom left, top left, top right, bottom right.
     std::array<float3, 4> worldCorners() const;
 
-    /// Changes whenever an object below has come, gone or changed its place among its siblings.
+    /// Changes whenever an object below, or something to draw there, has come, gone or changed its place.
     uint32_t hierarchyVersion() const { return m_HierarchyVersion; }
 
 private:
+    friend class CanvasBehaviour;
+
     static constexpr float k_DefaultSize = 100;
 
     void OnLoaded() override { Refresh(); }
     void OnAttached() override { Refresh(); }
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnParentChanged() override;
     void OnLocalPositionChanged() override;
     void OnChildrenChanged(const Transform& parent) override;
 

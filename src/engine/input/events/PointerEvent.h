@@ -13,13 +13,14 @@ enum class PointerButton { Primary, Secondary, Middle };
 
 /// An object under a point of the screen.
 struct PointerHit {
-    Ref<SceneObject> object;
+    Ref<SceneObject> object{};
     /// Empty for an overlay.
-    Ref<Camera> camera;
+    Ref<Camera> camera{};
     /// What decides which hit is in front, most telling first; the greater wins.
-    float cameraDepth = 0;
+    bool isOverlay = false;
     int sortingLayer = 0;
     int sortingOrder = 0;
+    int32_t canvasId = 0;
     int depth = 0;
 };
 

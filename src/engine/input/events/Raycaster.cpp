@@ -19,7 +19,7 @@ void Raycaster::RaycastAll(float2 screenPoint, std::vector<PointerHit>& hits) {
         raycaster->Raycast(screenPoint, hits);
     }
     std::ranges::sort(hits, std::greater(), [](const PointerHit& hit) {
-        return std::tuple(hit.cameraDepth, hit.sortingLayer, hit.sortingOrder, hit.depth, hit.object.instanceId());
+        return std::tuple(hit.isOverlay, hit.sortingLayer, hit.sortingOrder, hit.canvasId, hit.depth);
     });
 }
 
