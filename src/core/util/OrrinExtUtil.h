@@ -9,7 +9,7 @@
 /// Helpers over the scene. A `SceneElement` is a scene object, or a component that stands for its object. Given one
 /// that is missing or destroyed they do nothing, and answer false, none or the empty text. Main thread only.
 ///
-/// "OrrinExtTransform.h" has those for poses and "OrrinExtCamera.h" those for cameras and the terrain; those for
+/// Those for poses, cameras and materials are in the "OrrinExt..." headers beside this one; those for
 /// rectangles, text and widgets are in `ui/`.
 namespace orrin::OrrinExtUtil {
 

@@ -18,12 +18,23 @@ namespace detail {
 std::shared_ptr<Operation> StartLoad(const std::string& key, bool (*isWanted)(const Object&),
                                      std::string_view wantedName);
 
+template <class T>
+std::shared_ptr<Operation> StartLoad(const std::string& key) {
+    return StartLoad(key, &engine::detail::IsA<T>, TypeName<T>());
+}
+
 } // namespace detail
 
 /// `Asset` as the class accepts any.
 template <class T = Asset>
 LoadHandle<T> Load(const std::string& key) {
-    return LoadHandle<T>(detail::StartLoad(key, &engine::detail::IsA<T>, TypeName<T>()));
+    return LoadHandle<T>(detail::StartLoad<T>(key));
+}
+
+/// Fails unless the asset is a `T`, like `Load`, but its handle is of one type for all classes.
+template <class T>
+LoadHandle<Asset> LoadUntyped(const std::string& key) {
+    return LoadHandle<Asset>(detail::StartLoad<T>(key));
 }
 
 } // namespace orrin::engine::Assets

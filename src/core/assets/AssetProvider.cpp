@@ -1,0 +1,61 @@
+#include "core/assets/AssetProvider.h"
+
+#include "core/assets/AssetGroup.h"
+
+namespace orrin {
+
+void AssetProvider::Update() {
+    int32_t loading = 0;
+    for (size_t i = 0; i < m_UpdateList.size(); ++i) {
+        const std::shared_ptr<AssetBase> asset = m_UpdateList[i];
+        asset->CheckComplete();
+        if (asset->State() == AssetState::NotValid || m_Group.mRule()->CheckUnload(*asset)) {
+            Unload(asset);
+        } else if (asset->State() == AssetState::Loading) {
+            ++loading;
+        }
+    }
+    // The walk has also met the entries that its callbacks made, which must not count twice.
+    m_LoadingCount = loading;
+    // A failed entry can be unloaded with a request still waiting, which the next pass answers.
+    std::erase_if(m_UpdateList, [](const auto& asset) {
+        return asset->State() == AssetState::NotValid && !asset->hasWaitingHandlers();
+    });
+}
+
+void AssetProvider::UnloadUnusedAsset() {
+    for (size_t i = 0; i < m_UpdateList.size(); ++i) {
+        if (const std::shared_ptr<AssetBase> asset = m_UpdateList[i]; asset->RefCount() == 0) {
+            Unload(asset);
+        }
+    }
+}
+
+void AssetProvider::Release() {
+    for (const std::shared_ptr<AssetBase>& asset : std::exchange(m_UpdateList, {})) {
+        Unload(asset);
+        asset->DropRequests();
+    }
+}
+
+std::shared_ptr<AssetBase> AssetProvider::Find(const std::string& key) const {
+    const auto found = m_assetDic.find(key);
+    return found != m_assetDic.end() && found->second->State() != AssetState::NotValid ? found->second : nullptr;
+}
+
+std::shared_ptr<AssetBase> AssetProvider::Add(std::shared_ptr<AssetBase> asset) {
+    ++m_LoadingCount;
+    m_UpdateList.push_back(asset);
+    m_assetDic[asset->Key()] = asset;
+    return asset;
+}
+
+void AssetProvider::Unload(const std::shared_ptr<AssetBase>& asset) {
+    // The key may belong to a newer entry by now.
+    if (const auto found = m_assetDic.find(asset->Key()); found != m_assetDic.end() && found->second == asset) {
+        m_assetDic.erase(found);
+    }
+    asset->Unload();
+}
+
+} // namespace orrin
