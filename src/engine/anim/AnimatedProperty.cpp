@@ -1,7 +1,8 @@
 #include "engine/anim/AnimatedProperty.h"
 
 #include "engine/canvas/RectangleTransform.h"
-#include "engine/math/Color.h"
+#include "engine/canvas/graphics/CanvasGroup.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/scene/SceneObject.h"
 
 namespace orrin::engine {
@@ -43,6 +44,9 @@ constexpr AnimatedProperty k_Properties[] = {
     Describe<RectangleTransform, &RectangleTransform::anchoredPosition, &RectangleTransform::SetAnchoredPosition>(
         "anchoredPosition"),
     Describe<RectangleTransform, &RectangleTransform::sizeDelta, &RectangleTransform::SetSizeDelta>("sizeDelta"),
+    Describe<CanvasGroup, &CanvasGroup::alpha, &CanvasGroup::SetAlpha>("alpha"),
+    Describe<Graphic, &Graphic::color, &Graphic::SetColor>("color"),
+    Describe<Image, &Image::fillAmount, &Image::SetFillAmount>("fillAmount"),
 };
 
 } // namespace

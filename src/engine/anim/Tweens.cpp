@@ -1,6 +1,8 @@
 #include "engine/anim/Tweens.h"
 
 #include "engine/canvas/ScrollRectangle.h"
+#include "engine/canvas/graphics/CanvasGroup.h"
+#include "engine/canvas/graphics/Graphic.h"
 
 namespace orrin::engine::Tweens {
 
@@ -32,6 +34,24 @@ Tween ScrollPosition(Ref<ScrollRectangle> target, Axis axis, float to, float dur
     const auto get = [axis](const ScrollRectangle& scroll) { return scroll.normalizedPosition()[axis]; };
     const auto set = [axis](ScrollRectangle& scroll, float value) { scroll.SetNormalizedPosition(axis, value); };
     return Property(target, get, set, to, duration);
+}
+
+Tween Alpha(Ref<CanvasGroup> target, float to, float duration) {
+    return Property(target, &CanvasGroup::alpha, &CanvasGroup::SetAlpha, to, duration);
+}
+
+Tween Alpha(Ref<Graphic> target, float to, float duration) {
+    const auto get = [](const Graphic& graphic) { return graphic.color().a; };
+    const auto set = [](Graphic& graphic, float alpha) {
+        Color color = graphic.color();
+        color.a = alpha;
+        graphic.SetColor(color);
+    };
+    return Property(target, get, set, to, duration);
+}
+
+Tween Tint(Ref<Graphic> target, Color to, float duration) {
+    return Property(target, &Graphic::color, &Graphic::SetColor, to, duration);
 }
 
 } // namespace orrin::engine::Tweens

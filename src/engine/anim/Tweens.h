@@ -8,6 +8,8 @@
 
 namespace orrin::engine {
 
+class CanvasGroup;
+class Graphic;
 class RectangleTransform;
 class ScrollRectangle;
 class Transform;
@@ -57,6 +59,11 @@ Tween AnchoredPosition(Ref<RectangleTransform> target, float2 to, float duration
 Tween AnchoredPosition(Ref<RectangleTransform> target, Axis axis, float to, float duration);
 /// The normalized position.
 Tween ScrollPosition(Ref<ScrollRectangle> target, Axis axis, float to, float duration);
+
+Tween Alpha(Ref<CanvasGroup> target, float to, float duration);
+/// Leaves the other channels free.
+Tween Alpha(Ref<Graphic> target, float to, float duration);
+Tween Tint(Ref<Graphic> target, Color to, float duration);
 
 } // namespace Tweens
 

@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/base/Error.h"
+#include "engine/text/BasicText.h"
+#include "engine/text/InputField.h"
 #include "engine/text/TextSpriteAsset.h"
 #include "engine/text/font/Font.h"
 
@@ -20,7 +22,7 @@ AssetCreator DecodeFont(AssetFile file) {
 } // namespace
 
 void RegisterTextTypes() {
-    TypeRegistry::Register<Font, TextSpriteAsset>();
+    TypeRegistry::Register<BasicText, DistanceFieldText, Font, InputField, TextSpriteAsset>();
     for (const char* ending : {".ttf", ".otf", ".ttc"}) {
         AssetKinds::Add(ending, DecodeFont);
     }
