@@ -43,6 +43,16 @@ bool IsLineLineIntersect(const Line2D& line1, const Line2D& line2) {
            Cross(along1, line2.v1 - line1.v1) * Cross(along1, line2.v2 - line1.v1) < 0;
 }
 
+bool IsRayLineIntersect(float2 origin, float2 direction, const Line2D& line) {
+    const float2 start = line.v1 - origin;
+    const float2 end = line.v2 - origin;
+    const bool endsOnLeft = Cross(direction, end) > 0;
+    if (endsOnLeft == (Cross(direction, start) > 0)) {
+        return false;
+    }
+    return endsOnLeft ? Cross(start, end) > 0 : Cross(start, end) < 0;
+}
+
 bool IsCircleIntersect(const Circle2D& c1, const Circle2D& c2) {
     return Distance(c2.center, c1.center) <= c1.radius + c2.radius;
 }

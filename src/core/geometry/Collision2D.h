@@ -63,6 +63,10 @@ float GetPointDistanceOfLine(const Line2D& line, float2 point);
 /// Strict: touching, meeting at an end and lying on one line are no crossing.
 bool IsLineLineIntersect(const Line2D& line1, const Line2D& line2);
 
+/// For counting a polygon's crossings. An end on the ray's line counts as lying to its right, so a ray through a vertex
+/// crosses one of the two edges there, and a ray that grazes one crosses both or neither.
+bool IsRayLineIntersect(float2 origin, float2 direction, const Line2D& line);
+
 bool IsCircleIntersect(const Circle2D& c1, const Circle2D& c2);
 bool IsLineCircleIntersect(const Circle2D& circle, const Line2D& line);
 bool IsFanCircleIntersect(const FanSector2D& fan, const Circle2D& circle);

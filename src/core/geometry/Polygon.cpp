@@ -7,18 +7,6 @@ namespace {
 
 constexpr float k_CenterTolerance = 0.01f;
 
-/// Whether the edge crosses the ray from `origin`. A vertex on the ray's line counts as lying to its right, so that a
-/// ray through a vertex crosses one of the two edges there, and a ray that grazes one crosses both or neither.
-bool CrossesRay(float2 origin, float2 direction, float2 edgeStart, float2 edgeEnd) {
-    const float2 start = edgeStart - origin;
-    const float2 end = edgeEnd - origin;
-    const bool endsOnLeft = Cross(direction, end) > 0;
-    if (endsOnLeft == (Cross(direction, start) > 0)) {
-        return false;
-    }
-    return endsOnLeft ? Cross(start, end) > 0 : Cross(start, end) < 0;
-}
-
 } // namespace
 
 Polygon::Polygon(std::span<const float3> points) : m_Points(points.begin(), points.end()) {
@@ -50,7 +38,7 @@ bool Polygon::ContainsPoint(float3 point) const {
     }
     bool isInside = false;
     for (size_t i = 0, previous = m_Points.size() - 1; i < m_Points.size(); previous = i++) {
-        isInside ^= CrossesRay(XZ(point), toCenter, XZ(m_Points[previous]), XZ(m_Points[i]));
+        isInside ^= Collision2DUtil::IsRayLineIntersect(XZ(point), toCenter, {XZ(m_Points[previous]), XZ(m_Points[i])});
     }
     return isInside;
 }
