@@ -40,6 +40,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     app.add_option("--fixed-step", options.fixedStep, "Make every frame last this many seconds of game time")
         ->check(CLI::Range(1e-6, 60.0).description(""));
     app.add_option("--seed", options.seed, "Seed the shared random generator with this instead of the clock");
+    app.add_option("--screenshot", options.screenshotPath, "Save the last frame as a PNG file")->type_name("FILE");
 
     try {
         app.parse(argc, argv);

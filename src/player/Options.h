@@ -17,6 +17,8 @@ struct Options {
     /// 0 follows real time.
     float fixedStep = 0;
     std::optional<uint32_t> seed;
+    /// Empty for none.
+    std::string screenshotPath;
 };
 
 /// None when the help was asked for, and has been printed. Throws for a bad command line.

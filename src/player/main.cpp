@@ -1,9 +1,7 @@
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include <fmt/format.h>
 
@@ -12,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/host/SdlHost.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Scene.h"
 #include "player/Options.h"
@@ -47,23 +46,24 @@ void LoadStartScene() {
     Scene::Load(JsonDocument(Files::ReadText(path), path).root(), BuiltInResources::Find);
 }
 
-void RunFrames(const Options& options) {
-    for (int frame = 0; !Application::isQuitRequested() && (options.frameCount == 0 || frame < options.frameCount);
-         ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        FrameLoop::RunFrame();
-        if (const int rate = Application::targetFrameRate(); rate > 0 && !options.isOffscreen) {
-            std::this_thread::sleep_until(start + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
-        }
+void RunFrames(SdlHost& host, int frameCount) {
+    for (int64_t frame = 0; !Application::isQuitRequested() && (frameCount == 0 || frame < frameCount);) {
+        frame += host.RunFrame() ? 1 : 0;
     }
 }
 
 void Run(const Options& options) {
     SetUpDevice(options);
+    SdlHost host({.isOffscreen = options.isOffscreen});
     RegisterFrameworkTypes();
     LoadStartScene();
-    RunFrames(options);
+    RunFrames(host, options.frameCount);
+    const bool isSaved =
+        options.screenshotPath.empty() || RunGuarded([&] { host.SaveScreenshot(options.screenshotPath); });
     FrameLoop::Shutdown();
+    if (!isSaved) {
+        throw Error("The screenshot was not saved.");
+    }
 }
 
 } // namespace

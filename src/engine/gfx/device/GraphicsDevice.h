@@ -38,6 +38,8 @@ enum class BufferKind : uint8_t { Vertex, Index, Constant };
 enum class UniformType : uint8_t { Float, Float2, Float3, Float4, Int, Matrix, Texture, CubeTexture, Block };
 
 struct UniformInfo {
+    bool isSampler() const { return type == UniformType::Texture || type == UniformType::CubeTexture; }
+
     std::string name;
     UniformType type = UniformType::Float;
     /// The length of an array, which only `Float4` and `Matrix` can be.
@@ -96,7 +98,7 @@ public:
     virtual void SetSampling(GpuHandle texture, TextureFilter filter, TextureWrap wrap) = 0;
     virtual void WriteTexture(GpuHandle texture, int face, PixelRect region, std::span<const uint8_t> pixels) = 0;
     virtual void CopyTexture(GpuHandle source, PixelRect region, GpuHandle destination, int2 position) = 0;
-    /// The stored values, bottom row first.
+    /// The stored values, bottom row first. `None` is the window.
     virtual void ReadTexture(GpuHandle texture, PixelRect region, std::span<Color32> pixels) = 0;
 
     /// A depth buffer comes with a stencil buffer.
@@ -120,6 +122,9 @@ public:
     virtual void SetAttribute(int location, const AttributeSource& source) = 0;
     virtual void SetIndexBuffer(GpuHandle buffer) = 0;
     virtual void DrawTriangles(uint32_t firstIndex, uint32_t indexCount, uint32_t instanceCount) = 0;
+
+    /// Hands the work so far to the GPU, and reports to the console what the driver has refused.
+    virtual void Flush() = 0;
 
     DeviceCapabilities capabilities;
 };

@@ -13,10 +13,6 @@ constexpr std::pair<std::string_view, UniformType> k_TypeNames[] = {
     {"int", UniformType::Int},           {"mat4", UniformType::Matrix},
     {"sampler2D", UniformType::Texture}, {"samplerCube", UniformType::CubeTexture}};
 
-bool IsTexture(UniformType type) {
-    return type == UniformType::Texture || type == UniformType::CubeTexture;
-}
-
 /// There is no compiler to ask, so this reads a line of the form "uniform [precision] type name[count];".
 std::optional<UniformInfo> ReadDeclaration(std::string_view line) {
     const std::vector<std::string_view> words = Text::Split(Text::Trim(line.substr(0, line.find(';'))), ' ');
@@ -55,7 +51,7 @@ ProgramInfo RecordingDevice::CreateProgram(const ProgramSource& source) {
     for (const std::string_view line : Text::SplitLines(text)) {
         std::optional<UniformInfo> uniform = ReadDeclaration(line);
         if (uniform && std::ranges::count(program.uniforms, uniform->name, &UniformInfo::name) == 0) {
-            uniform->slot = IsTexture(uniform->type) ? textureCount++ : static_cast<int>(program.uniforms.size());
+            uniform->slot = uniform->isSampler() ? textureCount++ : static_cast<int>(program.uniforms.size());
             program.uniforms.push_back(*uniform);
         }
     }
@@ -83,7 +79,7 @@ void RecordingDevice::DrawTriangles(uint32_t firstIndex, uint32_t indexCount, ui
     }
     LoggedDraw draw{m_Program->label, m_State, m_Target, firstIndex, indexCount, instanceCount};
     for (const UniformInfo& uniform : m_Program->uniforms) {
-        if (IsTexture(uniform.type)) {
+        if (uniform.isSampler()) {
             draw.textures[uniform.name] = m_Textures[uniform.slot];
         } else {
             draw.uniforms[uniform.name] = m_Program->values[uniform.slot];

@@ -78,6 +78,8 @@ public:
     void SetIndexBuffer(GpuHandle) override { ++counts.stateChanges; }
     void DrawTriangles(uint32_t firstIndex, uint32_t indexCount, uint32_t instanceCount) override;
 
+    void Flush() override {}
+
     /// Since the device was made, or since they were last set to `{}`.
     Counts counts;
     /// Logging allocates, so it starts off.

@@ -1,5 +1,7 @@
 #include "engine/gfx/resources/Drawing.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/gfx/resources/GraphicsBuffer.h"

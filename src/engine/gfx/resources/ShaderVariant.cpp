@@ -118,7 +118,7 @@ void ShaderVariant::Send(Uniform& uniform, std::span<const float4> value) {
 
 void ShaderVariant::AddUniform(const UniformInfo& info, const ShaderFile& file) {
     const PropertyId id = info.name;
-    if (info.type == UniformType::Texture || info.type == UniformType::CubeTexture) {
+    if (info.isSampler()) {
         Sampler& sampler = m_Samplers.emplace_back(Sampler{id, info.slot, info.type == UniformType::CubeTexture});
         if (const auto own = std::ranges::find(file.properties, id, &ShaderFile::Property::id);
             own != file.properties.end()) {

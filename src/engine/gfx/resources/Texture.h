@@ -7,7 +7,7 @@
 namespace orrin::engine {
 
 /// An image that shaders sample. Rows count from the bottom. Changes to its pixels are made in a CPU copy, which starts
-/// as zeros, and are seen after `Apply`.
+/// as zeros, and are seen after `Apply`. Until then what the GPU has is undefined.
 ///
 /// A PNG file loads as sRGB, bilinear and clamped. JSON gives it other settings, or makes a cube map of six:
 ///

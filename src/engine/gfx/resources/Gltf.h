@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/ByteStream.h"
+#include "engine/gfx/resources/Mesh.h"
+
+namespace orrin::engine {
+
+/// Plain geometry, which any thread may make. An attribute is empty, or as long as the positions.
+struct MeshData {
+    std::vector<float3> positions;
+    std::vector<float3> normals;
+    std::vector<float4> tangents;
+    std::vector<Color> colors;
+    std::array<std::vector<float2>, 2> uvs;
+    std::vector<std::vector<uint32_t>> subMeshes;
+};
+
+/// All that the scene of a ".glb" file, or of a ".gltf" file with its buffers inside, shows: placed as its nodes say,
+/// with a sub-mesh for each primitive. x is mirrored into our space, faces stay outward, and v counts from the bottom.
+/// Any thread. Throws a `FormatError` that begins with `name`.
+MeshData DecodeGltf(std::span<const uint8_t> bytes, std::string_view name);
+
+/// Computes the normals when there are none.
+AssetRef<Mesh> CreateMesh(const MeshData& data);
+
+} // namespace orrin::engine

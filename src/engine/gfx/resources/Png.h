@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/gfx/resources/Texture.h"
+
+namespace orrin::engine {
+
+/// Plain pixels, which any thread may make: RGBA with 8 bits each, bottom row first.
+struct Bitmap {
+    int2 size{};
+    Bytes pixels;
+};
+
+/// Any thread. Throws a `FormatError` that begins with `name`.
+Bitmap DecodePng(std::span<const uint8_t> bytes, std::string_view name);
+/// Any thread. The bottom row comes first in `pixels`.
+Bytes EncodePng(std::span<const Color32> pixels, int2 size);
+
+/// An sRGB texture.
+AssetRef<Texture> CreateTexture(Bitmap bitmap);
+
+} // namespace orrin::engine
