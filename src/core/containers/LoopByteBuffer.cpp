@@ -4,7 +4,7 @@
 #include <array>
 #include <climits>
 
-#include "engine/base/Error.h"
+#include "engine/base/Slice.h"
 #include "engine/base/threads/Thread.h"
 
 namespace orrin {
@@ -13,14 +13,6 @@ namespace {
 constexpr std::chrono::milliseconds k_RoomPollInterval{5};
 
 using NumberBytes = std::array<uint8_t, sizeof(uint32_t)>;
-
-template <class Byte>
-std::span<Byte> Slice(std::span<Byte> bytes, int32_t offset, int32_t count) {
-    if (offset < 0 || int64_t{offset} + count > std::ssize(bytes)) {
-        throw ArgumentOutOfRangeError("The bytes lie outside the array.");
-    }
-    return bytes.subspan(offset, count);
-}
 
 } // namespace
 
@@ -31,6 +23,9 @@ LoopByteBuffer::LoopByteBuffer(int32_t bufferSize, bool exceptionOnOutOfBufferSi
     }
     m_Buffer.resize(bufferSize);
 }
+
+LoopByteBuffer::LoopByteBuffer(std::vector<uint8_t> storage, bool exceptionOnOutOfBufferSize)
+    : m_Buffer(std::move(storage)), m_ExceptionOnOutOfBufferSize(exceptionOnOutOfBufferSize) {}
 
 void LoopByteBuffer::Write(std::span<const uint8_t> buffer, int32_t offset, int32_t count) {
     if (count <= 0) {

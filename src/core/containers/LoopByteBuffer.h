@@ -13,6 +13,8 @@ class LoopByteBuffer {
 public:
     /// A write that does not fit throws, or with `false` waits for the reader to make room.
     LoopByteBuffer(int32_t bufferSize, bool exceptionOnOutOfBufferSize);
+    /// Starts empty whatever `storage` holds.
+    LoopByteBuffer(std::vector<uint8_t> storage, bool exceptionOnOutOfBufferSize);
 
     /// How many bytes are stored.
     int32_t Length() const { return static_cast<int32_t>(m_EndIndex - m_StartIndex); }

@@ -30,16 +30,6 @@ bool ReadField(const TypeInfo& type, void* instance, std::string_view key, JsonV
     return type.base && ReadField(*type.base, type.toBase(instance), key, value, context);
 }
 
-void WriteFields(const TypeInfo& type, const void* instance, JsonWriter& writer) {
-    if (type.base) {
-        WriteFields(*type.base, BaseOf(type, instance), writer);
-    }
-    for (const auto& field : type.fields) {
-        writer.Key(field->name);
-        field->Write(instance, writer);
-    }
-}
-
 } // namespace
 
 void TypeInfo::AddField(FieldInfo* field) {
@@ -60,8 +50,18 @@ void TypeInfo::Check(JsonValue value, const ReadContext& context) const {
 
 void TypeInfo::Write(const void* instance, JsonWriter& writer) const {
     writer.BeginObject();
-    WriteFields(*this, instance, writer);
+    WriteFields(instance, writer);
     writer.EndObject();
+}
+
+void TypeInfo::WriteFields(const void* instance, JsonWriter& writer) const {
+    if (base) {
+        base->WriteFields(BaseOf(*this, instance), writer);
+    }
+    for (const auto& field : fields) {
+        writer.Key(field->name);
+        field->Write(instance, writer);
+    }
 }
 
 void TypeInfo::Copy(void* instance, const void* original) const {

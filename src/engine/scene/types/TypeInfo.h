@@ -65,6 +65,8 @@ struct TypeInfo {
     void Check(JsonValue value, const ReadContext& context) const;
     /// Writes a JSON object with the fields in the order they were listed, those of the base first.
     void Write(const void* instance, JsonWriter& writer) const;
+    /// The same into an object that the caller has begun.
+    void WriteFields(const void* instance, JsonWriter& writer) const;
     void Copy(void* instance, const void* original) const;
 };
 

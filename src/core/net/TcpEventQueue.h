@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "core/net/PipelineMemoryStream.h"
+#include "core/net/TcpConnection.h"
+#include "engine/base/threads/ConcurrentQueue.h"
+
+namespace orrin {
+
+/// What the threads of a `TcpConnection` have to tell the main thread, with the payloads in a ring beside it. One
+/// thread at a time pushes; the main thread takes.
+class TcpEventQueue : NonCopyable {
+public:
+    using SNetInfo = TcpConnection::SNetInfo;
+
+    void PushEventError(NetError error) { m_Events.Push({Type::Error, 0, error}); }
+    void PushEventConnected() { m_Events.Push({Type::Connected}); }
+
+    /// Throws when the ring has no room for the payload.
+    void PushEventData(std::span<const uint8_t> data, int32_t offset, int32_t size) {
+        m_EventDataStream.Write(data, offset, size);
+        m_Events.Push({Type::Data, size});
+    }
+
+    std::optional<SNetInfo> TryTake() { return m_IsDropped ? std::nullopt : m_Events.TryPop(); }
+
+    /// The payload of the `Data` event that was just taken, at the front of an array that is always the same.
+    std::span<uint8_t> TakePayload(int32_t size) {
+        m_EventDataStream.Read(m_EventDataReadBuffer, 0, size);
+        return m_EventDataReadBuffer;
+    }
+
+    /// Nothing can be taken from now on.
+    void Drop() { m_IsDropped = true; }
+
+private:
+    using Type = TcpConnection::NetInfoType;
+
+    static constexpr int32_t k_DataCapacity = 10 * TcpConnection::BUFFER_SIZE;
+
+    ConcurrentQueue<SNetInfo> m_Events;
+    PipelineMemoryStream m_EventDataStream{k_DataCapacity};
+    Bytes m_EventDataReadBuffer = Bytes(TcpConnection::BUFFER_SIZE);
+    bool m_IsDropped = false;
+};
+
+} // namespace orrin
