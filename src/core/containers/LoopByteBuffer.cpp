@@ -37,7 +37,7 @@ void LoopByteBuffer::Write(std::span<const uint8_t> buffer, int32_t offset, int3
     const int32_t beforeWrap = std::min(count, BufferSize() - position);
     std::ranges::copy(source.first(beforeWrap), m_Buffer.begin() + position);
     std::ranges::copy(source.subspan(beforeWrap), m_Buffer.begin());
-    m_EndIndex += count;
+    m_EndIndex.store(m_EndIndex + count, std::memory_order_release);
 }
 
 int32_t LoopByteBuffer::Read(std::span<uint8_t> buffer, int32_t offset, int32_t count) {
@@ -50,7 +50,7 @@ int32_t LoopByteBuffer::Read(std::span<uint8_t> buffer, int32_t offset, int32_t 
     const int32_t beforeWrap = std::min(count, BufferSize() - position);
     std::copy_n(m_Buffer.begin() + position, beforeWrap, target.begin());
     std::copy_n(m_Buffer.begin(), count - beforeWrap, target.begin() + beforeWrap);
-    m_StartIndex += count;
+    m_StartIndex.store(m_StartIndex + count, std::memory_order_release);
     return count;
 }
 

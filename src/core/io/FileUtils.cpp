@@ -28,21 +28,21 @@ std::optional<Contents> ReadIfThere(std::string_view path, Contents (*read)(cons
 Bytes Encode(std::string_view text, TextEncoding encoding) {
     Bytes bytes;
     switch (encoding) {
-    case TextEncoding::Utf8:
-        bytes.assign(text.begin(), text.end());
-        break;
-    case TextEncoding::Utf16LittleEndian:
-        for (const char16_t unit : Text::ToUtf16(text)) {
-            bytes.push_back(static_cast<uint8_t>(unit));
-            bytes.push_back(static_cast<uint8_t>(unit >> CHAR_BIT));
-        }
-        break;
-    case TextEncoding::Ascii:
-        while (!text.empty()) {
-            const char32_t character = Text::TakeCodePoint(text);
-            bytes.push_back(character <= k_LastAscii ? character : U'?');
-        }
-        break;
+        case TextEncoding::Utf8:
+            bytes.assign(text.begin(), text.end());
+            break;
+        case TextEncoding::Utf16LittleEndian:
+            for (const char16_t unit : Text::ToUtf16(text)) {
+                bytes.push_back(static_cast<uint8_t>(unit));
+                bytes.push_back(static_cast<uint8_t>(unit >> CHAR_BIT));
+            }
+            break;
+        case TextEncoding::Ascii:
+            while (!text.empty()) {
+                const char32_t character = Text::TakeCodePoint(text);
+                bytes.push_back(character <= k_LastAscii ? character : U'?');
+            }
+            break;
     }
     return bytes;
 }

@@ -26,9 +26,8 @@ Task Deliver(std::unique_ptr<WebRequest> request, const char* failure, HttpUtil:
 } // namespace
 
 void HttpUtil::Get(std::string uri, Callback<std::string> callback) {
-    CoroutineTool::Instance().StartCoroutine(
-        CoroutineID::Http,
-        Deliver(WebRequest::Get(std::move(uri), k_Timeout), "Http get error! url:", std::move(callback)));
+    CoroutineTool::Instance().StartCoroutine(CoroutineID::Http, Deliver(WebRequest::Get(std::move(uri), k_Timeout),
+                                                                        "Http get error! url:", std::move(callback)));
 }
 
 void HttpUtil::Post(std::string uri, Callback<std::string> callback, std::string body) {

@@ -155,7 +155,21 @@ void TcpAttempt::RecvThread() {
 
 void TcpAttempt::OnReceiveData(PipelineMemoryStream& rectDataStream, int32_t& PackageLen) {
     const std::scoped_lock lock(m_Mutex);
-    while (m_nState == NetState::Connected) {
+    if (m_nState != NetState::Connected) {
+        return;
+    }
+    try {
+        CutFrames(rectDataStream, PackageLen);
+    } catch (...) {
+        // The frames before a bad one are good.
+        m_Events->Publish();
+        throw;
+    }
+    m_Events->Publish();
+}
+
+void TcpAttempt::CutFrames(PipelineMemoryStream& rectDataStream, int32_t& PackageLen) {
+    while (true) {
         if (PackageLen == k_NoLength) {
             if (rectDataStream.Length() <= k_PrefixSize) {
                 return;

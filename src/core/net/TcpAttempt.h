@@ -39,6 +39,7 @@ private:
     PipelineMemoryStream& sendStream();
     void RecvThread();
     void OnReceiveData(PipelineMemoryStream& rectDataStream, int32_t& PackageLen);
+    void CutFrames(PipelineMemoryStream& rectDataStream, int32_t& PackageLen);
 
     /// These two do nothing once the attempt is closed.
     void PushEventError(NetError error);

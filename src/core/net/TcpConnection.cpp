@@ -106,18 +106,18 @@ void TcpConnection::DropEvents() {
 
 void TcpConnection::Deliver(SNetInfo info, TcpEventQueue& events, INetHandler& handler) {
     switch (info.type) {
-    case NetInfoType::Error:
-        DisConnect();
-        handler.OnError(info.error);
-        break;
-    case NetInfoType::Data:
-        handler.OnRecv(events.TakePayload(info.dataSize), info.dataSize);
-        break;
-    case NetInfoType::Connected:
-        handler.OnConnected();
-        break;
-    case NetInfoType::None:
-        break;
+        case NetInfoType::Error:
+            DisConnect();
+            handler.OnError(info.error);
+            break;
+        case NetInfoType::Data:
+            handler.OnRecv(events.TakePayload(info.dataSize), info.dataSize);
+            break;
+        case NetInfoType::Connected:
+            handler.OnConnected();
+            break;
+        case NetInfoType::None:
+            break;
     }
 }
 

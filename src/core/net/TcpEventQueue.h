@@ -14,13 +14,24 @@ class TcpEventQueue : NonCopyable {
 public:
     using SNetInfo = TcpConnection::SNetInfo;
 
+    TcpEventQueue() {
+        m_Events.Reserve(k_UsualBacklog);
+        m_Batch.reserve(k_UsualBacklog);
+    }
+
     void PushEventError(NetError error) { m_Events.Push({Type::Error, 0, error}); }
     void PushEventConnected() { m_Events.Push({Type::Connected}); }
 
-    /// Throws when the ring has no room for the payload.
+    /// The event waits for `Publish`. Throws when the ring has no room for the payload.
     void PushEventData(std::span<const uint8_t> data, int32_t offset, int32_t size) {
         m_EventDataStream.Write(data, offset, size);
-        m_Events.Push({Type::Data, size});
+        m_Batch.push_back({Type::Data, size});
+    }
+
+    /// Handing the frames of one receive over together keeps the two threads from fighting over the lock.
+    void Publish() {
+        m_Events.PushAll(m_Batch);
+        m_Batch.clear();
     }
 
     std::optional<SNetInfo> TryTake() { return m_IsDropped ? std::nullopt : m_Events.TryPop(); }
@@ -38,8 +49,10 @@ private:
     using Type = TcpConnection::NetInfoType;
 
     static constexpr int32_t k_DataCapacity = 10 * TcpConnection::BUFFER_SIZE;
+    static constexpr size_t k_UsualBacklog = 2048;
 
     ConcurrentQueue<SNetInfo> m_Events;
+    std::vector<SNetInfo> m_Batch;
     PipelineMemoryStream m_EventDataStream{k_DataCapacity};
     Bytes m_EventDataReadBuffer = Bytes(TcpConnection::BUFFER_SIZE);
     bool m_IsDropped = false;

@@ -23,7 +23,11 @@ void TroopControllSettingLocalData::Describe(TypeBuilder<TroopControllSettingLoc
 }
 
 void UserSettingLocalData::Describe(TypeBuilder<UserSettingLocalData>& type) {
-    type.Field("MusicVolume", &UserSettingLocalData::m_MusicVolume).Field("EffectVolume", &UserSettingLocalData::m_EffectVolume).Field("IsActiveAudio", &UserSettingLocalData::m_IsActiveAudio).Field("FPS", &UserSettingLocalData::m_FPS).Field("PictureQuality", &UserSettingLocalData::m_PictureQuality);
+    type.Field("MusicVolume", &UserSettingLocalData::m_MusicVolume)
+        .Field("EffectVolume", &UserSettingLocalData::m_EffectVolume)
+        .Field("IsActiveAudio", &UserSettingLocalData::m_IsActiveAudio)
+        .Field("FPS", &UserSettingLocalData::m_FPS)
+        .Field("PictureQuality", &UserSettingLocalData::m_PictureQuality);
 }
 
 void CityWarWarningLocalData::SetDataInfo(std::unordered_set<int64_t> troopIds) {

@@ -4,6 +4,7 @@
 #include "core/settings/LocalSaveDataManager.h"
 #include "core/settings/LocalSaveRecords.h"
 #include "core/timers/TimerManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/scene/types/Describe.h"
@@ -49,6 +50,8 @@ protected:
 };
 
 TEST_F(Settings, ChangedRecordsAreWrittenOneASecondInMarkingOrder) {
+    Clock::SetRealtime(0);
+    RunFrames();
     Device("unchanged")->SetMusicVolume(100);
     Device("b")->SetFPS(60);
     Device("a")->SetFPS(60);

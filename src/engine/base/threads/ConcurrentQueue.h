@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/base/Prelude.h"
@@ -16,6 +17,19 @@ public:
     void Push(T item) {
         const std::scoped_lock lock(m_Mutex);
         m_Incoming.push_back(std::move(item));
+    }
+
+    /// Takes the lock only once.
+    void PushAll(std::span<const T> items) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Incoming.insert(m_Incoming.end(), items.begin(), items.end());
+    }
+
+    /// Makes room, so that no push allocates while at most `count` items wait.
+    void Reserve(size_t count) {
+        const std::scoped_lock lock(m_Mutex);
+        m_Incoming.reserve(count);
+        m_Outgoing.reserve(count);
     }
 
     /// Never waits for an item.
