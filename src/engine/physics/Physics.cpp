@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/scene/SceneObject.h"
 
 namespace orrin::engine {
@@ -43,7 +43,7 @@ int Physics::RaycastAll(const Ray& ray, std::span<RaycastHit> hits, float maxDis
 }
 
 void RegisterPhysicsTypes() {
-    TypeRegistry::Register<BoxCollider, SphereCollider>();
+    TypeRegistry::Register<BoxCollider, SphereCollider, MeshCollider>();
 }
 
 } // namespace orrin::engine

@@ -14,6 +14,7 @@ public:
     /// Clockwise seen from the front.
     using Triangle = std::array<float3, 3>;
 
+    TriangleTree() = default;
     /// Triangles with a corner that is not finite are dropped.
     explicit TriangleTree(std::vector<Triangle> triangles);
 

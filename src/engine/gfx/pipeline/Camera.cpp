@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/Application.h"
+#include "engine/gfx/pipeline/RenderPipeline.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/types/Describe.h"
@@ -29,6 +30,7 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 
 void Camera::OnWake() {
     m_Entry.Join(*this);
+    RenderPipeline::Start();
 }
 
 Ref<Camera> Camera::main() {

@@ -2,11 +2,16 @@
 
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/gfx/pipeline/Light.h"
+#include "engine/gfx/pipeline/RenderPipeline.h"
+#include "engine/gfx/renderers/LineRenderer.h"
+#include "engine/gfx/renderers/MeshRenderer.h"
+#include "engine/gfx/renderers/SpriteRenderer.h"
 
 namespace orrin::engine {
 
 void RegisterPipelineTypes() {
-    TypeRegistry::Register<Camera, PipelineCameraData, Light>();
+    TypeRegistry::Register<Camera, PipelineCameraData, Light, PipelineAsset>();
+    TypeRegistry::Register<MeshFilter, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, SpriteMask, LineRenderer>();
 }
 
 } // namespace orrin::engine

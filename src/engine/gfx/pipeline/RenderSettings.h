@@ -1,7 +1,7 @@
 #pragma once
 
 // What lights the scene as a whole. The pipeline reads all of it anew for each camera, and hands it to shaders under
-// the names in `ShaderInputs.h`. Colours are gamma values. Main thread only.
+// the names in "SceneUniforms.h". Colours are gamma values. Main thread only.
 
 #include <vector>
 

@@ -1,0 +1,142 @@
+#include "engine/gfx/pipeline/CommandBuffer.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Console.h"
+#include "engine/gfx/resources/Drawing.h"
+
+namespace orrin::engine {
+namespace {
+
+std::vector<std::unique_ptr<CommandBuffer>>& ThePool() {
+    static Immortal<std::vector<std::unique_ptr<CommandBuffer>>> pool;
+    return *pool;
+}
+
+} // namespace
+
+AssetRef<Texture> RenderTargetId::Resolve() const {
+    return temporary == PropertyId() ? texture : AssetRef<Texture>(RenderTexture::FindTemporary(temporary));
+}
+
+struct CommandBuffer::Executor {
+    void operator()(const SetGlobal<float>& set) const { ShaderGlobals().SetFloat(set.id, set.value); }
+    void operator()(const SetGlobal<float4>& set) const { ShaderGlobals().SetVector(set.id, set.value); }
+    void operator()(const SetGlobal<Color>& set) const { ShaderGlobals().SetColor(set.id, set.value); }
+    void operator()(const SetGlobal<RenderTargetId>& set) const {
+        ShaderGlobals().SetTexture(set.id, set.value.Resolve());
+    }
+
+    void operator()(const Acquire& get) const { RenderTexture::GetTemporary(get.id, get.descriptor, get.filter); }
+    void operator()(const Release& release) const { RenderTexture::ReleaseTemporary(release.id); }
+    void operator()(const EnterScope& enter) { scope = enter.label; }
+
+    void operator()(const BlitTexture& blit) const {
+        const AssetRef<RenderTexture> destination = blit.destination.Resolve().As<RenderTexture>();
+        if (!destination) {
+            throw InvalidOperationError("The destination of a blit is not a render texture.");
+        }
+        const AssetRef<RenderTexture> previous = Drawing::target();
+        Drawing::Blit(blit.source.Resolve(), *destination, blit.material.get(), blit.pass);
+        Drawing::SetTarget(*previous);
+    }
+
+    void operator()(const Draw& draw) const {
+        if (!draw.mesh || !draw.material) {
+            return;
+        }
+        const auto matrices = std::span(buffer.m_Matrices).subspan(draw.firstMatrix, draw.matrixCount);
+        DrawOptions options{.subMesh = draw.subMesh, .pass = draw.pass, .block = &buffer.m_Blocks[draw.block]};
+        if (draw.isInstanced) {
+            options.instances = Instances::OfMatrices(matrices);
+        } else {
+            options.objectToWorld = matrices.front();
+        }
+        Drawing::Draw(*draw.mesh, *draw.material, options);
+    }
+
+    const CommandBuffer& buffer;
+    PropertyId scope;
+};
+
+CommandBuffer::Pooled CommandBuffer::Get(std::string_view name) {
+    auto& pool = ThePool();
+    if (pool.empty()) {
+        pool.push_back(std::make_unique<CommandBuffer>());
+    }
+    Pooled buffer(pool.back().release());
+    pool.pop_back();
+    buffer->m_Name = name;
+    return buffer;
+}
+
+void CommandBuffer::ReturnToPool::operator()(CommandBuffer* buffer) const {
+    buffer->Clear();
+    ThePool().emplace_back(buffer);
+}
+
+void CommandBuffer::Clear() {
+    m_Commands.clear();
+    m_Matrices.clear();
+    for (; m_BlockCount > 0; --m_BlockCount) {
+        m_Blocks[m_BlockCount - 1].Clear();
+    }
+}
+
+void CommandBuffer::SetGlobalTexture(PropertyId id, RenderTargetId texture) {
+    m_Commands.emplace_back(SetGlobal<RenderTargetId>{id, std::move(texture)});
+}
+
+void CommandBuffer::GetTemporary(PropertyId id, const RenderTextureDescriptor& descriptor, TextureFilter filter) {
+    m_Commands.emplace_back(Acquire{id, descriptor, filter});
+}
+
+void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination, const AssetRef<Material>& material,
+                         int pass) {
+    m_Commands.emplace_back(BlitTexture{std::move(source), std::move(destination), material, pass});
+}
+
+void CommandBuffer::DrawMesh(const AssetRef<Mesh>& mesh, const float4x4& objectToWorld,
+                             const AssetRef<Material>& material, int subMesh, int pass, const PropertyBlock* block) {
+    AddDraw({mesh, material, subMesh, pass, false}, {&objectToWorld, 1}, block);
+}
+
+void CommandBuffer::DrawMeshInstanced(const AssetRef<Mesh>& mesh, std::span<const float4x4> matrices,
+                                      const AssetRef<Material>& material, int subMesh, int pass,
+                                      const PropertyBlock* block) {
+    if (matrices.size() > k_MaxInstances) {
+        throw ArgumentOutOfRangeError(fmt::format("An instanced draw takes at most {} matrices.", k_MaxInstances));
+    }
+    AddDraw({mesh, material, subMesh, pass, true}, matrices, block);
+}
+
+void CommandBuffer::AddDraw(Draw draw, std::span<const float4x4> matrices, const PropertyBlock* block) {
+    draw.firstMatrix = m_Matrices.size();
+    draw.matrixCount = matrices.size();
+    m_Matrices.insert(m_Matrices.end(), matrices.begin(), matrices.end());
+    draw.block = m_BlockCount++;
+    m_Blocks.resize(Max(m_Blocks.size(), m_BlockCount));
+    if (block) {
+        m_Blocks[draw.block] = *block;
+    }
+    m_Commands.emplace_back(std::move(draw));
+}
+
+PropertyId CommandBuffer::SetScope(PropertyId label) {
+    m_Commands.emplace_back(EnterScope{label});
+    return std::exchange(m_Scope, label);
+}
+
+void CommandBuffer::Execute() const {
+    Executor executor{*this};
+    for (const Command& command : m_Commands) {
+        try {
+            std::visit(executor, command);
+        } catch (const Error& error) {
+            Console::Error(
+                fmt::format("Command buffer \"{}\", scope \"{}\": {}", m_Name, executor.scope.name(), error.what()));
+        }
+    }
+}
+
+} // namespace orrin::engine

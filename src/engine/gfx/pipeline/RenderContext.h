@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+
+#include "engine/gfx/pipeline/Drawable.h"
+#include "engine/gfx/resources/PropertyId.h"
+
+namespace orrin::engine {
+
+class CommandBuffer;
+
+/// Both go by sorting layer, sorting order and queue first.
+enum class Sorting {
+    /// Then by material, and front to back.
+    Opaque,
+    /// Then back to front.
+    Transparent,
+};
+
+struct DrawFilter {
+    /// Both ends are included.
+    int minQueue = INT32_MIN;
+    int maxQueue = INT32_MAX;
+    LayerMask layerMask = Layers::k_All;
+};
+
+/// "Unlit", "Forward" and "ForwardOnly": the passes that the pipeline draws by itself.
+std::span<const PropertyId> StandardPassTags();
+
+/// What a pass draws with: the things that the current camera sees. Everything is done at once, in call order.
+class RenderContext : NonCopyable {
+public:
+    /// Draws each pass with one of the tags, of everything that was culled and passes the filter.
+    void DrawRenderers(std::span<const PropertyId> passTags, Sorting sorting, const DrawFilter& filter = {});
+
+    void ExecuteCommandBuffer(const CommandBuffer& commands);
+
+    /// For the pipeline: asks every drawable for what the view sees, in place of what was culled before.
+    void Cull(const CullingView& view);
+
+private:
+    struct SortEntry {
+        uint64_t major;
+        uint64_t minor;
+        uint32_t item;
+
+        auto operator<=>(const SortEntry&) const = default;
+    };
+
+    float DistanceTo(float3 point) const;
+    uint64_t MinorKey(const DrawItem& item, Sorting sorting) const;
+
+    std::vector<DrawItem> m_Items;
+    std::vector<SortEntry> m_Order;
+    float3 m_ViewPosition{};
+    /// Only of an orthographic view, whose distances run along it.
+    std::optional<float3> m_ViewAxis;
+};
+
+} // namespace orrin::engine
