@@ -11,7 +11,6 @@
 #include "engine/assets/Catalogues.h"
 #include "engine/assets/LiveAssets.h"
 #include "engine/base/threads/BlockingPool.h"
-#include "engine/io/Zip.h"
 
 namespace orrin::engine::Assets {
 namespace {
@@ -21,15 +20,6 @@ using Pace = Operation::Pace;
 LiveAssets& TheLiveAssets() {
     static Immortal<LiveAssets> live;
     return *live;
-}
-
-AssetFile ReadFromBundle(const std::string& bundlePath, const std::string& file) {
-    const ZipReader bundle(bundlePath);
-    const ZipEntry* entry = bundle.Find(file);
-    if (!entry) {
-        throw FormatError(fmt::format("{} has no {}.", bundlePath, file));
-    }
-    return {file, bundle.Read(*entry)};
 }
 
 /// One file on its way from its bundle to a creator. The loads that need it at one time share it.
@@ -52,9 +42,9 @@ public:
     }
 
     Decoding(const CatalogueEntry& entry, const BundleInfo& bundle) : m_Entry(entry), m_Fetch(BundleFetch::Of(bundle)) {
-        m_Creator =
-            BlockingPool::Run([path = m_Fetch->path(), file = entry.file, decode = AssetKinds::DecoderFor(entry.file)] {
-                return decode(ReadFromBundle(path.get(), file));
+        m_Creator = BlockingPool::Run(
+            [read = m_Fetch->reader(), file = entry.file, decode = AssetKinds::DecoderFor(entry.file)] {
+                return decode({file, read(file)});
             });
     }
 

@@ -13,6 +13,7 @@
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Http.h"
+#include "engine/io/Zip.h"
 
 namespace orrin::engine {
 namespace {
@@ -73,6 +74,19 @@ struct BundleFetch::Work {
     std::stop_source stop;
     std::atomic<int64_t> receivedBytes = 0;
     std::atomic<bool> hasFailed = false;
+
+    /// Opening reads the whole directory, so the loads that share the fetch share that too.
+    std::optional<ZipReader> zip;
+    std::mutex zipMutex;
+
+    Bytes Read(const std::string& path, const std::string& file) {
+        const std::scoped_lock lock(zipMutex);
+        const ZipEntry* entry = (zip ? *zip : zip.emplace(path)).Find(file);
+        if (!entry) {
+            throw FormatError(fmt::format("{} has no {}.", path, file));
+        }
+        return zip->Read(*entry);
+    }
 
     std::string Run() {
         try {
@@ -152,6 +166,10 @@ BundleFetch::BundleFetch(const BundleInfo& bundle)
 
 BundleFetch::~BundleFetch() {
     m_Work->stop.request_stop();
+}
+
+std::function<Bytes(const std::string&)> BundleFetch::reader() const {
+    return [work = m_Work, path = m_Path](const std::string& file) { return work->Read(path.get(), file); };
 }
 
 int64_t BundleFetch::receivedBytes() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 
 #include "engine/assets/Catalogue.h"
+#include "engine/base/ByteStream.h"
 
 namespace orrin::engine {
 
@@ -20,8 +22,11 @@ public:
     explicit BundleFetch(const BundleInfo& bundle);
     ~BundleFetch();
 
-    /// Gives the local file, or throws why there is none. A copy may go to any thread.
+    /// Gives the local file, or throws why there is none.
     const std::shared_future<std::string>& path() const { return m_Path; }
+
+    /// For any thread: waits for the bundle, and reads one of its files.
+    std::function<Bytes(const std::string& file)> reader() const;
 
     int64_t receivedBytes() const;
 

@@ -1,6 +1,7 @@
 #include "engine/io/Zip.h"
 
 #include <array>
+#include <mutex>
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -30,6 +31,9 @@ using Archive = Owned<zip_t, zip_discard>;
 }
 
 Archive OpenArchive(const std::string& path, int flags) {
+    // Opening converts each entry's time, under a lock of the C library's that the thread sanitizer cannot see.
+    static Immortal<std::mutex> mutex;
+    const std::scoped_lock lock(*mutex);
     int code = 0;
     Archive archive(zip_open(path.c_str(), flags, &code));
     if (!archive) {

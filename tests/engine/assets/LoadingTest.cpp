@@ -2,6 +2,10 @@
 #include "engine/assets/BuiltInResources.h"
 #include "engine/assets/Locations.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/gfx/resources/Material.h"
+#include "engine/gfx/resources/Mesh.h"
+#include "engine/gfx/resources/Png.h"
+#include "engine/gfx/resources/Sprite.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/types/Describe.h"
 #include "support/EngineTest.h"
@@ -49,6 +53,30 @@ TEST_F(Loading, AFileBecomesTheAssetOfItsKind) {
 
     PublishAsset("Made/Text", MakeAsset<TextAsset>("made"));
     EXPECT_EQ(LoadNow<TextAsset>("Made/Text")->text(), "made");
+}
+
+TEST_F(Loading, ImagesMeshesShadersAndSpritesLoadByKey) {
+    const std::vector<Color32> pixels(8, Color32{255, 0, 0, 255});
+    Publish({
+        {"Art/Sheet.png", std::string(AsText(EncodePng(pixels, {4, 2})))},
+        {"Art/Icons.json",
+         R"({"$type": "SpriteAtlas", "texture": "Art/Sheet", "sprites": [{"name": "coin", "rect": [2, 0, 2, 2]}]})"},
+        {"Art/Flat.shader", "#pragma shader Test/Flat\n#include \"Tinted.glsl\"\n#pragma pass Unlit\n"},
+        {"Art/Paint.json", R"({"$type": "Material", "shader": "Art/Flat"})"},
+        {"Art/Triangle.gltf", R"({
+            "asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+            "bufferViews": [{"buffer": 0, "byteLength": 36}],
+            "buffers": [{"byteLength": 36,
+                "uri": "data:application/octet-stream;base64,AAAAAAAAAAAAAAAAAACAPwAAAAAAAAAAAAAAAAAAgD8AAAAA"}]})"},
+    });
+    const AssetRef<Sprite> coin = LoadNow<Sprite>("Art/Icons[coin]");
+    EXPECT_EQ(coin->rect().x, 2);
+    EXPECT_EQ(coin->texture(), LoadNow("Art/Sheet"));
+    EXPECT_EQ(coin->texture()->width(), 4);
+    EXPECT_EQ(LoadNow<Material>("Art/Paint")->shader()->name(), "Test/Flat");
+    EXPECT_EQ(LoadNow<Mesh>("Art/Triangle")->vertexCount(), 3);
 }
 
 TEST_F(Loading, LoadsOfAKeyShareOneAssetUntilTheLastIsReleased) {

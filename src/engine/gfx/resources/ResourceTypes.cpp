@@ -1,8 +1,9 @@
 #include "engine/gfx/resources/ResourceTypes.h"
 
 #include "engine/assets/AssetKinds.h"
+#include "engine/gfx/resources/Gltf.h"
 #include "engine/gfx/resources/Material.h"
-#include "engine/gfx/resources/Mesh.h"
+#include "engine/gfx/resources/Png.h"
 #include "engine/gfx/resources/ShaderVariantList.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
 
@@ -15,11 +16,26 @@ AssetCreator DecodeShaderFile(AssetFile file) {
     };
 }
 
+AssetCreator DecodePngFile(AssetFile file) {
+    return [bitmap = DecodePng(file.bytes, file.path)](const AssetResolver&) mutable -> AssetRef<Asset> {
+        return CreateTexture(std::move(bitmap));
+    };
+}
+
+AssetCreator DecodeGltfFile(AssetFile file) {
+    return [data = DecodeGltf(file.bytes, file.path)](const AssetResolver&) -> AssetRef<Asset> {
+        return CreateMesh(data);
+    };
+}
+
 } // namespace
 
 void RegisterResourceTypes() {
     TypeRegistry::Register<Material, Mesh, ShaderVariantList, Sprite, SpriteAtlas, Texture>();
     AssetKinds::Add(".shader", DecodeShaderFile);
+    AssetKinds::Add(".png", DecodePngFile);
+    AssetKinds::Add(".gltf", DecodeGltfFile);
+    AssetKinds::Add(".glb", DecodeGltfFile);
 }
 
 } // namespace orrin::engine

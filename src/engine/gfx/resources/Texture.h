@@ -11,7 +11,7 @@ namespace orrin::engine {
 ///
 /// A PNG file loads as sRGB, bilinear and clamped. JSON gives it other settings, or makes a cube map of six:
 ///
-///     { "$type": "Texture", "images": ["Terrain/Mask.png"], "format": "RGBA8", "filter": "Point", "wrap": "Repeat" }
+///     { "$type": "Texture", "images": ["Terrain/MaskImage"], "format": "RGBA8", "filter": "Point", "wrap": "Repeat" }
 class Texture : public Asset {
 public:
     static void Describe(TypeBuilder<Texture>& type);
