@@ -28,7 +28,9 @@ inline constexpr AttributeFormat k_AttributeFormatOf<Color32> = AttributeFormat:
 ///     mesh->SetTriangles(indices);
 ///
 /// A change is uploaded when the mesh is next drawn, and rewriting it reuses its memory. Colours are not converted.
-/// In JSON: { "$type": "Mesh", "positions": [[0, 0, 0], ...], "uv": [[0, 0], ...], "subMeshes": [[0, 1, 2]] }
+/// In JSON too the positions come first:
+///
+///     { "$type": "Mesh", "positions": [[0, 0, 0], ...], "uv": [[0, 0], ...], "subMeshes": [[0, 1, 2]] }
 class Mesh final : public Asset {
 public:
     /// What `Drawing` needs of a mesh.
