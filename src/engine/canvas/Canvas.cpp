@@ -79,6 +79,7 @@ Ref<Canvas> Canvas::drawingCanvas() const {
 }
 
 void Canvas::OnEnabled() {
+    CanvasLoop::Instance().StartDrawing();
     m_Entry.Join(*this);
     NoteChange();
 }
@@ -120,10 +121,8 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::PrepareDrawing() {
-    if (drawingCanvas() == this) {
         m_Content->Refresh(*this);
         m_Batcher->Update(*m_Content, *rootCanvas()->transform(), CanvasGroup::AlphaAt(transform()->parent()));
-    }
 }
 
 void Canvas::NoteChange() {

@@ -63,6 +63,7 @@ public:
     Ref<Canvas> drawingCanvas() const;
 
 private:
+    friend class CanvasDrawer;
     friend class CanvasLoop;
     friend class CanvasRaycaster;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/FrameStep.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/drawing/CanvasDrawer.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/SceneObject.h"
@@ -13,15 +14,6 @@ namespace {
 /// third.
 constexpr int k_MaxRounds = 2;
 
-template <class Visit>
-void ForEachCanvas(Visit visit) {
-    const std::vector<Canvas*>& canvases = ActiveList<Canvas>::members();
-    for (size_t i = 0; i < canvases.size(); ++i) {
-        Canvas& canvas = *canvases[i];
-        RunGuarded([&] { visit(canvas); }, &canvas);
-    }
-}
-
 } // namespace
 
 CanvasLoop& CanvasLoop::Instance() {
@@ -32,8 +24,16 @@ CanvasLoop& CanvasLoop::Instance() {
 CanvasLoop::CanvasLoop() {
     OnFrameStep(FrameStep::Graphics).Add([this] {
         Rebuild();
-        ForEachCanvas([](Canvas& canvas) { canvas.PrepareDrawing(); });
+        if (m_Drawer) {
+            m_Drawer->Prepare();
+        }
     });
+}
+
+void CanvasLoop::StartDrawing() {
+    if (!m_Drawer) {
+        m_Drawer = MakeAsset<CanvasDrawer>();
+    }
 }
 
 void CanvasLoop::Enqueue(Graphic& graphic) {
@@ -45,7 +45,10 @@ void CanvasLoop::EnqueueActivated(SceneObject& object) {
 }
 
 void CanvasLoop::Rebuild() {
-    ForEachCanvas([](Canvas& canvas) { canvas.FitToScreen(); });
+    const std::vector<Canvas*>& canvases = ActiveList<Canvas>::members();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        RunGuarded([&] { canvases[i]->FitToScreen(); });
+    }
     NotifyActivated();
     for (int round = 0; round < k_MaxRounds && m_Running.empty(); ++round) {
         Layout::Flush();

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "engine/scene/Ref.h"
+#include "engine/scene/Asset.h"
 
 namespace orrin::engine {
 
+class CanvasDrawer;
 class Graphic;
 class SceneObject;
 
@@ -16,6 +17,8 @@ public:
 
     CanvasLoop();
 
+    /// With the first canvas; rectangles and graphics alone leave the pipeline asleep.
+    void StartDrawing();
     void Enqueue(Graphic& graphic);
     /// Its components will be told of the canvas hierarchy.
     void EnqueueActivated(SceneObject& object);
@@ -26,6 +29,7 @@ private:
     void NotifyActivated();
     void RebuildGraphics();
 
+    AssetRef<CanvasDrawer> m_Drawer;
     std::vector<Ref<SceneObject>> m_Activated;
     std::vector<Ref<Graphic>> m_Queued;
     std::vector<Ref<Graphic>> m_Running;

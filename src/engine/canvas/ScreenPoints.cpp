@@ -6,9 +6,7 @@
 namespace orrin::engine::ScreenPoints {
 
 std::optional<float2> ToLocal(const RectangleTransform& rectangle, float2 screenPoint, Ref<Camera> camera) {
-    // Far enough in front of an overlay for anything that is tilted or lifted off it.
-    constexpr float k_OverlayEyeDepth = -10'000;
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, k_OverlayEyeDepth}};
+    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, -k_OverlayDepth}};
     const std::optional<float> along = Plane::Through(rectangle.position(), rectangle.forward()).Raycast(ray);
     return along ? std::optional<float2>(rectangle.WorldToLocal(ray.GetPoint(*along))) : std::nullopt;
 }

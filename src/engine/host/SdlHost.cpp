@@ -12,6 +12,7 @@
 #include "engine/gfx/resources/Drawing.h"
 #include "engine/gfx/resources/Png.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/host/SdlInput.h"
 
 namespace orrin::engine {
 namespace {
@@ -76,9 +77,11 @@ SdlHost::SdlHost(const Settings& settings)
     SDL_GL_SetSwapInterval(m_IsOffscreen ? 0 : 1);
     Gpu::SetDevice(CreateGlDevice());
     m_IsWindowSrgb = IsGlWindowSrgb();
+    SdlInput::Connect();
 }
 
 SdlHost::~SdlHost() {
+    SdlInput::Disconnect();
     Gpu::SetDevice(nullptr);
 }
 
@@ -137,6 +140,8 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(event);
+    } else {
+        SdlInput::HandleEvent(event, *this);
     }
 }
 
