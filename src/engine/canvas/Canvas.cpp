@@ -121,8 +121,8 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::PrepareDrawing() {
-        m_Content->Refresh(*this);
-        m_Batcher->Update(*m_Content, *rootCanvas()->transform(), CanvasGroup::AlphaAt(transform()->parent()));
+    m_Content->Refresh(*this);
+    m_Batcher->Update(*m_Content, *rootCanvas()->transform(), CanvasGroup::AlphaAt(transform()->parent()));
 }
 
 void Canvas::NoteChange() {

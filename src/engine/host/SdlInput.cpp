@@ -9,10 +9,22 @@ namespace orrin::engine::SdlInput {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> k_Keys[] = {
-    {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-    {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_a, Key::A},
+    {SDLK_c, Key::C},
+    {SDLK_v, Key::V},
+    {SDLK_x, Key::X},
 };
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -66,28 +78,29 @@ void Disconnect() {
 
 void HandleEvent(const SDL_Event& event, const SdlHost& host) {
     switch (event.type) {
-    case SDL_KEYDOWN:
-        return HandleKey(event.key);
-    case SDL_TEXTINPUT:
-        return Input::InjectKeystroke({.text = event.text.text});
-    case SDL_MOUSEMOTION:
-        return Input::InjectMouseMove(MousePoint(event.motion.x, event.motion.y, host));
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-            Input::InjectMouseButton(event.button.state == SDL_PRESSED, MousePoint(event.button.x, event.button.y, host));
-        }
-        return;
-    case SDL_MOUSEWHEEL:
-        return Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY});
-    case SDL_FINGERDOWN:
-        return HandleFinger(event.tfinger, TouchPhase::Began, host);
-    case SDL_FINGERMOTION:
-        return HandleFinger(event.tfinger, TouchPhase::Moved, host);
-    case SDL_FINGERUP:
-        return HandleFinger(event.tfinger, TouchPhase::Ended, host);
-    default:
-        return;
+        case SDL_KEYDOWN:
+            return HandleKey(event.key);
+        case SDL_TEXTINPUT:
+            return Input::InjectKeystroke({.text = event.text.text});
+        case SDL_MOUSEMOTION:
+            return Input::InjectMouseMove(MousePoint(event.motion.x, event.motion.y, host));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                Input::InjectMouseButton(event.button.state == SDL_PRESSED,
+                                         MousePoint(event.button.x, event.button.y, host));
+            }
+            return;
+        case SDL_MOUSEWHEEL:
+            return Input::InjectWheel({event.wheel.preciseX, event.wheel.preciseY});
+        case SDL_FINGERDOWN:
+            return HandleFinger(event.tfinger, TouchPhase::Began, host);
+        case SDL_FINGERMOTION:
+            return HandleFinger(event.tfinger, TouchPhase::Moved, host);
+        case SDL_FINGERUP:
+            return HandleFinger(event.tfinger, TouchPhase::Ended, host);
+        default:
+            return;
     }
 }
 

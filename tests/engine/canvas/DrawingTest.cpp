@@ -177,7 +177,8 @@ TEST_F(CanvasPicture, GroupsAndTheLooksOfTheDefaultShader) {
     nested->transform()->SetLocalScale({-1, 1, 1});
 
     const Color half = LinearToGamma(Color{0.5f, 0.5f, 0.5f});
-    ExpectColors({{{50, 50}, {0.5f, 0.5f, 0.5f}}, {{150, 50}, LinearToGamma(Color{0.25f, 0, 0})}, {{250, 50}, k_Black}});
+    ExpectColors(
+        {{{50, 50}, {0.5f, 0.5f, 0.5f}}, {{150, 50}, LinearToGamma(Color{0.25f, 0, 0})}, {{250, 50}, k_Black}});
     ExpectColors({{{50, 250}, half}, {{150, 250}, k_White}, {{50, 350}, half}});
     ExpectColors({{{635, 400}, k_Red}, {{640, 490}, k_Black}});
     masked->SetVector("_AlphaMaskRangeValue", {60, 10, 0, 1});

@@ -37,7 +37,8 @@ TEST_F(Rectangles, EveryViewOfThePlacementAgrees) {
     EXPECT_EQ(box->rect(), (Rect{0, -60, 960, 60}));
     EXPECT_EQ(box->sizeDelta(), float2(-40, 60));
     EXPECT_EQ(box->anchoredPosition(), float2(10, 40));
-    EXPECT_THAT(box->worldCorners(), testing::ElementsAre(float3(10, 380, 0), float3(10, 440, 0), float3(970, 440, 0), float3(970, 380, 0)));
+    EXPECT_THAT(box->worldCorners(),
+                testing::ElementsAre(float3(10, 380, 0), float3(10, 440, 0), float3(970, 440, 0), float3(970, 380, 0)));
 
     box->SetLocalPosition({-500, 0, 7});
     EXPECT_EQ(box->anchoredPosition3D(), float3(0, 0, 7));
@@ -51,7 +52,8 @@ TEST_F(Rectangles, EveryViewOfThePlacementAgrees) {
 }
 
 TEST_F(Rectangles, AClonedTemplateFollowsItsNewParentAndHearsOfChanges) {
-    const auto form = ParseTemplate(R"({"transform": {"$type": "RectangleTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+    const auto form = ParseTemplate(
+        R"({"transform": {"$type": "RectangleTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         "children": [{"name": "Bar", "components": [{"$type": "Image", "fillAmount": 3}], "transform": {"anchorMin": [0, 0], "anchorMax": [0.5, 0]}}]})");
     const auto bar = RectangleTransform::Of(form->root()->Clone(root)->transform()->Find("Bar"));
     EXPECT_EQ(bar->rect().size(), float2(600, 100));

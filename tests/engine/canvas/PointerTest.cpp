@@ -55,9 +55,11 @@ TEST_F(Pointers, EventsRiseToTheNearestHandlerInOrder) {
     test::Drag({50, 50}, {55, 50}, 1);
     EXPECT_THAT(Take(), ElementsAre(PointerEnter, PointerDown, InitializeDrag, PointerUp, PointerClick, PointerExit));
     test::Drag({50, 50}, {100, 50}, 1);
-    EXPECT_THAT(Take(), ElementsAre(PointerEnter, PointerDown, InitializeDrag, BeginDrag, EventKind::Drag, PointerUp, PointerClick, Drop, EndDrag, PointerExit));
+    EXPECT_THAT(Take(), ElementsAre(PointerEnter, PointerDown, InitializeDrag, BeginDrag, EventKind::Drag, PointerUp,
+                                    PointerClick, Drop, EndDrag, PointerExit));
     test::Drag({50, 50}, {500, 50}, 1);
-    EXPECT_THAT(Take(), ElementsAre(PointerEnter, PointerDown, InitializeDrag, PointerExit, BeginDrag, EventKind::Drag, PointerUp, EndDrag));
+    EXPECT_THAT(Take(), ElementsAre(PointerEnter, PointerDown, InitializeDrag, PointerExit, BeginDrag, EventKind::Drag,
+                                    PointerUp, EndDrag));
 
     FingerDown({50, 50});
     Take();

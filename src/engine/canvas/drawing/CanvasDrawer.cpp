@@ -31,7 +31,8 @@ void CanvasDrawer::Prepare() {
         }
     }
     std::ranges::sort(m_Parts, {}, [](const Part& part) {
-        return std::tuple(part.canvas->sortingLayerId(), part.canvas->sortingOrder(), part.canvas.instanceId(), part.draw);
+        return std::tuple(part.canvas->sortingLayerId(), part.canvas->sortingOrder(), part.canvas.instanceId(),
+                          part.draw);
     });
 }
 
