@@ -1,7 +1,8 @@
 #include "core/util/Util.h"
 
 #include "core/app/Core.h"
-#include "engine/base/Application.h"
+#include "core/io/HttpUtil.h"
+#include "core/settings/LanguageController.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 
@@ -94,6 +95,22 @@ void SetTargetFrameRate(int frameRate) {
 
 void OpenURL(const std::string& url) {
     Application::OpenUrl(url);
+}
+
+void SetLanguage(SystemLanguage lang) {
+    LanguageController::Instance().SetLanguage(lang);
+}
+
+SystemLanguage GetLanguage() {
+    return LanguageController::Instance().GetLanguage();
+}
+
+int GetLanguageIndex() {
+    return static_cast<int>(GetLanguage());
+}
+
+void HttpGet(std::string url, std::function<void(std::optional<std::string>)> callback) {
+    HttpUtil::Instance().Get(std::move(url), std::move(callback));
 }
 
 } // namespace orrin::Util

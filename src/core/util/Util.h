@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Application.h"
 #include "engine/base/WallClock.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Asset.h"
@@ -56,5 +57,13 @@ void SetFrameworkCore(int state);
 float2 GetScreenSize();
 void SetTargetFrameRate(int frameRate);
 void OpenURL(const std::string& url);
+
+/// See `LanguageController`.
+void SetLanguage(SystemLanguage lang);
+SystemLanguage GetLanguage();
+int GetLanguageIndex();
+
+/// The callback gets the answer's text in a later frame, or nothing when the request has failed.
+void HttpGet(std::string url, std::function<void(std::optional<std::string>)> callback);
 
 } // namespace orrin::Util

@@ -1,6 +1,9 @@
 #include "core/objects/GameObjectPool.h"
 
+#include "core/objects/GameObjectLineRenderer.h"
+#include "core/objects/GameObjectSpriteRenderer.h"
 #include "core/util/LayerUtil.h"
+#include "engine/gfx/resources/Material.h"
 #include "support/FrameworkTest.h"
 
 namespace orrin::test {
@@ -65,6 +68,31 @@ TEST_F(Wrappers, ARegisteredKindGetsItsHooksAndItsLayer) {
     EXPECT_THROW(GameObjectPool::Instance()->GetObject<Probe>(GameObjectType::Empty, parent), InvalidCastError);
     EXPECT_THROW(GameObjectPool::Instance()->GetObject<Probe>(GameObjectType::TypeMax, parent), IndexOutOfRangeError);
     EXPECT_EQ(idleEmpties(), 100);
+}
+
+TEST_F(Wrappers, ALineComesBackBlank) {
+    const auto line = Get<GameObjectLineRenderer>();
+    line->LineRenderer->SetPositionCount(3);
+    line->LineRenderer->widthMultiplier = 2;
+    line->SetColor(k_Black);
+    line->Release();
+    ASSERT_EQ(Get<GameObjectLineRenderer>(), line);
+    EXPECT_EQ(line->LineRenderer->positionCount(), 0);
+    EXPECT_EQ(line->LineRenderer->widthMultiplier, 1);
+    EXPECT_EQ(line->LineRenderer->endColor, k_White);
+}
+
+TEST_F(Wrappers, ASpriteKeepsItsColourButNotItsOwnMaterial) {
+    const auto sprite = Get<GameObjectSpriteRenderer>();
+    const Ref<SpriteRenderer> renderer = sprite->gameObject->GetComponent<SpriteRenderer>();
+    const AssetRef<Material> shared = renderer->sharedMaterial;
+    sprite->SetColor(k_Black);
+    sprite->SetRenderQueue(1234);
+    EXPECT_EQ(renderer->sharedMaterial->renderQueue(), 1234);
+    sprite->Release();
+    EXPECT_EQ(renderer->sharedMaterial, shared);
+    EXPECT_NE(shared->renderQueue(), 1234);
+    EXPECT_EQ(renderer->color, k_Black);
 }
 
 TEST_F(Wrappers, OneWithChildrenIsRefused) {

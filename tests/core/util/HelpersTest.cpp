@@ -1,5 +1,6 @@
 #include "core/util/LayerUtil.h"
 #include "core/util/OrrinExtCamera.h"
+#include "core/util/OrrinExtMaterial.h"
 #include "core/util/OrrinExtTransform.h"
 #include "core/util/OrrinExtUtil.h"
 #include "core/util/Util.h"
@@ -104,6 +105,15 @@ TEST_F(SceneHelpers, ScreenPointsMeetTheGroundOrStayAtTheCamera) {
     EXPECT_THAT(point, IsNear({0, 2, 0}));
     EXPECT_THAT(ExtRaycastTerrain({1, -50, 1}), IsNear({1, 2, 1}));
     EXPECT_THAT(ExtRaycastTerrain({9, -50, 1}), IsNear({9, 0, 1}));
+}
+
+TEST_F(SceneHelpers, ScaleAndOffsetGoOnlyToATextureThatTheMaterialHas) {
+    const AssetRef<Material> material = MakeAsset<Material>(Shader::Find("Unlit/Opaque"));
+    ExtSetScaleOffset(material, "_MainTex", {1, 2, 3, 4});
+    ExtSetScaleOffset(material, "_Other", {5, 6, 7, 8});
+    EXPECT_EQ(material->GetTextureScale("_MainTex"), float2(1, 2));
+    EXPECT_EQ(material->GetTextureOffset("_MainTex"), float2(3, 4));
+    EXPECT_EQ(material->GetTextureScale("_Other"), float2(1));
 }
 
 TEST(Util, ReadsVectorsAndRefusesBadOnes) {
