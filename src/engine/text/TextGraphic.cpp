@@ -108,7 +108,7 @@ std::array<CanvasVertex, 4> TextGraphic::QuadOf(const TextCharacter& character) 
     std::ranges::transform(character.corners(), quad.begin(), [&](const TextCharacter::Corner& corner) {
         return CanvasVertex{.position = {corner.position, 0},
                             .color = tint,
-                            .uv0 = {corner.uv, character.fieldRange, character.weight},
+                            .uv0 = character.GlyphValues(corner),
                             .uv2 = float4(character.sheet, 0, 0, 0)};
     });
     return quad;

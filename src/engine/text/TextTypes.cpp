@@ -4,6 +4,7 @@
 #include "engine/base/Error.h"
 #include "engine/text/BasicText.h"
 #include "engine/text/InputField.h"
+#include "engine/text/TextMesh.h"
 #include "engine/text/TextSpriteAsset.h"
 #include "engine/text/font/Font.h"
 
@@ -22,7 +23,7 @@ AssetCreator DecodeFont(AssetFile file) {
 } // namespace
 
 void RegisterTextTypes() {
-    TypeRegistry::Register<BasicText, DistanceFieldText, Font, InputField, TextSpriteAsset>();
+    TypeRegistry::Register<BasicText, DistanceFieldText, Font, InputField, TextMesh, TextSpriteAsset>();
     for (const char* ending : {".ttf", ".otf", ".ttc"}) {
         AssetKinds::Add(ending, DecodeFont);
     }

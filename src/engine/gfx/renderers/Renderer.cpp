@@ -44,6 +44,10 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
         .Field("allowsDynamicOcclusion", &Renderer::allowsDynamicOcclusion);
 }
 
+void Renderer::DrawMesh(const Mesh& mesh, const Material& material, DrawOptions& options) {
+    Drawing::Draw(mesh, material, options);
+}
+
 PropertyBlock& Renderer::AddValues(DrawOptions& options) const {
     PropertyBlock& block = TheDrawBlock();
     if (std::exchange(options.block, &block) != &block) {
@@ -83,7 +87,7 @@ void Renderer::DrawPart(int, const Material& material, int pass) {
         lightmapKeyword.emplace(SceneUniforms::k_LightmapKeyword);
         SetLightmap(AddValues(options), *lightmap, lightmapScaleOffset);
     }
-    Drawing::Draw(*mesh, material, options);
+    DrawMesh(*mesh, material, options);
     // It must not keep textures alive.
     TheDrawBlock().Clear();
 }

@@ -58,6 +58,9 @@ protected:
     /// world space, to add instances, or to `AddValues`.
     virtual void AdjustDraw(DrawOptions& /*options*/) {}
 
+    /// Makes the draw. One that has several sub-meshes to show calls this for each.
+    virtual void DrawMesh(const Mesh& mesh, const Material& material, DrawOptions& options);
+
     /// The block of this one draw, which starts as a copy of the renderer's.
     PropertyBlock& AddValues(DrawOptions& options) const;
 

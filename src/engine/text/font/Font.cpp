@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Files.h"
-#include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/resources/Material.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin::engine {
@@ -47,6 +47,11 @@ const AssetRef<Font>& Font::builtIn() {
         (*font)->SetName("Built-in Font");
     }
     return *font;
+}
+
+const AssetRef<Material>& Font::material() {
+    static const Immortal<AssetRef<Material>> material(MakeAsset<Material>(Shader::Find("Text/Mesh")));
+    return *material;
 }
 
 Font::Font() = default;

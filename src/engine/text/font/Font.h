@@ -9,6 +9,7 @@
 namespace orrin::engine {
 
 class Font;
+class Material;
 class Texture;
 
 /// A character's picture in a font's atlas. The metrics are in pixels at that font's point size.
@@ -35,6 +36,8 @@ public:
 
     /// The system's font for Latin, Chinese, Japanese and Korean: text needs no asset.
     static const AssetRef<Font>& builtIn();
+    /// What a `TextMesh` draws glyphs with. One serves all fonts, since each draw brings its own page.
+    static const AssetRef<Material>& material();
 
     Font();
     /// For a font file's bytes: `MakeAsset<Font>(std::make_shared<FontFace>(bytes))`.

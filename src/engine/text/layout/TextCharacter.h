@@ -28,6 +28,9 @@ struct TextCharacter {
         return {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
     }
 
+    /// What the text shaders take as a corner's UV set 0.
+    float4 GlyphValues(const Corner& corner) const { return {corner.uv, fieldRange, weight}; }
+
     /// A colour tag replaces the text's colour, but fades with it.
     Color32 ColorIn(Color textColor) const {
         return ToColor32(color ? ToColor(*color) * Color{1, 1, 1, textColor.a} : textColor);
