@@ -5,8 +5,8 @@
 
 namespace orrin::engine {
 
-/// A text in the world, in its object's xy plane and read from -z. It is its own renderer, and `bounds` is current right
-/// after any change. Setting a font does not set `sharedMaterial`, which begins as `Font::material`.
+/// A text in the world, in its object's xy plane and read from -z. It is its own renderer, and `bounds` is current
+/// right after any change. Setting a font does not set `sharedMaterial`, which begins as `Font::material`.
 class TextMesh : public Renderer {
 public:
     static void Describe(TypeBuilder<TextMesh>& type);

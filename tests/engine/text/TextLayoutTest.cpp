@@ -1,5 +1,7 @@
 #include "engine/text/layout/TextLayout.h"
 
+#include "engine/assets/AssetKinds.h"
+#include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "engine/gfx/resources/Texture.h"
 #include "engine/scene/types/Describe.h"
@@ -91,8 +93,14 @@ TEST_F(TextLayoutTest, LookUpGoesThroughFallbacksEvenInACircle) {
     Font::builtIn()->AddFallback(font);
     EXPECT_EQ(font->FindGlyph(U'한')->font, font.get());
     EXPECT_EQ(font->FindGlyph(U'😀'), nullptr);
+}
+
+TEST_F(TextLayoutTest, FontFileLoadsAsAFontAndBadContentFails) {
+    const AssetDecoder decode = AssetKinds::DecoderFor("Title.ttc");
+    const AssetRef<Font> font = decode({"Title.ttc", Files::ReadBytes(Font::k_BuiltInPath)})({}).As<Font>();
+    EXPECT_EQ(font->FindGlyph(U'中')->advance, k_Em);
+    EXPECT_THROW(decode({"Title.ttc", Bytes(99, 1)}), FormatError);
     EXPECT_THROW(ReadFont(R"("padding": 0)"), FormatError);
-    EXPECT_THROW(FontFace(Bytes(99, 1)), FormatError);
 }
 
 TEST_F(TextLayoutTest, LinesBreakByTheRulesOfEachScript) {

@@ -106,7 +106,9 @@ TEST_F(TextMeshPictureTest, DrawsGlyphsOfSeveralPagesInsideItsBounds) {
       {"transform": {"position": [0, 0, -5]},
        "components": [{"$type": "Camera", "orthographic": true, "orthographicSize": 6}]},
       {"components": [{"$type": "TextMesh", "anchor": 4, "alignment": 1, "color": "#00FF00",
-                       "font": {"$type": "Font", "pageSize": 96}}]}]})")->root()->Clone();
+                       "font": {"$type": "Font", "pageSize": 96}}]}]})")
+                                       ->root()
+                                       ->Clone();
     const auto label = scene->GetComponentBelow<TextMesh>();
     EXPECT_EQ(label->bounds(), Bounds{});
     label->SetText("国<color=red>國</color>");
