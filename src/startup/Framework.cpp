@@ -3,12 +3,14 @@
 #include "core/CoreTypes.h"
 #include "engine/host/EngineTypes.h"
 #include "sim/SimTypes.h"
+#include "world/WorldTypes.h"
 
 namespace orrin {
 
 void RegisterFrameworkTypes() {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
+    RegisterWorldTypes();
     RegisterSimTypes();
 }
 
