@@ -36,6 +36,10 @@ struct Device {
     Reachability reachability = Reachability::LocalNetwork;
     int memoryInMB = 0;
     std::string graphicsDeviceName;
+    /// Words separated by blanks, such as "Android OS 13 / API-33".
+    std::string operatingSystem;
+    /// Reads one of Android's system properties; unset where there are none.
+    std::function<std::string(std::string_view name)> systemProperty;
     /// Shows an address that `OpenUrl` has accepted; by default in the desktop's browser.
     std::function<void(const std::string& url)> urlOpener;
 };

@@ -43,6 +43,18 @@ seconds LocalOffset(Instant instant) {
     return seconds(local.tm_gmtoff);
 }
 
+bool IsDaylightSaving(const DateTime& local) {
+    constexpr int k_FirstYear = 1900;
+    tm fields{.tm_sec = local.second,
+              .tm_min = local.minute,
+              .tm_hour = local.hour,
+              .tm_mday = local.day,
+              .tm_mon = local.month - 1,
+              .tm_year = local.year - k_FirstYear,
+              .tm_isdst = -1};
+    return fixedOffsetSeconds == k_FollowsSystem && mktime(&fields) != -1 && fields.tm_isdst > 0;
+}
+
 DateTime ToUtc(Instant instant) {
     const sys_days midnight = floor<days>(instant);
     const year_month_day date(midnight);

@@ -37,6 +37,9 @@ int64_t UtcTicks();
 /// How far local time is ahead of UTC at that moment, summer time included.
 std::chrono::seconds LocalOffset(Instant instant);
 
+/// Whether a time on the local clock lies in summer time.
+bool IsDaylightSaving(const DateTime& local);
+
 DateTime ToUtc(Instant instant);
 DateTime ToLocal(Instant instant);
 /// The reverse of `ToUtc`.
