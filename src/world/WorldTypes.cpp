@@ -3,13 +3,17 @@
 #include "core/objects/GameObjectPool.h"
 #include "world/gestures/GameObjectCollider.h"
 #include "world/gestures/GestureMask.h"
+#include "world/navigation/GameObjectNavMeshObstacle.h"
+#include "world/navigation/NavgationSurface.h"
 
 namespace orrin {
 
 void RegisterWorldTypes() {
     TypeRegistry::Register<GestureMask, ObjectClickListener, ObjectDragListener>();
+    TypeRegistry::Register<NavgationData, NavgationObstacle, NavgationSurface>();
     GameObjectPool::RegisterKind<GameObjectBoxCollider>();
     GameObjectPool::RegisterKind<GameObjectSphereCollider>();
+    GameObjectPool::RegisterKind<GameObjectNavMeshObstacle>();
 }
 
 } // namespace orrin

@@ -1,5 +1,7 @@
 #include "content/Bakers.h"
 
+#include "content/NavigationRecipe.h"
+
 namespace orrin::content {
 namespace {
 
@@ -11,7 +13,9 @@ struct Baker {
 };
 
 /// The first row that matches decides.
-const std::initializer_list<Baker> k_Bakers = {};
+const std::initializer_list<Baker> k_Bakers = {
+    {k_NavigationRecipeEnding, BakeNavigationRecipe},
+};
 
 } // namespace
 
