@@ -35,8 +35,8 @@ void LoopByteBuffer::Write(std::span<const uint8_t> buffer, int32_t offset, int3
     WaitForRoom(count);
     const auto position = static_cast<int32_t>(m_EndIndex % BufferSize());
     const int32_t beforeWrap = std::min(count, BufferSize() - position);
-    std::ranges::copy(source.first(beforeWrap), m_Buffer.begin() + position);
-    std::ranges::copy(source.subspan(beforeWrap), m_Buffer.begin());
+    std::copy_n(source.begin(), beforeWrap, m_Buffer.begin() + position);
+    std::copy_n(source.begin() + beforeWrap, count - beforeWrap, m_Buffer.begin());
     m_EndIndex.store(m_EndIndex + count, std::memory_order_release);
 }
 

@@ -23,7 +23,7 @@ BytesOf<T> ToLittleEndian(T value) {
 template <class T>
 T FromLittleEndian(std::span<const uint8_t, sizeof(T)> bytes) {
     BytesOf<T> copy;
-    std::ranges::copy(bytes, copy.begin());
+    std::copy(bytes.begin(), bytes.end(), copy.begin());
     return std::bit_cast<T>(copy);
 }
 

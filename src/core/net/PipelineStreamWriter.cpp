@@ -27,9 +27,9 @@ void PipelineStreamWriter::WriteBuffer(std::span<const uint8_t> bytes) {
     Bytes outgrown;
     if (const size_t end = m_Position + bytes.size(); end > m_Stream.size()) {
         outgrown = std::exchange(m_Stream, Bytes(std::max(end, 2 * m_Stream.size())));
-        std::ranges::copy(outgrown, m_Stream.begin());
+        std::copy(outgrown.begin(), outgrown.end(), m_Stream.begin());
     }
-    std::ranges::copy(bytes, m_Stream.begin() + m_Position);
+    std::copy(bytes.begin(), bytes.end(), m_Stream.begin() + m_Position);
     m_Position += std::ssize(bytes);
 }
 
