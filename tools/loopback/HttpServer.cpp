@@ -137,6 +137,19 @@ HttpServer::Request Describe(const httplib::Request& received) {
     return request;
 }
 
+/// The library is not instrumented, so the thread sanitizer cannot see that its function-local statics are guarded, and
+/// takes two first requests for a race. A server that has come and gone orders those statics before all later use.
+void MakeLibraryStatics() {
+#ifdef __SANITIZE_THREAD__
+    static std::atomic_flag isMade;
+    if (!isMade.test_and_set()) {
+        HttpServer server;
+        server.Serve("/", "ab");
+        HttpStream({.url = server.Url("/"), .offset = 1}).ReadToEnd();
+    }
+#endif
+}
+
 } // namespace
 
 struct HttpServer::State {
@@ -230,6 +243,7 @@ struct HttpServer::State {
 };
 
 HttpServer::HttpServer(const Options& options) : m_State(std::make_unique<State>()) {
+    MakeLibraryStatics();
     State& state = *m_State;
     if (options.tls) {
         const Identity identity(options.certifiedNames);

@@ -1,5 +1,6 @@
 #include "engine/io/Http.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
