@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/host/EngineTypes.h"
 #include "sim/SimTypes.h"
+#include "ui/UITypes.h"
 #include "world/WorldTypes.h"
 
 namespace orrin {
@@ -10,6 +11,7 @@ namespace orrin {
 void RegisterFrameworkTypes() {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
+    RegisterUITypes();
     RegisterWorldTypes();
     RegisterSimTypes();
 }
