@@ -25,7 +25,8 @@ void DrawPlain(benchmark::State& state, int rendererCount) {
     Random random(1);
     for (int i = 0; i < rendererCount; ++i) {
         const Ref<SceneObject> object = SceneObject::Create("Prop", root->transform());
-        object->transform()->SetPosition({random.NextFloat(-50, 50), random.NextFloat(-50, 50), random.NextFloat(100, 200)});
+        object->transform()->SetPosition(
+            {random.NextFloat(-50, 50), random.NextFloat(-50, 50), random.NextFloat(100, 200)});
         object->AddComponent<MeshFilter>()->sharedMesh = Mesh::Quad();
         object->AddComponent<MeshRenderer>()->sharedMaterial = materials[i % k_MaterialCount];
     }

@@ -35,7 +35,8 @@ AssetRef<Mesh> MakeRamps(uint32_t side, int floors) {
     std::vector<uint32_t> indices;
     for (uint32_t cell = 0; cell < side * side * floors; ++cell) {
         const float3 corner(cell % side, cell % side * 0.25f - cell / (side * side) * 10.0f, cell / side % side);
-        points.insert(points.end(), {corner, corner + k_Forward, corner + float3(1, 0.25f, 1), corner + float3(1, 0.25f, 0)});
+        points.insert(points.end(),
+                      {corner, corner + k_Forward, corner + float3(1, 0.25f, 1), corner + float3(1, 0.25f, 0)});
         for (const uint32_t index : {0, 1, 2, 2, 3, 0}) {
             indices.push_back(cell * 4 + index);
         }
@@ -97,7 +98,8 @@ TEST_F(Raycast, MeshIsHitOnItsNearestFrontFaceAlsoAtSeams) {
     Place<MeshCollider>({})->sharedMesh = MakeRamps(16, 3);
     Random random(1);
     for (int i = 0; i < 400; ++i) {
-        const float2 point = i < 17 * 17 ? float2(i % 17, i / 17) : float2(random.NextFloat(), random.NextFloat()) * 16.0f;
+        const float2 point =
+            i < 17 * 17 ? float2(i % 17, i / 17) : float2(random.NextFloat(), random.NextFloat()) * 16.0f;
         const std::optional<RaycastHit> hit = Physics::Raycast(DownAt(point.x, point.y));
         ASSERT_TRUE(hit) << i;
         ASSERT_THAT(hit->point, IsNear(FromXZ(point, point.x / 4), 1e-3f));

@@ -1,6 +1,7 @@
 #include "engine/gfx/pipeline/RenderContext.h"
 
 #include <bit>
+#include <numeric>
 
 #include "engine/base/Console.h"
 #include "engine/gfx/pipeline/Camera.h"
@@ -67,7 +68,8 @@ void RenderContext::DrawRenderers(std::span<const PropertyId> passTags, Sorting 
             m_Order.push_back({MajorKey(item), MinorKey(item, sorting), i});
         }
     }
-    std::sort(m_Order.begin(), m_Order.end());
+    SortBy(&SortEntry::minor);
+    SortBy(&SortEntry::major);
     for (const SortEntry& entry : m_Order) {
         const DrawItem& item = m_Items[entry.item];
         for (int pass = NextPass(item, passTags, 0); pass >= 0; pass = NextPass(item, passTags, pass + 1)) {
@@ -78,6 +80,30 @@ void RenderContext::DrawRenderers(std::span<const PropertyId> passTags, Sorting 
 
 void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
     commands.Execute();
+}
+
+// A radix sort: stable, linear, and free for the many bytes of a key that are the same in all entries.
+void RenderContext::SortBy(uint64_t SortEntry::*key) {
+    uint64_t differingBits = 0;
+    for (const SortEntry& entry : m_Order) {
+        differingBits |= entry.*key ^ m_Order.front().*key;
+    }
+    m_SortScratch.resize(m_Order.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        const auto digitOf = [shift](uint64_t bits) { return static_cast<uint8_t>(bits >> shift); };
+        if (digitOf(differingBits) == 0) {
+            continue;
+        }
+        std::array<uint32_t, 256> places{};
+        for (const SortEntry& entry : m_Order) {
+            ++places[digitOf(entry.*key)];
+        }
+        std::exclusive_scan(places.begin(), places.end(), places.begin(), 0u);
+        for (const SortEntry& entry : m_Order) {
+            m_SortScratch[places[digitOf(entry.*key)]++] = entry;
+        }
+        m_Order.swap(m_SortScratch);
+    }
 }
 
 float RenderContext::DistanceTo(float3 point) const {

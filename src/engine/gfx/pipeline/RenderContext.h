@@ -43,15 +43,15 @@ private:
         uint64_t major;
         uint64_t minor;
         uint32_t item;
-
-        auto operator<=>(const SortEntry&) const = default;
     };
 
+    void SortBy(uint64_t SortEntry::*key);
     float DistanceTo(float3 point) const;
     uint64_t MinorKey(const DrawItem& item, Sorting sorting) const;
 
     std::vector<DrawItem> m_Items;
     std::vector<SortEntry> m_Order;
+    std::vector<SortEntry> m_SortScratch;
     float3 m_ViewPosition{};
     /// Only of an orthographic view, whose distances run along it.
     std::optional<float3> m_ViewAxis;

@@ -158,7 +158,8 @@ TEST_F(Pipeline, CommandBufferCopiesItsBlocksAndRunsOnlyWhenExecuted) {
     EXPECT_THROW(commands->DrawMeshInstanced(Mesh::Quad(), matrices, material), ArgumentOutOfRangeError);
     EXPECT_FALSE(ShaderGlobals().Has("_Mark"));
 
-    ScriptedFeature::Install()->Add(450, [&](RenderContext& context, auto&) { context.ExecuteCommandBuffer(*commands); });
+    ScriptedFeature::Install()->Add(450,
+                                    [&](RenderContext& context, auto&) { context.ExecuteCommandBuffer(*commands); });
     ASSERT_THAT(MarksOfAFrame(), ElementsAre(1, 2, 3));
     EXPECT_EQ(device.log[1].instanceCount, 1023u);
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("\"Labels\", scope \"Broken\"")));
@@ -208,7 +209,9 @@ TEST_F(Pipeline, CamerasAndRenderersComeFromContent) {
     const Ref<SceneObject> root = ParseTemplate(R"({"components": [
         {"$type": "Camera", "fieldOfView": 30}, {"$type": "PipelineCameraData", "cameraStack": ["Top"]},
         {"$type": "LineRenderer", "sortingLayer": "Pop", "positions": [[0, 0, 5], [1, 0, 5]]}],
-        "children": [{"name": "Top", "components": [{"$type": "Camera"}]}]})")->Instantiate();
+        "children": [{"name": "Top", "components": [{"$type": "Camera"}]}]})")
+                                      ->root()
+                                      ->Clone();
     EXPECT_THAT(root->GetComponent<Camera>()->pipelineData()->cameraStack,
                 ElementsAre(root->transform()->Find("Top")->GetComponent<Camera>()));
     EXPECT_EQ(root->GetComponent<LineRenderer>()->sortingLayerName(), "Pop");
