@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/canvas/layout/Layout.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin::engine {
@@ -83,6 +84,7 @@ void ScrollRectangle::OnBeginDrag(PointerEvent& event) {
         m_PointerStart = *start;
         m_ContentStart = content->anchoredPosition();
         m_Dragger = event.pointerId;
+        m_DragSource = event.draggedObject;
     }
 }
 
@@ -128,6 +130,10 @@ void ScrollRectangle::OnLateFrame() {
     if (!content) {
         return;
     }
+    if (hasLostDragSource()) {
+        // A list recycles the item under the finger, and then the end of the drag never comes.
+        m_Dragger.reset();
+    }
     if (const float seconds = Clock::frame().unscaledDeltaTime; seconds > 0 && !m_Dragger) {
         Coast(seconds);
     } else if (seconds > 0 && inertia) {
@@ -172,6 +178,10 @@ float2 ScrollRectangle::CorrectionAt(float2 position) const {
 
 bool ScrollRectangle::Accepts(const PointerEvent& event) const {
     return isActiveAndEnabled() && content && event.button == PointerButton::Primary;
+}
+
+bool ScrollRectangle::hasLostDragSource() const {
+    return m_DragSource ? !m_DragSource->activeInHierarchy() : m_DragSource.instanceId() != 0;
 }
 
 void ScrollRectangle::MoveContentTo(float2 position) {

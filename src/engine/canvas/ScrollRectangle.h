@@ -72,6 +72,7 @@ private:
     float2 CorrectionAt(float2 position) const;
     bool Scrolls(Axis axis) const { return axis == k_Horizontal ? horizontal : vertical; }
     bool Accepts(const PointerEvent& event) const;
+    bool hasLostDragSource() const;
     void MoveContentTo(float2 position);
     void Coast(float seconds);
     void RaiseIfChanged();
@@ -82,6 +83,8 @@ private:
     Extents m_LastExtents;
     /// The pointer that is dragging.
     std::optional<int> m_Dragger;
+    /// The object that got the drag first, and may be passing it on.
+    Ref<SceneObject> m_DragSource;
 };
 
 } // namespace orrin::engine

@@ -145,7 +145,7 @@ TEST_F(CanvasPicture, SlicesTilesFillsAndAMaskedListOnEitherScreen) {
     }
     scroll->SetVerticalNormalizedPosition(0.5f);
 
-    for (const int2 size : {int2(1080, 2280), int2(1280, 720)}) {
+    for (const int2 size : {int2(1280, 720), int2(1080, 2280)}) {
         Screen::SetResolution(size.x, size.y, false);
         ExpectColors({{{104, 750}, k_Red}, {{114, 750}, k_Blue}, {{300, 750}, k_Green}, {{632, 632}, k_Green}});
         ExpectColors({{{1100, 880}, k_Green}, {{1020, 620}, k_Green}, {{920, 700}, k_Black}, {{1000, 880}, k_Black}});

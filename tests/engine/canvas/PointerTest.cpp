@@ -179,6 +179,20 @@ TEST_F(Scrolling, OverscrollResistsAndSpringsBackToRest) {
     EXPECT_EQ(scroll->velocity, float2(0));
 }
 
+TEST_F(Scrolling, ItSpringsBackWhenTheItemThatForwardedTheDragIsGone) {
+    const auto item = Add<EventTrigger>(AddImage({0, 800, 200, 200}, scroll->content));
+    item->callbacks(BeginDrag).Add([&](PointerEvent* event) { scroll->OnBeginDrag(*event); });
+    item->callbacks(EventKind::Drag).Add([&](PointerEvent* event) { scroll->OnDrag(*event); });
+    FingerDown({100, 480});
+    FingerMove({100, 460});
+    FingerMove({100, 360});
+    EXPECT_LT(scrolled(), -30);
+    item->sceneObject()->SetActive(false);
+    FingerUp({100, 360});
+    RunSeconds(2);
+    EXPECT_NEAR(scrolled(), 0, 0.02f);
+}
+
 TEST_F(Scrolling, ValueChangesOnlyForAMoveOrAResize) {
     std::vector<float> values;
     scroll->onValueChanged.Add([&](float2 value) { values.push_back(value.y); });

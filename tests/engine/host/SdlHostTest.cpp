@@ -11,6 +11,7 @@
 #include "engine/base/FrameStep.h"
 #include "engine/gfx/resources/Drawing.h"
 #include "engine/gfx/resources/Png.h"
+#include "engine/input/Input.h"
 #include "support/GlTest.h"
 #include "support/VirtualDisplay.h"
 
@@ -61,6 +62,28 @@ protected:
                                .c_str()) == 0;
     }
 };
+
+TEST_F(SdlHostTest, MouseKeysTextAndClipboardReachTheInput) {
+    SdlHost host({.isOffscreen = true});
+    Input::SetTextInputActive(true);
+    SDL_Event events[] = {
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 0}},
+        {.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2}},
+        {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_v, .mod = KMOD_LCTRL}}},
+        {.text = {.type = SDL_TEXTINPUT, .text = "字"}},
+    };
+    std::ranges::for_each(events, [](SDL_Event& event) { SDL_PushEvent(&event); });
+    host.RunFrame();
+    EXPECT_TRUE(Input::mouseWentDown());
+    EXPECT_EQ(Input::mousePosition(), float2(10.5f, 39.5f));
+    EXPECT_EQ(Input::wheel(), float2(0, -2));
+    ASSERT_EQ(Input::keystrokes().size(), 2);
+    EXPECT_TRUE(Input::KeyWentDown(Key::V) && Input::keystrokes()[0].control);
+    EXPECT_EQ(Input::keystrokes()[1].text, "字");
+
+    SDL_SetClipboardText("Copied");
+    EXPECT_EQ(Input::clipboard(), "Copied");
+}
 
 TEST_F(SdlHostTest, WindowShowsWhatTheOffscreenSurfaceDoes) {
     {
