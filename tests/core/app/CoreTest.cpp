@@ -79,7 +79,8 @@ TEST_F(Stages, AFreshStartWalksAllFourAndWritesItsFiles) {
     EXPECT_EQ(Files::ReadText(AppConfig::SavePath()),
               R"({"EnableSonra":true,"EnableSonraLog":false,"SkipCheckHotfix":true,"SkipGuide":false,)"
               R"("ShowBlockRail":false,"ShowMist":true,"ShowCityBlockLine":false,"DeviceRAMLevel":2})");
-    EXPECT_EQ(Object::liveCount(), 0);
+    constexpr size_t k_DefaultMaterialsAndShaders = 4;
+    EXPECT_EQ(Object::liveCount(), k_DefaultMaterialsAndShaders);
 }
 
 TEST_F(Stages, TheLastValidRequestWinsAndAFailedExitIsTriedAgain) {
