@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/anim/Tween.h"
+#include "engine/scene/SceneObject.h"
+
+namespace orrin::engine {
+class TextGraphic;
+}
+
+namespace orrin {
+
+class UIGraphicButton;
+class UIProgressTiled;
+
+/// What the two controllers of the start scene's "UILoadingForm" share. A widget that is missing is passed over.
+class LoadingScreen {
+public:
+    void SetEnable(bool enabled);
+    void EnableProgressBar(bool enabled);
+    void SetTip(const std::string& text);
+
+    /// Fills the bar up to a value from 0 to 1, and calls back once if that makes it full. A lower value is shown at
+    /// once, and neither changes the label nor calls back.
+    void SetProgress(float value, std::function<void()> callback = {});
+    /// Leaves the bar where it is.
+    void Stop();
+
+    /// Refreshes the line with the user's id and the versions.
+    void LoadVersion();
+
+    void OnClickService();
+    void OnClickAccount();
+
+protected:
+    ~LoadingScreen() = default;
+
+    /// Finds the widgets and empties them.
+    void Bind();
+    void ShowButtons(bool shown);
+
+private:
+    /// Whether the bar goes from `target` to `value` without a fill.
+    virtual bool JumpsTo(float value, float target) const = 0;
+    virtual void OnUserKnown() {}
+
+    Ref<SceneObject> gameObject;
+    Ref<UIProgressTiled> sliderUIProgressTiled;
+    Ref<TextGraphic> progressUIAutoFontText;
+    Ref<TextGraphic> tipUIAutoFontText;
+    Ref<TextGraphic> versionUIAutoFontText;
+    Ref<UIGraphicButton> btnService;
+    Ref<UIGraphicButton> btnAccount;
+    Tween tweener;
+};
+
+} // namespace orrin
