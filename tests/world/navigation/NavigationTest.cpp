@@ -8,6 +8,7 @@
 #include "engine/nav/NavigationBaker.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameworkTest.h"
+#include "support/GlTest.h"
 #include "support/Ground.h"
 #include "support/Publish.h"
 #include "world/navigation/GameObjectNavMeshObstacle.h"
@@ -167,8 +168,18 @@ TEST_F(Navigation, NonsenseUnderAGoodChecksumDoesNoHarm) {
     }
 }
 
-TEST_F(Navigation, ThePreviewCoversTheMesh) {
+using NavigationPicture = WithGl<Navigation>;
+
+TEST_F(NavigationPicture, ThePreviewCoversTheMeshButNotItsHoles) {
+    AddCameraAbove(k_Middle + k_Up * 45.0f);
+    AddBox(k_Middle, {6, 2, 16}, 30);
+    RunFrames();
     NavgationPreview::SetActive(true);
+    RunFrames();
+    const Picture picture = ReadScreen();
+    EXPECT_THAT(picture(32, 32), IsColor(k_Black));
+    EXPECT_GT(picture(16, 32).g, picture(16, 32).r + 20);
+
     const AssetRef<Mesh> mesh = Scene::Find("NavgationPreview")->GetComponent<MeshFilter>()->sharedMesh;
     EXPECT_THAT(mesh->bounds().center, IsNear(k_Middle + float3(0, 0.3f, 0), 0.1f));
     EXPECT_THAT(mesh->normals().front(), IsNear(k_Up));
