@@ -2,6 +2,7 @@
 
 #include "core/CoreTypes.h"
 #include "engine/host/EngineTypes.h"
+#include "render/RenderTypes.h"
 #include "sim/SimTypes.h"
 #include "ui/UITypes.h"
 #include "world/WorldTypes.h"
@@ -12,6 +13,7 @@ void RegisterFrameworkTypes() {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterUITypes();
+    RegisterRenderTypes();
     RegisterWorldTypes();
     RegisterSimTypes();
 }

@@ -1,0 +1,7 @@
+#include "render/RenderTypes.h"
+
+namespace orrin {
+
+void RegisterRenderTypes() {}
+
+} // namespace orrin
