@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/BuiltInResources.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -55,6 +56,7 @@ void RunFrames(SdlHost& host, int frameCount) {
 void Run(const Options& options) {
     SetUpDevice(options);
     SdlHost host({.isOffscreen = options.isOffscreen});
+    AudioEngine::SetOutput(options.isOffscreen ? AudioOutput::None : AudioOutput::Device);
     RegisterFrameworkTypes();
     LoadStartScene();
     RunFrames(host, options.frameCount);

@@ -3,6 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/host/EngineTypes.h"
 #include "render/RenderTypes.h"
+#include "fx/FxTypes.h"
 #include "sim/SimTypes.h"
 #include "ui/UITypes.h"
 #include "world/WorldTypes.h"
@@ -15,6 +16,7 @@ void RegisterFrameworkTypes() {
     RegisterUITypes();
     RegisterRenderTypes();
     RegisterWorldTypes();
+    RegisterFxTypes();
     RegisterSimTypes();
 }
 

@@ -1,6 +1,7 @@
 #include "content/Bakers.h"
 
 #include "content/NavigationRecipe.h"
+#include "content/SoundRecipe.h"
 
 namespace orrin::content {
 namespace {
@@ -12,9 +13,17 @@ struct Baker {
     std::vector<AssetFile> (*bake)(const AssetFile& source, const std::string& assetsFolder);
 };
 
+/// For the files that ship only inside what another baker makes of them.
+std::vector<AssetFile> LeaveOut(const AssetFile&, const std::string&) {
+    return {};
+}
+
 /// The first row that matches decides.
 const std::initializer_list<Baker> k_Bakers = {
     {k_NavigationRecipeEnding, BakeNavigationRecipe},
+    {k_SoundRecipeEnding, BakeSoundRecipe},
+    {".wav", LeaveOut},
+    {".ogg", LeaveOut},
 };
 
 } // namespace

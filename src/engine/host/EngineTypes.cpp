@@ -1,6 +1,7 @@
 #include "engine/host/EngineTypes.h"
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/canvas/CanvasTypes.h"
 #include "engine/gfx/pipeline/PipelineTypes.h"
 #include "engine/gfx/resources/ResourceTypes.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes() {
     RegisterCanvasTypes();
     RegisterPhysicsTypes();
     RegisterAnimTypes();
+    RegisterAudioTypes();
     RegisterTextTypes();
     RegisterResourceTypes();
 }

@@ -1,0 +1,122 @@
+#include "engine/audio/SoundBank.h"
+
+#include <bit>
+#include <cstring>
+
+#include <sndfile.h>
+
+#include "engine/io/Owned.h"
+#include "engine/scene/types/JsonMapper.h"
+
+namespace orrin::engine {
+namespace {
+
+using ByteView = std::span<const uint8_t>;
+using LengthBytes = std::array<uint8_t, sizeof(uint32_t)>;
+
+constexpr std::string_view k_Magic = "OBNK";
+
+ByteView Take(ByteView& bytes, size_t count) {
+    if (count > bytes.size()) {
+        throw FormatError("The sound bank is cut short.");
+    }
+    return std::exchange(bytes, bytes.subspan(count)).first(count);
+}
+
+ByteView TakePiece(ByteView& bytes) {
+    LengthBytes length{};
+    std::ranges::copy(Take(bytes, length.size()), length.begin());
+    return Take(bytes, std::bit_cast<uint32_t>(length));
+}
+
+void WritePiece(ByteStream& stream, ByteView piece) {
+    stream.Write(std::bit_cast<LengthBytes>(static_cast<uint32_t>(piece.size())));
+    stream.Write(piece);
+}
+
+/// A file in memory, as the sound library reads one.
+struct MemoryFile {
+    static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
+
+    static sf_count_t Length(void* file) { return std::ssize(Of(file).bytes); }
+    static sf_count_t Tell(void* file) { return Of(file).position; }
+
+    static sf_count_t Seek(sf_count_t offset, int whence, void* file) {
+        const sf_count_t origin = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? Tell(file) : Length(file);
+        return Of(file).position = origin + std::clamp(offset, -origin, Length(file) - origin);
+    }
+
+    static sf_count_t Read(void* buffer, sf_count_t wanted, void* file) {
+        const sf_count_t count = std::clamp<sf_count_t>(wanted, 0, Length(file) - Tell(file));
+        std::copy_n(Of(file).bytes.begin() + Tell(file), count, static_cast<uint8_t*>(buffer));
+        Of(file).position += count;
+        return count;
+    }
+
+    ByteView bytes;
+    sf_count_t position = 0;
+};
+
+} // namespace
+
+void SoundAction::Describe(TypeBuilder<SoundAction>& type) {
+    type.Field("play", &SoundAction::play)
+        .Field("stop", &SoundAction::stop)
+        .Field("loop", &SoundAction::loop)
+        .Field("volume", &SoundAction::volume)
+        .Field("bus", &SoundAction::bus)
+        .Field("rtpc", &SoundAction::rtpc)
+        .Field("range", &SoundAction::range);
+}
+
+SoundBank SoundBank::Read(ByteView bytes) {
+    if (AsText(Take(bytes, k_Magic.size())) != k_Magic) {
+        throw FormatError("This is not a sound bank.");
+    }
+    SoundBank bank{FromJson<SoundEvents>(AsText(TakePiece(bytes)), "sound bank").value_or(SoundEvents())};
+    while (!bytes.empty()) {
+        Bytes& sound = bank.sounds[std::string(AsText(TakePiece(bytes)))];
+        const ByteView file = TakePiece(bytes);
+        sound.assign(file.begin(), file.end());
+    }
+    for (const auto& [name, actions] : bank.events) {
+        for (const SoundAction& action : actions) {
+            if (!action.play.empty() && !bank.sounds.contains(action.play)) {
+                throw FormatError("The sound bank lacks the sound " + action.play);
+            }
+        }
+    }
+    return bank;
+}
+
+Bytes SoundBank::Write() const {
+    MemoryStream stream;
+    stream.Write(AsBytes(k_Magic));
+    WritePiece(stream, AsBytes(ToJson(events)));
+    for (const auto& [name, file] : sounds) {
+        WritePiece(stream, AsBytes(name));
+        WritePiece(stream, file);
+    }
+    return stream.bytes();
+}
+
+SoundSamples SoundSamples::Decode(ByteView file) {
+    SF_VIRTUAL_IO access{MemoryFile::Length, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
+    MemoryFile memory{file};
+    SF_INFO info{};
+    const Owned<SNDFILE, sf_close> sound(sf_open_virtual(&access, SFM_READ, &info, &memory));
+    if (!sound || info.channels > 2) {
+        throw FormatError(sound ? "A sound must be mono or stereo." : sf_strerror(nullptr));
+    }
+
+    // The header's count may be a lie, so memory is taken only for what really comes.
+    SoundSamples decoded{info.channels, info.samplerate};
+    std::array<float, 4096> block{};
+    while (const sf_count_t count = sf_read_float(sound.get(), block.data(), block.size())) {
+        std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
+                       [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
+    }
+    return decoded;
+}
+
+} // namespace orrin::engine

@@ -1,0 +1,235 @@
+#include "content/Bakers.h"
+#include "core/assets/AssetManager.h"
+#include "core/io/FileUtils.h"
+#include "core/settings/LocalSaveDataManager.h"
+#include "core/timers/TimerManager.h"
+#include "engine/audio/Mixer.h"
+#include "engine/base/Application.h"
+#include "engine/base/Files.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "fx/audio/SonraAudioManager.h"
+#include "fx/audio/SonraAudioPlayer.h"
+#include "fx/audio/SonraBankObj.h"
+#include "fx/audio/SonraSource.h"
+#include "support/FrameworkTest.h"
+#include "support/Publish.h"
+#include "world/camera/CameraManager.h"
+
+namespace orrin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr std::string_view k_Recipe = R"({"Main": {
+    "Click": [{"play": "Tone.wav"}],
+    "Theme": [{"play": "Tone.wav", "loop": true, "bus": "Music_Volume", "rtpc": "Rtpc_Lake"}],
+    "Stop_Theme": [{"stop": "Theme"}],
+    "Fire_3D": [{"play": "Tone.wav", "loop": true, "range": 20}],
+    "Stop_Fire_3D": [{"stop": "Fire_3D"}]}})";
+
+/// A tenth of a second of a square wave, as a WAV file of 8-bit samples at 8 kHz.
+std::string MakeTone() {
+    using namespace std::string_literals;
+    std::string file =
+        "RIFF\x44\x03\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x40\x1F\0\0\x01\0\x08\0"s + "data\x20\x03\0\0"s;
+    for (int i = 0; i < 800; ++i) {
+        file += i % 20 < 10 ? '\xB0' : '\x50';
+    }
+    return file;
+}
+
+class Audio : public FrameworkTest {
+protected:
+    Audio() {
+        const std::string folder = Application::folders().data;
+        Files::WriteText(folder + "/Tone.wav", MakeTone());
+        const std::vector<AssetFile> baked =
+            content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
+        bank = AsText(baked.front().bytes);
+        Publish(baked.front().path, bank);
+        Files::WriteBytes(mapPath, baked.back().bytes);
+
+        AudioEngine::SetOutput(AudioOutput::Memory);
+        AudioEngine::onCall().Add([this](std::string_view call) { calls.emplace_back(call); });
+        TimerManager::Instance().Create();
+        LocalSaveDataManager::Instance().Create();
+    }
+
+    ~Audio() override { FrameLoop::Shutdown(); }
+
+    void Start() {
+        PublishBuiltIn("VornSonraInitializationSettings.json",
+                       R"({"$type": "AudioSettings", "bankKeyPrefix": "Sonra/"})");
+        audio.Create();
+    }
+
+    /// The left and the right ear's loudness over a twentieth of a second, after as long for changes to settle.
+    static float2 Listen() {
+        RunFrames();
+        std::vector<float> samples(Mixer::k_SampleRate / 20 * 2);
+        AudioEngine::Mix(samples);
+        AudioEngine::Mix(samples);
+        float2 power{};
+        for (size_t i = 0; i < samples.size(); ++i) {
+            power[static_cast<int>(i % 2)] += samples[i] * samples[i];
+        }
+        return glm::sqrt(power / static_cast<float>(samples.size() / 2));
+    }
+
+    static constexpr float k_Silence = 1e-3f;
+
+    SonraAudioManager& audio = SonraAudioManager::Instance();
+    const std::string mapPath = FileUtils::GetCachePath("SoundbanksInfo.xml");
+    std::string bank;
+    std::vector<std::string> calls;
+};
+
+TEST_F(Audio, AClickIsHeardAndLoadsItsBankOnce) {
+    audio.PlayAudio("Click");
+    audio.SetGlobalVolume("AFX_Volume", 5);
+    Start();
+    audio.PlayAudio("Click", SceneObject::Create("Button"));
+    EXPECT_GT(Listen().x, 0.1f);
+    EXPECT_LT(Listen().x, k_Silence);
+
+    audio.PlayAudio("Click");
+    audio.PlayAudio("Unknown");
+    audio.PlayAudio("Fire_3D");
+    audio.Release();
+    EXPECT_THAT(calls,
+                ElementsAre("LoadBank Main", "PostEvent Click on Shared2DSource", "PostEvent Click on Shared2DSource",
+                            "StopAll", "UnloadBank 1", "SetState UI_Level to UI_Level_0"));
+    EXPECT_LT(Listen().x, k_Silence);
+}
+
+TEST_F(Audio, APlacedSoundFollowsItsObjectAndStopsOnlyThere) {
+    Start();
+    const Ref<SceneObject> fire = SceneObject::Create();
+    fire->transform()->SetPosition({4, 0, 0});
+    audio.PlayAudio("Fire_3D", fire);
+    const float2 near = Listen();
+    EXPECT_GT(near.y, 2 * near.x);
+
+    fire->transform()->SetPosition({-16, 0, 0});
+    audio.StopAudio("Fire_3D", SceneObject::Create());
+    const float2 far = Listen();
+    EXPECT_NEAR(far.x, near.y / 4, 0.01f);
+
+    audio.StopAudio("Fire_3D", fire);
+    EXPECT_LT(Listen().x, k_Silence);
+
+    audio.PlayAudio("Fire_3D", fire);
+    fire->Destroy();
+    EXPECT_NEAR(Listen().x, far.x, 0.01f);
+}
+
+TEST_F(Audio, VolumesAndParametersScaleASoundAndTheVolumesAreKept) {
+    Start();
+    audio.PlayAudio("Theme");
+    const float full = Listen().x;
+    audio.SetGlobalVolume("AFX_Volume", 0);
+    audio.SetGlobalVolume("Music_Volume", 50.9f);
+    audio.SetGlobalVolume("Music_Volume", 50.2f);
+    EXPECT_NEAR(Listen().x / full, 0.509f, 0.002f);
+
+    audio.Release();
+    LocalSaveDataManager::Instance().Release();
+    LocalSaveDataManager::Instance().Create();
+    audio.Create();
+    audio.PlayAudio("Theme");
+    audio.SetRtpcValue("Rtpc_Lake", 50);
+    EXPECT_NEAR(Listen().x / full, 0.25f, 0.002f);
+}
+
+TEST_F(Audio, CuesPlayAndStopAndLevelsStack) {
+    Start();
+    const auto source =
+        ParseTemplate(R"({"components": [{"$type": "SonraAudioPlayer", "UILevel": "Window", "audioEvents": [
+        {"trigger": "OnEnable", "eventName": "Theme", "isLoop": true}, {"trigger": "OnUIShow", "eventName": "Click"}]}]})");
+    const int32_t below = audio.PushUILevel("Map");
+    const Ref<SonraAudioPlayer> player = source->root()->Clone()->GetComponent<SonraAudioPlayer>();
+    audio.RemoveUILevel(below);
+    EXPECT_EQ(AudioEngine::GetState("UI_Level"), "Window");
+
+    calls.clear();
+    player->OnUIShow();
+    player->OnUIHide();
+    player->SetEnabled(false);
+    EXPECT_THAT(calls, ElementsAre(StartsWith("PostEvent Click"), "SetState UI_Level to UI_Level_0",
+                                   StartsWith("PostEvent Stop_Theme")));
+}
+
+TEST_F(Audio, TheListenerHoversOverTheMiddleOfTheScreen) {
+    Start();
+    const Ref<Camera> camera = CameraManager::Instance().mainCamera = SceneObject::Create()->AddComponent<Camera>();
+    audio.SetListenerHeightKeyFrames(
+        1, std::make_shared<SonraAudioManager::HeightKeyFrames>(SonraAudioManager::HeightKeyFrames{{10, 2}, {30, 6}}));
+    for (const float2 heights : {float2(5, 2), float2(20, 4), float2(40, 6)}) {
+        camera->transform()->SetPositionAndRotation({3, heights.x, 0}, FromEuler({45, 0, 0}));
+        audio.LateUpdate();
+        EXPECT_THAT(Scene::Find("VornAudioListener")->transform()->position(),
+                    IsNear({3, heights.y, heights.x}, 0.01f));
+    }
+}
+
+TEST_F(Audio, WhatIsMissingOrDamagedIsReported) {
+    audio.Create();
+    EXPECT_FALSE(audio.ReadyToUse());
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("sonra== Sonra初始化配置无法获取！"));
+
+    for (const char* events : {"<Event", "<Event/>", "<Event Name='A'/><Event Name='A'/>",
+                               "<Event Name='A'><ReferencedStreamedFiles><File/></ReferencedStreamedFiles></Event>"}) {
+        Files::WriteText(mapPath, std::string("<SoundBank><Path>Main.bnk</Path><IncludedEvents>") + events +
+                                      "</IncludedEvents></SoundBank>");
+        audio.Release();
+        Start();
+        audio.PlayAudio("A");
+        EXPECT_THAT(console.TakeErrors(), ElementsAre(StartsWith("Parse SoundBanksInfo.xml failed:"),
+                                                      "Sonra Error SoundBanksInfo 文件丢失 "));
+    }
+
+    Publish("Sonra/Cut.bnk", bank.substr(0, bank.size() - 1));
+    audio.LoadBank("Cut.bnk");
+    audio.LoadBank("Cut.bnk");
+    audio.LoadBank("../Sonra/Main.bnk");
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre("sonra== LoadBank failed: Cut.bnk  result: InvalidFile", testing::EndsWith("InvalidName")));
+
+    Console::SetPrinting(false);
+    for (size_t i = 0; i < bank.size() - 790; ++i) {
+        std::string damaged = bank;
+        damaged[i] ^= '\x85';
+        AudioEngine::UnloadBank(AudioEngine::LoadBankFromMemory(AsBytes(damaged)).id);
+    }
+}
+
+TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {
+    Start();
+    const std::shared_ptr<SonraBankObj> late = audio.LoadBank("../Late.bnk");
+    late->PostEvent("Click", SceneObject::Create("Button"));
+    console.TakeErrors();
+
+    Publish("Late.json", R"({"$type": "SonraSource", "source": "Sonra/Main"})");
+    AssetManager::Instance().Create();
+    const auto handler = AssetManager::Instance().LoadAsset<SonraSource>("Late", AssetType::Default, nullptr);
+    handler->ServeNow();
+    late->OnGetAssetComplete(handler);
+    EXPECT_GT(Listen().x, 0.1f);
+    audio.Release();
+    EXPECT_THAT(calls, testing::Contains("UnloadBank 1"));
+}
+
+TEST(SoundBanksInfo, FindsBanksAtAnyDepthAndSkipsThoseWithoutAPath) {
+    const SoundBanksInfo info(R"(<a><b><SoundBank><Path>Android\Main.bnk</Path><IncludedEvents><Event Name="A">
+        <ReferencedStreamedFiles><File Id="7"/></ReferencedStreamedFiles></Event></IncludedEvents></SoundBank></b>
+        <SoundBank><IncludedEvents><Event/></IncludedEvents></SoundBank></a>)");
+    EXPECT_EQ(info.GetBankNameWithEventName("A"), "Main.bnk");
+    EXPECT_THAT(info.GetAllStreamedFiles(), ElementsAre("7.wem"));
+    EXPECT_THAT(info.GetStreamedFiles("B"), IsEmpty());
+}
+
+} // namespace
+} // namespace orrin::test
