@@ -35,6 +35,8 @@ VirtualDisplay::VirtualDisplay() {
         throw Error("Xvfb did not start.");
     }
     setenv("DISPLAY", display.c_str(), true);
+    // SDL would try to launch a desktop bus for it, and the bus library leaks when that fails.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
@@ -45,6 +47,22 @@ SDL_Window* OpenWindow(const std::string& title) {
                                      Screen::height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
 }
 
+/// Closing the display would unload the driver, and what it keeps for the life of the process would then be lost
+/// memory.
+void KeepLibrariesLoaded() {
+    using Names = std::vector<std::string>;
+    Names names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* out) {
+            static_cast<Names*>(out)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) {
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 } // namespace
 
 SdlHost::Library::Library(bool isOffscreen) {
@@ -74,6 +92,7 @@ SdlHost::SdlHost(const Settings& settings)
       m_Window(OpenWindow(settings.title), SDL_DestroyWindow),
       m_Context(Required(SDL_GL_CreateContext(m_Window.get())), SDL_GL_DeleteContext),
       m_FollowedSize(ScreenSize()) {
+    KeepLibrariesLoaded();
     SDL_GL_SetSwapInterval(m_IsOffscreen ? 0 : 1);
     Gpu::SetDevice(CreateGlDevice());
     m_IsWindowSrgb = IsGlWindowSrgb();
