@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/types/TypeInfo.h"
@@ -10,7 +11,7 @@ namespace orrin {
 struct ScpLanguage {
     static void Describe(TypeBuilder<ScpLanguage>& type);
 
-    std::string Value;
+    std::optional<std::string> Value;
 };
 
 } // namespace orrin
