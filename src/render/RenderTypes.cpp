@@ -1,7 +1,11 @@
 #include "render/RenderTypes.h"
 
+#include "render/materials/MaterialAnimData.h"
+
 namespace orrin {
 
-void RegisterRenderTypes() {}
+void RegisterRenderTypes() {
+    TypeRegistry::Register<MaterialAnimData>();
+}
 
 } // namespace orrin
