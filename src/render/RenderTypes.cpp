@@ -1,10 +1,17 @@
 #include "render/RenderTypes.h"
 
+#include "render/features/CaptureScreenRenderFeature.h"
+#include "render/features/CustomFunctionRenderFeature.h"
+#include "render/features/CustomObjectRender.h"
+#include "render/features/OutlineRenderFeature.h"
+#include "render/features/TerrainShadowPreRender.h"
 #include "render/materials/MaterialAnimData.h"
 
 namespace orrin {
 
 void RegisterRenderTypes() {
+    TypeRegistry::Register<CaptureScreenRenderFeature, CustomFunctionRenderFeature, CustomObjectRender,
+                           OutlineRenderFeature, TerrainShadowPreRender>();
     TypeRegistry::Register<MaterialAnimData>();
 }
 
