@@ -38,8 +38,17 @@ public:
     virtual Ref<Transform> GetBindPointTransform(int32_t index) = 0;
     virtual Ref<Transform> GetBindPointTransform(std::string_view name) = 0;
 
+    /// Tells one use of a pooled group from the next, which may have the very same root.
+    uint32_t lifeToken() const { return m_LifeToken; }
+
 protected:
     ~IBindPointGroup() = default;
+
+    /// A pooled group calls this when it is released, so that effects stop following it.
+    void EndBindPointLife() { ++m_LifeToken; }
+
+private:
+    uint32_t m_LifeToken = 0;
 };
 
 /// Shows a `GPUSkinningPlayer` the bind points that exist, without making any.

@@ -131,11 +131,12 @@ void ParticleSystem::Emit(int32_t count) {
     const float4x4& toSimulation = simulatesInWorld ? transform()->localToWorldMatrix() : k_IdentityMatrix;
     for (; count > 0 && std::ssize(m_Particles) < maxParticles; --count) {
         const Ray start = shape.Spawn(TheRandom(), m_NextVertex++);
-        m_Particles.push_back({.position = TransformPoint(toSimulation, start.origin),
-                               .velocity = TransformVector(toSimulation, start.direction * startSpeed.Draw(TheRandom())),
-                               .color = startColor,
-                               .size = startSize.Draw(TheRandom()),
-                               .lifetime = lifetime.Draw(TheRandom())});
+        m_Particles.push_back(
+            {.position = TransformPoint(toSimulation, start.origin),
+             .velocity = TransformVector(toSimulation, start.direction * startSpeed.Draw(TheRandom())),
+             .color = startColor,
+             .size = startSize.Draw(TheRandom()),
+             .lifetime = lifetime.Draw(TheRandom())});
     }
 }
 
