@@ -1,16 +1,32 @@
 #include "ui/UITypes.h"
 
+#include "ui/effects/UIEffectLoader.h"
+#include "ui/effects/UIEmptyRaycast.h"
+#include "ui/effects/UIGraphicAlphaMask.h"
+#include "ui/effects/UIGraphicEffect.h"
+#include "ui/effects/UIImage.h"
+#include "ui/effects/UIImageEffect.h"
+#include "ui/effects/UISpriteLoader.h"
 #include "ui/forms/UIItem.h"
 #include "ui/forms/UIItemPool.h"
 #include "ui/text/UICustomText.h"
 #include "ui/text/UILocalization.h"
 #include "ui/text/UITextGroup.h"
+#include "ui/widgets/UIGraphicButton.h"
+#include "ui/widgets/UIProgressProfiled.h"
+#include "ui/widgets/UIProgressTiled.h"
+#include "ui/widgets/UISlider.h"
+#include "ui/widgets/UIToggle.h"
+#include "ui/widgets/UIToggleGroup.h"
 
 namespace orrin {
 
 void RegisterUITypes() {
     TypeRegistry::Register<UIItem, UIItemPool>();
     TypeRegistry::Register<UILocalization, UICustomText, UITextGroup>();
+    TypeRegistry::Register<UIGraphicEffect, UIGraphicAlphaMask, UIImage, UIImageEffect, UIEffectLoader, UISpriteLoader,
+                           UIEmptyRaycast>();
+    TypeRegistry::Register<UIGraphicButton, UIToggle, UIToggleGroup, UIProgressProfiled, UIProgressTiled, UISlider>();
 }
 
 } // namespace orrin
