@@ -7,8 +7,13 @@
 #include "ui/effects/UIImage.h"
 #include "ui/effects/UIImageEffect.h"
 #include "ui/effects/UISpriteLoader.h"
+#include "ui/forms/GuideDepth.h"
+#include "ui/forms/UIAnimation.h"
+#include "ui/forms/UIBackground3D.h"
+#include "ui/forms/UIFormMono.h"
 #include "ui/forms/UIItem.h"
 #include "ui/forms/UIItemPool.h"
+#include "ui/forms/UIRenderRectMask.h"
 #include "ui/text/UICustomText.h"
 #include "ui/text/UILocalization.h"
 #include "ui/text/UITextGroup.h"
@@ -22,7 +27,8 @@
 namespace orrin {
 
 void RegisterUITypes() {
-    TypeRegistry::Register<UIItem, UIItemPool>();
+    TypeRegistry::Register<UIItem, UIItemPool, UIFormMono, UIBackground3D, UIAnimation>();
+    TypeRegistry::Register<GuideDepth, UIRenderRectMask>();
     TypeRegistry::Register<UILocalization, UICustomText, UITextGroup>();
     TypeRegistry::Register<UIGraphicEffect, UIGraphicAlphaMask, UIImage, UIImageEffect, UIEffectLoader, UISpriteLoader,
                            UIEmptyRaycast>();
