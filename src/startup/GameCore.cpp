@@ -1,0 +1,84 @@
+#include "startup/GameCore.h"
+
+#include "core/assets/AssetManager.h"
+#include "core/assets/CustomDatas.h"
+#include "core/events/EventManager.h"
+#include "core/loop/GCObjectManager.h"
+#include "core/settings/LocalSaveDataManager.h"
+#include "core/threads/ThreadTaskManager.h"
+#include "core/timers/TimerManager.h"
+#include "engine/anim/Tween.h"
+#include "startup/launch/HotUpdateDll.h"
+
+namespace orrin {
+namespace {
+
+void CreateManagers() {
+    // The last exit has released the bus, and only a created one is emptied by the next.
+    EventManager::Instance().Create();
+    AssetManager::Instance().Create();
+    LocalSaveDataManager::Instance().Create();
+    TimerManager::Instance().Create();
+}
+
+void ReleaseManagers() {
+    if (const Ref<ThreadTaskManager> workers = ThreadTaskManager::InstanceOrNone()) {
+        workers->Release();
+    }
+    TimerManager::Instance().Release();
+    LocalSaveDataManager::Instance().Release();
+    CustomDatas::Instance().Release();
+    AssetManager::Instance().Release();
+    EventManager::Instance().Release();
+}
+
+} // namespace
+
+void GameCore::OnEnter() {
+    CreateManagers();
+    m_MainLoop = HotUpdateDll::GetMainLoop();
+    if (!m_MainLoop) {
+        throw NullReferenceError("The module has given no main loop.");
+    }
+    m_MainLoop->OnEnter();
+}
+
+void GameCore::OnUpdate() {
+    AssetManager::Instance().Update();
+    CallMainLoop(&IGameMainLoop::OnUpdate);
+}
+
+void GameCore::OnLateUpdate() {
+    CallMainLoop(&IGameMainLoop::OnLateUpdate);
+}
+
+void GameCore::OnExit() {
+    // Taken out first: if it throws, the next frame leaves the stage without it.
+    if (const std::shared_ptr<IGameMainLoop> mainLoop = std::exchange(m_MainLoop, nullptr)) {
+        mainLoop->OnExit();
+    }
+    Tween::KillAll();
+    ReleaseManagers();
+    GCObjectManager::DoFullGC();
+}
+
+void GameCore::OnApplicationPause() {
+    LocalSaveDataManager::Instance().SaveAll();
+    CallMainLoop(&IGameMainLoop::OnApplicationPause);
+}
+
+void GameCore::OnApplicationResume() {
+    CallMainLoop(&IGameMainLoop::OnApplicationResume);
+}
+
+void GameCore::OnDrawGizmos() {
+    CallMainLoop(&IGameMainLoop::DrawGizmos);
+}
+
+void GameCore::CallMainLoop(void (IGameMainLoop::*operation)()) const {
+    if (m_MainLoop) {
+        (*m_MainLoop.*operation)();
+    }
+}
+
+} // namespace orrin

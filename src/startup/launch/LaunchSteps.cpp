@@ -1,0 +1,88 @@
+#include "startup/launch/LaunchSteps.h"
+
+#include "core/assets/AssetHandleExt.h"
+#include "core/logging/LOG.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/ModuleSignature.h"
+#include "engine/base/Application.h"
+#include "startup/screens/DialogController.h"
+#include "startup/screens/HotFixTexts.h"
+#include "ui/forms/UIFrameWork.h"
+
+namespace orrin {
+namespace {
+
+void ShowFinalDialog(const std::string& titleKey, const std::string& content) {
+    DialogController::Instance().Show(PreGameText(titleKey), content, PreGameText("Confirm"), Application::Quit);
+}
+
+/// Hands the asset to `use` once it is loaded. A failure of either ends the launch.
+template <class T, class Use>
+void WhenLoaded(const LoadHandle<T>& handle, Use use) {
+    AssetHandleExt::ExtSetComplete(handle, [use](const LoadHandle<T>& loaded) {
+        try {
+            if (!loaded.succeeded()) {
+                throw Error(loaded.error());
+            }
+            use(*loaded.result());
+        } catch (const std::exception& exception) {
+            LOG::EXCEPTION(exception);
+            ShowFinalDialog("Error", exception.what());
+        }
+    });
+}
+
+} // namespace
+
+void LaunchStepUIAddress::Begin() {
+    m_IsDone = false;
+    m_LoadHandle = Assets::Load<TextAsset>("UI/ui_mapping");
+    WhenLoaded(m_LoadHandle, [this](const TextAsset& mapping) {
+        UIFrameWork::Instance().InitUIAddress(mapping.text());
+        m_IsDone = true;
+        m_LoadHandle.Release();
+    });
+}
+
+void LaunchStepLoadDll::Begin() {
+    m_IsDone = false;
+    m_Handle = Assets::Load<HotUpdateAssemblys>(std::string(ModuleSignature::k_RecordKey));
+    WhenLoaded(m_Handle, [this](const HotUpdateAssemblys& record) {
+        m_IsDone = HotUpdateDll::Init(record);
+        if (!m_IsDone) {
+            ShowFinalDialog("TipsTitle", PreGameText("HotDllChanged"));
+        }
+    });
+}
+
+void LaunchStepLoadDll::Clear() {
+    m_Handle.Release();
+    m_IsDone = false;
+}
+
+void LaunchStepPreLoading::Begin() {
+    m_PreLoadings = HotUpdateDll::GetPreLoading();
+    for (const std::shared_ptr<IPreLoading>& preLoading : m_PreLoadings) {
+        Deref(preLoading).Enter();
+    }
+}
+
+void LaunchStepPreLoading::Update() {
+    bool allAreDone = true;
+    for (const std::shared_ptr<IPreLoading>& preLoading : m_PreLoadings) {
+        if (!Deref(preLoading).IsDone()) {
+            allAreDone = false;
+            preLoading->Update();
+        }
+    }
+    m_IsDone = m_IsDone || allAreDone;
+}
+
+void LaunchStepPreLoading::Clear() {
+    for (const std::shared_ptr<IPreLoading>& preLoading : m_PreLoadings) {
+        Deref(preLoading).Exit();
+    }
+    m_IsDone = false;
+}
+
+} // namespace orrin
