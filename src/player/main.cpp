@@ -57,7 +57,7 @@ void Run(const Options& options) {
     SetUpDevice(options);
     SdlHost host({.isOffscreen = options.isOffscreen});
     AudioEngine::SetOutput(options.isOffscreen ? AudioOutput::None : AudioOutput::Device);
-    RegisterFrameworkTypes();
+    InstallFramework();
     LoadStartScene();
     RunFrames(host, options.frameCount);
     const bool isSaved =

@@ -1,6 +1,13 @@
 #include "startup/Framework.h"
 
 #include "core/CoreTypes.h"
+#include "core/app/AppSettings.h"
+#include "core/app/Core.h"
+#include "core/io/FileUtils.h"
+#include "engine/io/Http.h"
+#include "startup/GameCore.h"
+#include "startup/hotfix/HotfixCore.h"
+#include "startup/launch/GameLaunchCore.h"
 #include "engine/host/EngineTypes.h"
 #include "render/RenderTypes.h"
 #include "fx/FxTypes.h"
@@ -9,6 +16,30 @@
 #include "world/WorldTypes.h"
 
 namespace orrin {
+namespace {
+
+std::unique_ptr<CoreBase> MakeStage(CoreType type) {
+    switch (type) {
+        case CoreType::HotFix:
+            return std::make_unique<HotfixCore>();
+        case CoreType::GameLaunch:
+            return std::make_unique<GameLaunchCore>();
+        case CoreType::Game:
+            return std::make_unique<GameCore>();
+        default:
+            return nullptr;
+    }
+}
+
+void TrustPackagedRoots() {
+    if (const std::string& caFile = AppSettings::Instance().caFile; !caFile.empty()) {
+        Http::Settings settings = Http::settings();
+        settings.caFile = FileUtils::GetStreamingAssetsPath(caFile);
+        Http::SetSettings(std::move(settings));
+    }
+}
+
+} // namespace
 
 void RegisterFrameworkTypes() {
     engine::RegisterEngineTypes();
@@ -18,6 +49,13 @@ void RegisterFrameworkTypes() {
     RegisterWorldTypes();
     RegisterFxTypes();
     RegisterSimTypes();
+    TypeRegistry::Register<HotUpdateAssemblys>();
+}
+
+void InstallFramework() {
+    RegisterFrameworkTypes();
+    TrustPackagedRoots();
+    Core::SetStageFactory(MakeStage);
 }
 
 } // namespace orrin

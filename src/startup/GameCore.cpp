@@ -8,7 +8,11 @@
 #include "core/threads/ThreadTaskManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/anim/Tween.h"
+#include "fx/audio/SonraAudioManager.h"
+#include "platform/SDKManager.h"
 #include "startup/launch/HotUpdateDll.h"
+#include "world/camera/CameraManager.h"
+#include "world/gestures/GestureManager.h"
 
 namespace orrin {
 namespace {
@@ -17,16 +21,22 @@ void CreateManagers() {
     // The last exit has released the bus, and only a created one is emptied by the next.
     EventManager::Instance().Create();
     AssetManager::Instance().Create();
+    CameraManager::Instance().Create();
     LocalSaveDataManager::Instance().Create();
+    SonraAudioManager::Instance().Create();
+    GestureManager::Instance().Create();
     TimerManager::Instance().Create();
 }
 
 void ReleaseManagers() {
+    CameraManager::Instance().Release();
+    GestureManager::Instance().Release();
     if (const Ref<ThreadTaskManager> workers = ThreadTaskManager::InstanceOrNone()) {
         workers->Release();
     }
     TimerManager::Instance().Release();
     LocalSaveDataManager::Instance().Release();
+    SonraAudioManager::Instance().Release();
     CustomDatas::Instance().Release();
     AssetManager::Instance().Release();
     EventManager::Instance().Release();
@@ -35,6 +45,7 @@ void ReleaseManagers() {
 } // namespace
 
 void GameCore::OnEnter() {
+    SDKManager::Instance().SendCustomEvent("GameCore_OnEnter");
     CreateManagers();
     m_MainLoop = HotUpdateDll::GetMainLoop();
     if (!m_MainLoop) {
@@ -45,11 +56,14 @@ void GameCore::OnEnter() {
 
 void GameCore::OnUpdate() {
     AssetManager::Instance().Update();
+    CameraManager::Instance().Update();
     CallMainLoop(&IGameMainLoop::OnUpdate);
 }
 
 void GameCore::OnLateUpdate() {
     CallMainLoop(&IGameMainLoop::OnLateUpdate);
+    CameraManager::Instance().LateUpdate();
+    SonraAudioManager::Instance().LateUpdate();
 }
 
 void GameCore::OnExit() {
@@ -73,6 +87,7 @@ void GameCore::OnApplicationResume() {
 
 void GameCore::OnDrawGizmos() {
     CallMainLoop(&IGameMainLoop::DrawGizmos);
+    CameraManager::Instance().DrawGizmos();
 }
 
 void GameCore::CallMainLoop(void (IGameMainLoop::*operation)()) const {

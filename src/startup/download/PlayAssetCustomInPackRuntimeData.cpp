@@ -9,12 +9,17 @@
 #include "core/threads/ThreadTaskManager.h"
 #include "engine/base/Files.h"
 #include "engine/scene/types/JsonMapper.h"
+#include "platform/SDKManager.h"
 #include "startup/download/PathManagerRuntime.h"
 
 namespace orrin {
 namespace {
 
 constexpr const char* k_AddressPlaceholder = "AppConst.HotFixRemoteUrl";
+
+bool HasPlatformSDK() {
+    return SDKManager::Instance().CurSDKType() != SDKType::None;
+}
 
 std::string TransformCatalogue(const std::string& id) {
     const std::string& address = AppConst::HotFixRemoteUrl();
@@ -85,6 +90,10 @@ void PlayAssetCustomInPackRuntimeData::InitBundlePack(const std::string& text) {
 }
 
 void PlayAssetCustomInPackRuntimeData::Init() {
+    if (!HasPlatformSDK()) {
+        InitHotfixUrl();
+        return;
+    }
     EventExtention::SubscribeEvents(
         this, {StaticEventID::SDK_PrimaryConfigLoadFailed, StaticEventID::SDK_PrimaryConfigLoadSuccess});
     m_HotfixUrlComplete = false;
@@ -103,7 +112,7 @@ void PlayAssetCustomInPackRuntimeData::InitHotfixUrl() {
         LOG::INFO("SDK_自定义远程地址：" + *custom);
         AppConst::SetHotFixRemoteUrl(*custom);
     } else {
-        AppConst::SetHotFixRemoteUrl(AppSettings::Instance().defaultContentAddress);
+        AppConst::SetHotFixRemoteUrl(HasPlatformSDK() ? SDKManager::Instance().GetHotFixUrl() : AppSettings::Instance().defaultContentAddress);
     }
     m_HotfixUrlComplete = true;
 }

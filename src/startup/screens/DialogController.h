@@ -4,15 +4,9 @@
 #include <string>
 
 #include "core/app/SingletonObj.h"
-#include "engine/scene/SceneObject.h"
-
-namespace orrin::engine {
-class TextGraphic;
-}
+#include "startup/screens/PreGameForm.h"
 
 namespace orrin {
-
-class UIGraphicButton;
 
 /// The dialog of the stages before the game, with up to two buttons.
 class DialogController : public SingletonObj<DialogController> {
@@ -29,11 +23,7 @@ private:
     void OnCreate() override;
     void OnRelease() override {}
 
-    Ref<SceneObject> dialogObj;
-    Ref<TextGraphic> titleUIAutoFontText;
-    Ref<TextGraphic> contentUIAutoFontText;
-    Ref<UIGraphicButton> leftBtnUIGraphicButton;
-    Ref<UIGraphicButton> rightBtnUIGraphicButton;
+    PreGameForm dialogObj;
 };
 
 } // namespace orrin

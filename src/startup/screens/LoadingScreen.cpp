@@ -1,30 +1,107 @@
 #include "startup/screens/LoadingScreen.h"
 
-#include "core/util/OrrinExtUtil.h"
+#include "core/logging/LOG.h"
 #include "engine/anim/Tweens.h"
-#include "engine/scene/Scene.h"
+#include "engine/base/Format.h"
+#include "platform/SDKManager.h"
+#include "startup/screens/HotFixTexts.h"
+#include "startup/versions/VersionMgr.h"
+#include "ui/widgets/UIProgressTiled.h"
 
 namespace orrin {
+namespace {
+
+enum Widget { Bar, Background, Percent, Tip, GameTip, Version, ServiceButton, ServiceText, AccountButton, AccountText };
+
+constexpr float k_FillSeconds = 0.35f;
+constexpr float k_FullPercent = 100;
+
+} // namespace
 
 void LoadingScreen::Bind() {
-    gameObject = Scene::Find("UILoadingForm");
+    gameObject = PreGameForm("UILoadingForm");
+    EnableProgressBar(true);
+    for (const Widget label : {Percent, Tip, GameTip}) {
+        gameObject.SetText(label, "");
+    }
+    SetBar(0);
+    gameObject.SetAction(ServiceButton, OnClickService);
+    gameObject.SetText(ServiceText, PreGameText("ContactService"));
+    gameObject.SetAction(AccountButton, OnClickAccount);
+    gameObject.SetText(AccountText, PreGameText("SwitchAccount"));
+}
+
+void LoadingScreen::ShowButtons(bool shown) {
+    gameObject.SetShown(ServiceButton, shown);
+    gameObject.SetShown(AccountButton, shown);
 }
 
 void LoadingScreen::SetEnable(bool enabled) {
-    OrrinExtUtil::ExtSetActive(gameObject, enabled);
+    gameObject.SetShown(enabled);
+}
+
+void LoadingScreen::EnableProgressBar(bool enabled) {
+    gameObject.SetShown(Bar, enabled);
+}
+
+void LoadingScreen::SetTip(const std::string& text) {
+    gameObject.SetText(Tip, text);
+}
+
+void LoadingScreen::SetBar(float value) {
+    if (const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar)) {
+        bar->SetValue(value);
+    }
 }
 
 void LoadingScreen::SetProgress(float value, std::function<void()> callback) {
+    if (value < 0) {
+        LOG::WARN(Format("Progress Value Error: {0}", value));
+    }
     Stop();
-    tweener = Tweens::Between(0.0f, value, 0.35f, [](float) {}).OnComplete(value >= 1 ? callback : nullptr);
+    value = Clamp01(value);
+    const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar);
+    const float target = bar ? bar->m_targetValue : 0;
+    if (JumpsTo(value, target)) {
+        SetBar(value);
+        return;
+    }
+    auto step = [this, callback = std::move(callback)](float shown) mutable {
+        SetBar(shown);
+        gameObject.SetText(Percent, Format("{0}%", CeilToInt(shown * k_FullPercent)));
+        if (shown >= 1 && callback) {
+            std::exchange(callback, nullptr)();
+        }
+    };
+    tweener = Tweens::Between(target, value, k_FillSeconds, step).SetEase(Ease::Linear);
 }
 
 void LoadingScreen::Stop() {
-    tweener.Kill(false);
+    tweener.Kill();
 }
 
-void LoadingScreen::SetTip(const std::string&) {}
-void LoadingScreen::LoadVersion() {}
-void LoadingScreen::ShowButtons(bool) {}
+void LoadingScreen::LoadVersion() {
+    std::string line = "  Version " + VersionMgr::GetCurVersion();
+    if (const std::string revision = SDKManager::Instance().GetSvnRevision(); !revision.empty()) {
+        line += "   Resource " + revision;
+    }
+    if (const std::string userId = SDKManager::Instance().GetSDKUserId().value_or(""); !userId.empty()) {
+        OnUserKnown();
+        line.insert(0, "ID " + userId);
+    }
+    gameObject.SetText(Version, line);
+}
+
+void LoadingScreen::OnClickService() {
+    if (const auto wrapper = SDKManager::Instance().CurSDKWrapper()) {
+        wrapper->ShowCustomerServicePanel();
+    }
+}
+
+void LoadingScreen::OnClickAccount() {
+    if (const auto wrapper = SDKManager::Instance().CurSDKWrapper()) {
+        wrapper->ShowSwitchAccountPanel();
+    }
+}
 
 } // namespace orrin

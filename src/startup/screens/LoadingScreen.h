@@ -4,16 +4,9 @@
 #include <string>
 
 #include "engine/anim/Tween.h"
-#include "engine/scene/SceneObject.h"
-
-namespace orrin::engine {
-class TextGraphic;
-}
+#include "startup/screens/PreGameForm.h"
 
 namespace orrin {
-
-class UIGraphicButton;
-class UIProgressTiled;
 
 /// What the two controllers of the start scene's "UILoadingForm" share. A widget that is missing is passed over.
 class LoadingScreen {
@@ -31,8 +24,8 @@ public:
     /// Refreshes the line with the user's id and the versions.
     void LoadVersion();
 
-    void OnClickService();
-    void OnClickAccount();
+    static void OnClickService();
+    static void OnClickAccount();
 
 protected:
     ~LoadingScreen() = default;
@@ -46,13 +39,9 @@ private:
     virtual bool JumpsTo(float value, float target) const = 0;
     virtual void OnUserKnown() {}
 
-    Ref<SceneObject> gameObject;
-    Ref<UIProgressTiled> sliderUIProgressTiled;
-    Ref<TextGraphic> progressUIAutoFontText;
-    Ref<TextGraphic> tipUIAutoFontText;
-    Ref<TextGraphic> versionUIAutoFontText;
-    Ref<UIGraphicButton> btnService;
-    Ref<UIGraphicButton> btnAccount;
+    void SetBar(float value);
+
+    PreGameForm gameObject;
     Tween tweener;
 };
 

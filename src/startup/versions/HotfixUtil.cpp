@@ -4,9 +4,82 @@
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
 #include "engine/base/Text.h"
+#include "platform/SDKUtil.h"
 #include "startup/versions/VersionMgr.h"
 
 namespace orrin::HotfixUtil {
+namespace {
+
+constexpr std::string_view k_RemoteVersionFile = "RemoteVersion.txt";
+
+bool HasNotice() {
+    const SDKType type = SDKManager::Instance().CurSDKType();
+    return type == SDKType::PLQKSimple || type == SDKType::PLQK;
+}
+
+bool MayUpdate() {
+    return HasNotice() && !SDKUtil::IsUnderReviewVersion();
+}
+
+/// Empty without the file.
+std::string ReadOverride(std::string_view file, const std::string& logPrefix) {
+    const std::optional<std::string> text = FileUtils::ReadTextLocal(file);
+    if (text) {
+        LOG::INFO(logPrefix + *text);
+    }
+    return text.value_or("");
+}
+
+std::string NoticeHotfixVersion() {
+    return HasNotice() ? SDKManager::Instance().GetHotfixVersion() : "";
+}
+
+} // namespace
+
+bool IsCompulsoryUpdatePackage() {
+    Console::Info("检测是否需要强更包");
+    const std::string version = MayUpdate() ? GetForceUpdateVersion() : "";
+    return !version.empty() && VersionMgr::IsBiggerThanBase(version);
+}
+
+bool NeedHotfixNow() {
+    Console::Info("检测是否需要热更新");
+    const std::string version = MayUpdate() ? GetHotfixVersion() : "";
+    return !version.empty() && VersionMgr::IsBigger(version);
+}
+
+std::string GetForceUpdateVersion() {
+    if (std::string custom = ReadOverride("ForceUpdateVersion.txt", "自定义强更版本号："); !custom.empty()) {
+        return custom;
+    }
+    if (HasNotice()) {
+        return SDKManager::Instance().GetForceUpdateVersion();
+    }
+    LOG::INFO("GetForceUpdateVersion:");
+    return {};
+}
+
+std::string GetHotfixVersion() {
+    const std::string custom = FileUtils::ReadTextLocal(k_RemoteVersionFile).value_or("");
+    return custom.empty() ? NoticeHotfixVersion() : custom;
+}
+
+std::string GetRemoteHotfixVersion() {
+    std::string version = ReadOverride(k_RemoteVersionFile, "自定义远程版本号：");
+    if (version.empty()) {
+        version = NoticeHotfixVersion();
+        LOG::INFO("GetHotfixVersion:" + version);
+    }
+    return version;
+}
+
+void RefreshLocalVersionFile() {
+    if (const std::string version = GetRemoteHotfixVersion(); version.empty()) {
+        LOG::INFO("string.IsNullOrEmpty(version)");
+    } else {
+        VersionMgr::CreateVersionFile(version);
+    }
+}
 
 std::string GetChannelName() {
     if (const std::optional<std::string> text = FileUtils::ReadTextLocal("Channel.txt")) {
