@@ -61,7 +61,7 @@ void LoadingScreen::SetProgress(float value, std::function<void()> callback) {
     Stop();
     value = Clamp01(value);
     const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar);
-    const float target = bar ? bar->m_targetValue : 0;
+    const float target = bar ? bar->value() : 0;
     if (JumpsTo(value, target)) {
         SetBar(value);
         return;
