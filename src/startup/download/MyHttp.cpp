@@ -85,8 +85,12 @@ private:
 
 MyHttp::MyHttp(std::string targetName, std::string url, std::string savePath, int64_t length, bool needUnzip,
                int64_t zipContentLength)
-    : m_TargetName(std::move(targetName)), m_Url(std::move(url)), m_SavePath(std::move(savePath)),
-      m_NeedUnzip(needUnzip), m_ZipContentLength(zipContentLength), m_Length(length) {}
+    : m_TargetName(std::move(targetName)),
+      m_Url(std::move(url)),
+      m_SavePath(std::move(savePath)),
+      m_NeedUnzip(needUnzip),
+      m_ZipContentLength(zipContentLength),
+      m_Length(length) {}
 
 void MyHttp::SetHandler(std::shared_ptr<HttpDownloadHandler> handler) {
     const std::scoped_lock lock(m_Mutex);

@@ -112,7 +112,8 @@ void PlayAssetCustomInPackRuntimeData::InitHotfixUrl() {
         LOG::INFO("SDK_自定义远程地址：" + *custom);
         AppConst::SetHotFixRemoteUrl(*custom);
     } else {
-        AppConst::SetHotFixRemoteUrl(HasPlatformSDK() ? SDKManager::Instance().GetHotFixUrl() : AppSettings::Instance().defaultContentAddress);
+        AppConst::SetHotFixRemoteUrl(HasPlatformSDK() ? SDKManager::Instance().GetHotFixUrl()
+                                                      : AppSettings::Instance().defaultContentAddress);
     }
     m_HotfixUrlComplete = true;
 }

@@ -13,7 +13,8 @@ std::string HotFixStatusCheckHotFix::FormatSize(std::string_view format, float s
     if (size < HotFixFSM::KB) {
         return Format(format, size, "B");
     }
-    return size < HotFixFSM::MB ? Format(format, size / HotFixFSM::KB, "KB") : Format(format, size / HotFixFSM::MB, "M");
+    return size < HotFixFSM::MB ? Format(format, size / HotFixFSM::KB, "KB")
+                                : Format(format, size / HotFixFSM::MB, "M");
 }
 
 void HotFixStatusCheckHotFix::Reset() {

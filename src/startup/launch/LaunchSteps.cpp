@@ -7,7 +7,6 @@
 #include "engine/base/Application.h"
 #include "startup/screens/DialogController.h"
 #include "startup/screens/HotFixTexts.h"
-#include "ui/forms/UIFrameWork.h"
 
 namespace orrin {
 namespace {
@@ -37,8 +36,7 @@ void WhenLoaded(const LoadHandle<T>& handle, Use use) {
 void LaunchStepUIAddress::Begin() {
     m_IsDone = false;
     m_LoadHandle = Assets::Load<TextAsset>("UI/ui_mapping");
-    WhenLoaded(m_LoadHandle, [this](const TextAsset& mapping) {
-        UIFrameWork::Instance().InitUIAddress(mapping.text());
+    WhenLoaded(m_LoadHandle, [this](const TextAsset&) {
         m_IsDone = true;
         m_LoadHandle.Release();
     });
