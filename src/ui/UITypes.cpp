@@ -11,9 +11,12 @@
 #include "ui/forms/UIAnimation.h"
 #include "ui/forms/UIBackground3D.h"
 #include "ui/forms/UIFormMono.h"
+#include "ui/forms/UIFormScreenBG.h"
+#include "ui/forms/UIGuideMask.h"
 #include "ui/forms/UIItem.h"
 #include "ui/forms/UIItemPool.h"
 #include "ui/forms/UIRenderRectMask.h"
+#include "ui/forms/UIScreenTexture.h"
 #include "ui/text/UICustomText.h"
 #include "ui/text/UILocalization.h"
 #include "ui/text/UITextGroup.h"
@@ -29,6 +32,7 @@ namespace orrin {
 void RegisterUITypes() {
     TypeRegistry::Register<UIItem, UIItemPool, UIFormMono, UIBackground3D, UIAnimation>();
     TypeRegistry::Register<GuideDepth, UIRenderRectMask>();
+    TypeRegistry::Register<UIFormScreenBG, UIScreenTexture, UIGuideMask>();
     TypeRegistry::Register<UILocalization, UICustomText, UITextGroup>();
     TypeRegistry::Register<UIGraphicEffect, UIGraphicAlphaMask, UIImage, UIImageEffect, UIEffectLoader, UISpriteLoader,
                            UIEmptyRaycast>();

@@ -28,7 +28,7 @@ protected:
         const auto prefab = ParseTemplate(R"({"components": [
             {"$type": "Image"}, {"$type": "UIGraphicButton", "m_MultiClickEnable": true, "PressActiveObj": "Glow"}],
             "children": [{"name": "Glow"}, {"name": "Text", "components": [{"$type": "UICustomText"}]}]})");
-        button = prefab->Instantiate(root)->GetComponent<UIGraphicButton>();
+        button = prefab->root()->Clone(root)->GetComponent<UIGraphicButton>();
         image = button->GetComponent<Image>();
         image->rectTransform()->SetAnchors({0, 0}, {0, 0});
         image->rectTransform()->SetOffsets({0, 0}, {100, 100});
@@ -297,7 +297,7 @@ protected:
             {"$type": "UIProgressTiled", "fillRectTrans": "Fill"}, {"$type": "UISlider", "handlerRectTrans": "Handle"}],
             "children": [{"name": "Fill", "components": [{"$type": "Image"}]},
                          {"name": "Handle", "components": [{"$type": "Image"}]}]})");
-        slider = prefab->Instantiate(root)->GetComponent<UISlider>();
+        slider = prefab->root()->Clone(root)->GetComponent<UISlider>();
         bar = slider->progress();
         bar->rectTransform()->SetAnchors({0, 0}, {0, 0});
         bar->rectTransform()->SetOffsets({0, 0}, {500, 500});

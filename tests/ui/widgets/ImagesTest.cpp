@@ -135,7 +135,8 @@ TEST_F(Loaders, SpriteLoaderFeedsItsRenderer) {
 
 TEST_F(Loaders, HiddenFormForgetsItsEffect) {
     const auto loader = ParseTemplate(R"({"components": [{"$type": "UIEffectLoader", "m_AASKey": "Spark"}]})")
-                            ->Instantiate(root)
+                            ->root()
+                            ->Clone(root)
                             ->GetComponent<UIEffectLoader>();
     const auto hasEffect = [&] { return loader->transform()->childCount() == 1; };
     const auto reshow = [&] {
