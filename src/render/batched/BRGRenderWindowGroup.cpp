@@ -1,0 +1,204 @@
+#include "render/batched/BRGRenderWindowGroup.h"
+
+#include <cstring>
+
+#include "engine/gfx/resources/Material.h"
+#include "engine/scene/Transform.h"
+#include "render/materials/MaterialPropSet.h"
+
+namespace orrin::BRGRender {
+namespace {
+
+/// Whether it is of a type that materials and overrides can give.
+bool IsFloatOrVector(const BRGRenderProperty& property) {
+    return property.ValueType == BRGRenderPropertyType::Float || property.ValueType == BRGRenderPropertyType::Float4;
+}
+
+/// A float is the first component.
+std::optional<float4> FindOverride(const MaterialPropSet* propSet, const BRGRenderProperty& property) {
+    float4 value{};
+    const bool isFound = propSet && (property.ValueType == BRGRenderPropertyType::Float
+                                         ? propSet->GetFloat(property.NameID, value.x)
+                                         : propSet->GetVector(property.NameID, value));
+    return isFound ? std::optional(value) : std::nullopt;
+}
+
+void Store(std::byte* block, const BRGRenderProperty& property, const void* value) {
+    std::memcpy(block + property.bufferOffset, value, property.PropertySize());
+}
+
+} // namespace
+
+BRGRenderWindowGroup::BRGRenderWindowGroup(int32_t id, BRGRenderBufferPool& pool, BRGRenderWindowDescriptor descriptor)
+    : Desciptor(std::move(descriptor)), m_Id(id), m_BufferPool(pool), m_TotalObjects(Desciptor.InstanceCountPerWindow) {}
+
+void BRGRenderWindowGroup::AddObject(const AssetRef<Mesh>& mesh, const AssetRef<Material>& material,
+                                     NonSequenceSetId objId, BRGRenderObjectInfo& objectInfo) {
+    objectInfo.GroupId = m_Id;
+    objectInfo.AssetId = {mesh.instanceId(), material.instanceId()};
+    const BRGRenderAssetInfo& asset = RegistAsset(objectInfo.AssetId, mesh, material);
+    objectInfo.IdInGroup = m_TotalObjects.Add(objId);
+    const int32_t slot = objectInfo.IdInGroup.Index;
+    WindowOf(slot).OnObjectAdd(objectInfo.AssetId, asset);
+    objectInfo.CustomProperticesOffset = slot * Desciptor.CustomProperticesSizePerObj;
+    std::ranges::copy(asset.CustomPropertices, m_CustomProperticesBuffer.begin() + objectInfo.CustomProperticesOffset);
+    m_SlotChanges[slot] = SlotChange::NewObject;
+}
+
+void BRGRenderWindowGroup::RemoveObject(const BRGRenderObjectInfo& objectInfo) {
+    if (m_TotalObjects.Remove(objectInfo.IdInGroup)) {
+        UnregistAsset(objectInfo.AssetId);
+        WindowOf(objectInfo.IdInGroup.Index).OnObjectRemove(objectInfo.AssetId);
+    }
+}
+
+const BRGRenderAssetInfo& BRGRenderWindowGroup::RegistAsset(BRGRenderAssetId assetId, const AssetRef<Mesh>& mesh,
+                                                            const AssetRef<Material>& material) {
+    BRGRenderAssetInfo& asset = m_RegistedAssets[assetId];
+    if (asset.refCount++ == 0) {
+        asset.BatchMeshID = m_BufferPool.RegisterMesh(mesh);
+        asset.BatchMaterialID = m_BufferPool.RegisterMaterial(material);
+        asset.CustomPropertices = ReadDefaults(*material);
+    }
+    return asset;
+}
+
+void BRGRenderWindowGroup::UnregistAsset(BRGRenderAssetId assetId) {
+    if (const auto found = m_RegistedAssets.find(assetId); found != m_RegistedAssets.end() && --found->second.refCount == 0) {
+        m_RegistedAssets.erase(found);
+        m_BufferPool.UnregisterMesh(assetId.MeshInstanceId);
+        m_BufferPool.UnregisterMaterial(assetId.MaterialInstanceId);
+    }
+}
+
+std::vector<std::byte> BRGRenderWindowGroup::ReadDefaults(const Material& material) const {
+    std::vector<std::byte> block(Desciptor.CustomProperticesSizePerObj);
+    for (const BRGRenderProperty& property : Desciptor.CustomProperticesDesc) {
+        // As the shader gets it on the plain path, where a colour is linear.
+        const std::span<const float4> value = material.GetVectorArray(property.NameID);
+        if (IsFloatOrVector(property) && !value.empty()) {
+            Store(block.data(), property, value.data());
+        }
+    }
+    return block;
+}
+
+BRGRenderWindow& BRGRenderWindowGroup::WindowOf(int32_t slot) {
+    const int32_t index = slot / Desciptor.InstanceCountPerWindow;
+    if (index == std::ssize(m_WindowList)) {
+        m_WindowList.emplace_back(m_Id, index);
+        m_SlotChanges.resize(m_WindowList.size() * Desciptor.InstanceCountPerWindow);
+        m_CustomProperticesBuffer.resize(m_SlotChanges.size() * Desciptor.CustomProperticesSizePerObj);
+    }
+    return m_WindowList[index];
+}
+
+std::byte* BRGRenderWindowGroup::EditBlock(const BRGRenderObjectInfo& objInfo) {
+    if (m_CustomProperticesBuffer.empty() || !m_TotalObjects.Contains(objInfo.IdInGroup)) {
+        return nullptr;
+    }
+    SlotChange& change = m_SlotChanges[objInfo.IdInGroup.Index];
+    change = std::max(change, SlotChange::Values);
+    return &m_CustomProperticesBuffer[objInfo.CustomProperticesOffset];
+}
+
+void BRGRenderWindowGroup::SetValue(const BRGRenderObjectInfo& objInfo, PropertyId nameId, BRGRenderPropertyType type,
+                                    const void* value) {
+    const auto found = std::ranges::find_if(Desciptor.CustomProperticesDesc, [&](const BRGRenderProperty& property) {
+        return property.NameID == nameId && property.ValueType == type;
+    });
+    if (std::byte* block = found == Desciptor.CustomProperticesDesc.end() ? nullptr : EditBlock(objInfo)) {
+        Store(block, *found, value);
+    }
+}
+
+void BRGRenderWindowGroup::SetFloat(const BRGRenderObjectInfo& objInfo, PropertyId nameId, float value) {
+    SetValue(objInfo, nameId, BRGRenderPropertyType::Float, &value);
+}
+
+void BRGRenderWindowGroup::SetVector(const BRGRenderObjectInfo& objInfo, PropertyId nameId, float4 value) {
+    SetValue(objInfo, nameId, BRGRenderPropertyType::Float4, &value);
+}
+
+void BRGRenderWindowGroup::SetPackedMatrix(const BRGRenderObjectInfo& objInfo, PropertyId nameId, const float4x4& value) {
+    const BRGRenderPackedMatrix packed(value);
+    SetValue(objInfo, nameId, BRGRenderPropertyType::PackedMatrix, &packed);
+}
+
+void BRGRenderWindowGroup::SetFloat4x4(const BRGRenderObjectInfo& objInfo, PropertyId nameId, const float4x4& value) {
+    SetValue(objInfo, nameId, BRGRenderPropertyType::Float4x4, &value);
+}
+
+void BRGRenderWindowGroup::SetMaterialProperty(const BRGRenderObjectInfo& objInfo, const MaterialPropSet* propSet) {
+    const auto asset = m_RegistedAssets.find(objInfo.AssetId);
+    std::byte* const block = asset == m_RegistedAssets.end() ? nullptr : EditBlock(objInfo);
+    for (const BRGRenderProperty& property : Desciptor.CustomProperticesDesc) {
+        if (!block || !IsFloatOrVector(property)) {
+            continue;
+        }
+        if (const std::optional<float4> value = FindOverride(propSet, property)) {
+            Store(block, property, &*value);
+        } else {
+            Store(block, property, &asset->second.CustomPropertices[property.bufferOffset]);
+        }
+    }
+}
+
+bool BRGRenderWindowGroup::CollectCommandInfo(BRGRenderWindowGroupInfo& groupInfo,
+                                              std::vector<BRGRenderCommandInfo>& commandList,
+                                              int32_t& visibleInstancesOffset) {
+    groupInfo.WindowArray.clear();
+    if (m_TotalObjects.Count() == 0) {
+        return false;
+    }
+    groupInfo.descriptor = &Desciptor;
+    groupInfo.poses.resize(m_SlotChanges.size());
+    groupInfo.states.resize(m_SlotChanges.size());
+    groupInfo.ObjectCustomPropertices.resize(m_CustomProperticesBuffer.size());
+    for (BRGRenderWindowGroupInfo::SlotState& state : groupInfo.states) {
+        state.layerMask = 0;
+    }
+    for (BRGRenderWindow& window : m_WindowList) {
+        groupInfo.WindowArray.push_back(window.RefreshBuffer(m_BufferPool, Desciptor.GraphicsMetaDatas));
+        window.CollectBRGRenderCommands(commandList, visibleInstancesOffset);
+    }
+    return true;
+}
+
+void BRGRenderWindowGroup::CollectObject(BRGRenderWindowGroupInfo& groupInfo, const BRGRenderObjectInfo& objInfo,
+                                         const Transform& transform) {
+    const int32_t slot = objInfo.IdInGroup.Index;
+    const SlotChange change = std::exchange(m_SlotChanges[slot], SlotChange::None);
+    BRGRenderWindowGroupInfo::SlotState& state = groupInfo.states[slot];
+    BRGRenderWindowGroupInfo::SlotPose& pose = groupInfo.poses[slot];
+    state.AssetId = objInfo.AssetId;
+    state.layerMask = Layers::MaskOf(objInfo.renderLayer);
+    state.hasNewPose = change == SlotChange::NewObject || pose.worldVersion != transform.worldVersion();
+    state.hasNewValues = change != SlotChange::None && !m_CustomProperticesBuffer.empty();
+    if (state.hasNewPose) {
+        const float3 scale = transform.lossyScale();
+        pose = {transform.localToWorldMatrix(), objInfo.localBounds, std::max({scale.x, scale.y, scale.z}),
+                transform.worldVersion()};
+    }
+    if (state.hasNewValues) {
+        std::copy_n(&m_CustomProperticesBuffer[objInfo.CustomProperticesOffset], Desciptor.CustomProperticesSizePerObj,
+                    &groupInfo.ObjectCustomPropertices[objInfo.CustomProperticesOffset]);
+    }
+}
+
+void BRGRenderWindowGroup::UploadGraphicsBuffer(const BRGRenderWindowGroupInfo& groupInfo) const {
+    for (size_t i = 0; i < groupInfo.WindowArray.size(); ++i) {
+        m_WindowList[i].UploadGraphicsBuffer(groupInfo.WindowArray[i]);
+    }
+}
+
+void BRGRenderWindowGroup::Release() {
+    std::ranges::for_each(m_WindowList, &BRGRenderWindow::Release);
+    m_WindowList.clear();
+    m_TotalObjects.Clear();
+    m_CustomProperticesBuffer.clear();
+    m_SlotChanges.clear();
+    m_RegistedAssets.clear();
+}
+
+} // namespace orrin::BRGRender
