@@ -8,6 +8,7 @@
 #include "engine/io/Http.h"
 #include "fx/FxTypes.h"
 #include "render/RenderTypes.h"
+#include "render/features/DefaultPipeline.h"
 #include "sim/SimTypes.h"
 #include "startup/GameCore.h"
 #include "startup/hotfix/HotfixCore.h"
@@ -55,6 +56,7 @@ void RegisterFrameworkTypes() {
 void InstallFramework() {
     RegisterFrameworkTypes();
     TrustPackagedRoots();
+    RenderPipeline::SetAsset(MakeDefaultPipeline());
     Core::SetStageFactory(MakeStage);
 }
 

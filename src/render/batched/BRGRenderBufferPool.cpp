@@ -63,7 +63,8 @@ BRGRenderBufferPool::BRGRenderBufferPool(size_t singleBufferSize, size_t bufferS
     : m_BatchGroup(MakeAsset<BatchGroup>(std::move(cullingCallback))),
       m_UsesConstantBuffers(Gpu::device().capabilities.usesConstantBatchBuffers),
       m_BufferSizePerWindow(WindowSizeOnDevice(bufferSizePerWindowConstant, bufferSizePerWindowRaw)),
-      m_SingleBufferSize(m_UsesConstantBuffers ? RoundUp(singleBufferSize, m_BufferSizePerWindow) : m_BufferSizePerWindow),
+      m_SingleBufferSize(m_UsesConstantBuffers ? RoundUp(singleBufferSize, m_BufferSizePerWindow)
+                                               : m_BufferSizePerWindow),
       m_WindowCountPerBuffer(static_cast<int32_t>(m_SingleBufferSize / m_BufferSizePerWindow)) {}
 
 BRGWindowBufferHandle BRGRenderBufferPool::CreateWindowBuffer(std::span<const BatchMetadata> metadata) {

@@ -31,7 +31,8 @@ private:
 /// CPU copy that stays where it is. Buffers are only ever added. Main thread only.
 class BRGRenderBufferPool : NonCopyable {
 public:
-    /// Sizes are in bytes. The device decides which of the two window sizes is used, and they are rounded up to suit it.
+    /// Sizes are in bytes. The device decides which of the two window sizes is used, and they are rounded up to suit
+    /// it.
     BRGRenderBufferPool(size_t singleBufferSize, size_t bufferSizePerWindowConstant, size_t bufferSizePerWindowRaw,
                         BatchGroup::CullingCallback cullingCallback);
     ~BRGRenderBufferPool() { Dispose(); }

@@ -32,9 +32,10 @@ void BRGRenderManager::Init(const AssetRef<BRGRenderProperticesSchema>& schema) 
         return;
     }
     m_Schema = schema;
-    m_BufferPool = std::make_unique<BRGRenderBufferPool>(
-        ToBytes(schema->GraphicBufferSize_MB, k_Mebibyte), ToBytes(schema->bufferSizePerWindowConstant_KB, k_Kibibyte),
-        ToBytes(schema->bufferSizePerWindowRaw_KB, k_Kibibyte), std::bind_front(&BRGRenderManager::OnPerformCulling, this));
+    m_BufferPool = std::make_unique<BRGRenderBufferPool>(ToBytes(schema->GraphicBufferSize_MB, k_Mebibyte),
+                                                         ToBytes(schema->bufferSizePerWindowConstant_KB, k_Kibibyte),
+                                                         ToBytes(schema->bufferSizePerWindowRaw_KB, k_Kibibyte),
+                                                         std::bind_front(&BRGRenderManager::OnPerformCulling, this));
     for (const BRGShaderInfo& info : schema->ShaderPropertices) {
         m_TotalGroup.push_back({info.shader, MakeGroup(static_cast<int32_t>(m_TotalGroup.size()), info)});
     }
@@ -85,7 +86,8 @@ bool BRGRenderManager::AddRenderObject(const AssetRef<Mesh>& mesh, const AssetRe
     if (!FindWindowGroup(material->shader(), group)) {
         return false;
     }
-    const NonSequenceSetId id = m_TotalObjects.Add({.localBounds = bounds, .renderLayer = renderLayer, .enabled = true});
+    const NonSequenceSetId id =
+        m_TotalObjects.Add({.localBounds = bounds, .renderLayer = renderLayer, .enabled = true});
     m_TotalObjectTransform.resize(m_TotalObjects.Capacity());
     m_TotalObjectTransform[id.Index] = parentTransform;
     group->AddObject(mesh, material, id, m_TotalObjects[id]);

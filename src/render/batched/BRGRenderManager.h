@@ -34,10 +34,14 @@ public:
     void RemoveRenderObject(NonSequenceSetId id);
 
     bool ContainsObject(NonSequenceSetId id) const { return m_TotalObjects.Contains(id); }
-    bool TryGetObject(NonSequenceSetId id, BRGRenderObjectInfo& info) const { return m_TotalObjects.TryGetValue(id, info); }
+    bool TryGetObject(NonSequenceSetId id, BRGRenderObjectInfo& info) const {
+        return m_TotalObjects.TryGetValue(id, info);
+    }
     /// For writing in place, until the next object is added. Throws for a stale id.
     BRGRenderObjectInfo& GetObjectInfo(NonSequenceSetId id) { return m_TotalObjects.GetValueRefrence(id); }
-    BRGRenderWindowGroup& GroupOf(const BRGRenderObjectInfo& info) const { return Deref(At(m_TotalGroup, info.GroupId).group); }
+    BRGRenderWindowGroup& GroupOf(const BRGRenderObjectInfo& info) const {
+        return Deref(At(m_TotalGroup, info.GroupId).group);
+    }
 
 private:
     static constexpr int32_t k_FirstCapacity = 100;

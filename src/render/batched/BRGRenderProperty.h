@@ -28,14 +28,14 @@ struct BRGRenderProperty {
     /// In bytes; 0 for what is no type.
     static constexpr int32_t GetBufferLen(BRGRenderPropertyType type) {
         switch (type) {
-        case BRGRenderPropertyType::Float:
-            return sizeof(float);
-        case BRGRenderPropertyType::Float4:
-            return sizeof(float4);
-        case BRGRenderPropertyType::PackedMatrix:
-            return sizeof(BRGRenderPackedMatrix);
-        case BRGRenderPropertyType::Float4x4:
-            return sizeof(float4x4);
+            case BRGRenderPropertyType::Float:
+                return sizeof(float);
+            case BRGRenderPropertyType::Float4:
+                return sizeof(float4);
+            case BRGRenderPropertyType::PackedMatrix:
+                return sizeof(BRGRenderPackedMatrix);
+            case BRGRenderPropertyType::Float4x4:
+                return sizeof(float4x4);
         }
         return 0;
     }

@@ -25,7 +25,8 @@ public:
     /// Takes a GPU window, or gives it back, as the objects call for. No job may be running.
     BRGRenderWindowInfo RefreshBuffer(BRGRenderBufferPool& pool, std::span<const BatchMetadata> metadata);
     /// Appends a record for each asset, in the order in which they came, and moves the offset past their objects.
-    void CollectBRGRenderCommands(std::vector<BRGRenderCommandInfo>& commandList, int32_t& visibleInstancesOffset) const;
+    void CollectBRGRenderCommands(std::vector<BRGRenderCommandInfo>& commandList,
+                                  int32_t& visibleInstancesOffset) const;
     void UploadGraphicsBuffer(const BRGRenderWindowInfo& windowInfo) const;
 
     void Release();

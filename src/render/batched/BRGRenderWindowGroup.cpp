@@ -17,9 +17,9 @@ bool IsFloatOrVector(const BRGRenderProperty& property) {
 /// A float is the first component.
 std::optional<float4> FindOverride(const MaterialPropSet* propSet, const BRGRenderProperty& property) {
     float4 value{};
-    const bool isFound = propSet && (property.ValueType == BRGRenderPropertyType::Float
-                                         ? propSet->GetFloat(property.NameID, value.x)
-                                         : propSet->GetVector(property.NameID, value));
+    const bool isFound =
+        propSet && (property.ValueType == BRGRenderPropertyType::Float ? propSet->GetFloat(property.NameID, value.x)
+                                                                       : propSet->GetVector(property.NameID, value));
     return isFound ? std::optional(value) : std::nullopt;
 }
 
@@ -30,7 +30,10 @@ void Store(std::byte* block, const BRGRenderProperty& property, const void* valu
 } // namespace
 
 BRGRenderWindowGroup::BRGRenderWindowGroup(int32_t id, BRGRenderBufferPool& pool, BRGRenderWindowDescriptor descriptor)
-    : Desciptor(std::move(descriptor)), m_Id(id), m_BufferPool(pool), m_TotalObjects(Desciptor.InstanceCountPerWindow) {}
+    : Desciptor(std::move(descriptor)),
+      m_Id(id),
+      m_BufferPool(pool),
+      m_TotalObjects(Desciptor.InstanceCountPerWindow) {}
 
 void BRGRenderWindowGroup::AddObject(const AssetRef<Mesh>& mesh, const AssetRef<Material>& material,
                                      NonSequenceSetId objId, BRGRenderObjectInfo& objectInfo) {
@@ -64,7 +67,8 @@ const BRGRenderAssetInfo& BRGRenderWindowGroup::RegistAsset(BRGRenderAssetId ass
 }
 
 void BRGRenderWindowGroup::UnregistAsset(BRGRenderAssetId assetId) {
-    if (const auto found = m_RegistedAssets.find(assetId); found != m_RegistedAssets.end() && --found->second.refCount == 0) {
+    if (const auto found = m_RegistedAssets.find(assetId);
+        found != m_RegistedAssets.end() && --found->second.refCount == 0) {
         m_RegistedAssets.erase(found);
         m_BufferPool.UnregisterMesh(assetId.MeshInstanceId);
         m_BufferPool.UnregisterMaterial(assetId.MaterialInstanceId);
@@ -120,7 +124,8 @@ void BRGRenderWindowGroup::SetVector(const BRGRenderObjectInfo& objInfo, Propert
     SetValue(objInfo, nameId, BRGRenderPropertyType::Float4, &value);
 }
 
-void BRGRenderWindowGroup::SetPackedMatrix(const BRGRenderObjectInfo& objInfo, PropertyId nameId, const float4x4& value) {
+void BRGRenderWindowGroup::SetPackedMatrix(const BRGRenderObjectInfo& objInfo, PropertyId nameId,
+                                           const float4x4& value) {
     const BRGRenderPackedMatrix packed(value);
     SetValue(objInfo, nameId, BRGRenderPropertyType::PackedMatrix, &packed);
 }

@@ -41,7 +41,8 @@ public:
     /// for a group without objects.
     bool CollectCommandInfo(BRGRenderWindowGroupInfo& groupInfo, std::vector<BRGRenderCommandInfo>& commandList,
                             int32_t& visibleInstancesOffset);
-    void CollectObject(BRGRenderWindowGroupInfo& groupInfo, const BRGRenderObjectInfo& objInfo, const Transform& transform);
+    void CollectObject(BRGRenderWindowGroupInfo& groupInfo, const BRGRenderObjectInfo& objInfo,
+                       const Transform& transform);
     /// Uploads the windows that the update job has changed.
     void UploadGraphicsBuffer(const BRGRenderWindowGroupInfo& groupInfo) const;
 
@@ -54,7 +55,8 @@ private:
     /// What has happened to a slot since it was last collected.
     enum class SlotChange : uint8_t { None, Values, NewObject };
 
-    const BRGRenderAssetInfo& RegistAsset(BRGRenderAssetId assetId, const AssetRef<Mesh>& mesh, const AssetRef<Material>& material);
+    const BRGRenderAssetInfo& RegistAsset(BRGRenderAssetId assetId, const AssetRef<Mesh>& mesh,
+                                          const AssetRef<Material>& material);
     void UnregistAsset(BRGRenderAssetId assetId);
     std::vector<std::byte> ReadDefaults(const Material& material) const;
     /// Adds it when the slot is the first beyond the last one.

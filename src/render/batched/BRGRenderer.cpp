@@ -25,7 +25,8 @@ void BRGRenderer::SetIsVaild(bool isValid) {
     Change(m_IsVaild, isValid);
 }
 
-void BRGRenderer::SetRenderInfo(const AssetRef<Mesh>& mesh, const AssetRef<Material>& material, const Bounds& meshBounds) {
+void BRGRenderer::SetRenderInfo(const AssetRef<Mesh>& mesh, const AssetRef<Material>& material,
+                                const Bounds& meshBounds) {
     m_IsVaild = true;
     m_Mesh = mesh;
     m_Material = material;

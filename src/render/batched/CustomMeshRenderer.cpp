@@ -82,12 +82,14 @@ void CustomMeshRenderer::SetMaterialPropertyFloatValue(MaterialPropSet* property
     m_BRGRenderer->SetMaterialPropertyFloatValue(propertySet, nameId, value);
 }
 
-void CustomMeshRenderer::SetMaterialPropertyVectorValue(MaterialPropSet* propertySet, PropertyId nameId, float4 vector) {
+void CustomMeshRenderer::SetMaterialPropertyVectorValue(MaterialPropSet* propertySet, PropertyId nameId,
+                                                        float4 vector) {
     RefreshPropertyBlock(propertySet);
     m_BRGRenderer->SetMaterialPropertyVectorValue(propertySet, nameId, vector);
 }
 
-void CustomMeshRenderer::SetMaterialPropertyTextureValue(MaterialPropSet* propertySet, PropertyId, const AssetRef<Texture>&) {
+void CustomMeshRenderer::SetMaterialPropertyTextureValue(MaterialPropSet* propertySet, PropertyId,
+                                                         const AssetRef<Texture>&) {
     RefreshPropertyBlock(propertySet);
 }
 

@@ -47,7 +47,8 @@ public:
     /// One changed value of the set. The batched path has no texture overrides.
     void SetMaterialPropertyFloatValue(MaterialPropSet* propertySet, PropertyId nameId, float value);
     void SetMaterialPropertyVectorValue(MaterialPropSet* propertySet, PropertyId nameId, float4 vector);
-    void SetMaterialPropertyTextureValue(MaterialPropSet* propertySet, PropertyId nameId, const AssetRef<Texture>& texture);
+    void SetMaterialPropertyTextureValue(MaterialPropSet* propertySet, PropertyId nameId,
+                                         const AssetRef<Texture>& texture);
 
     /// Goes back to the material that it was given.
     void ResetWorldMaterialProeprty() { DrawWith(m_Material); }
