@@ -10,6 +10,7 @@
 #include "ui/forms/GuideDepth.h"
 #include "ui/forms/UIAnimation.h"
 #include "ui/forms/UIBackground3D.h"
+#include "ui/forms/UIDepth.h"
 #include "ui/forms/UIFormMono.h"
 #include "ui/forms/UIFormScreenBG.h"
 #include "ui/forms/UIGuideMask.h"
@@ -33,6 +34,7 @@ void RegisterUITypes() {
     TypeRegistry::Register<UIItem, UIItemPool, UIFormMono, UIBackground3D, UIAnimation>();
     TypeRegistry::Register<GuideDepth, UIRenderRectMask>();
     TypeRegistry::Register<UIFormScreenBG, UIScreenTexture, UIGuideMask>();
+    TypeRegistry::Register<GuideDepth, UIDepth, UIRenderRectMask>();
     TypeRegistry::Register<UILocalization, UICustomText, UITextGroup>();
     TypeRegistry::Register<UIGraphicEffect, UIGraphicAlphaMask, UIImage, UIImageEffect, UIEffectLoader, UISpriteLoader,
                            UIEmptyRaycast>();

@@ -12,6 +12,7 @@
 #include "ui/forms/IUIFormObject.h"
 #include "ui/forms/UIAnimation.h"
 #include "ui/forms/UIBackground3D.h"
+#include "ui/forms/UIDepth.h"
 #include "ui/forms/UIFrameWork.h"
 #include "ui/util/OrrinExtRect.h"
 #include "ui/util/OrrinExtUI.h"
@@ -80,6 +81,13 @@ void UIFormMono::SetSortingOrder(int sortingOrder) {
     OrrinExtUtil::OverrideSorting(*canvas(), m_RealLayerName, sortingOrder);
     const std::string_view layerName = canvas()->sortingLayerName();
     ForEachPart([&](IUIFormObject& part) { part.SetLayer(layerName, sortingOrder); });
+
+    std::vector<Ref<UIDepth>> depths;
+    GetComponentsBelow(depths, Inactive::Include);
+    for (const Ref<UIDepth> depth : depths) {
+        depth->Init();
+        depth->Refresh();
+    }
 }
 
 void UIFormMono::SetEmptyCameraEnable(bool enabled) {

@@ -13,8 +13,6 @@ namespace orrin::test {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
-using testing::Not;
 
 void ProbePart::Describe(TypeBuilder<ProbePart>& type) {
     type.Field("waits", &ProbePart::waits);
