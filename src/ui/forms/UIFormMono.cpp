@@ -1,5 +1,7 @@
 #include "ui/forms/UIFormMono.h"
 
+#include <unordered_map>
+
 #include "core/app/Core.h"
 #include "core/loop/CoroutineTool.h"
 #include "core/util/OrrinExtUtil.h"
@@ -18,6 +20,25 @@
 #include "ui/util/OrrinExtUI.h"
 
 namespace orrin {
+namespace {
+
+/// Every showing asks this of each object several times, and a cast that fails is slow, so each class is tried once.
+Ref<IUIFormObject> PartOn(const SceneObject& object) {
+    static Immortal<std::unordered_map<const TypeInfo*, bool>> isPartClass;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        const Ref<Component> component = object.componentAt(i);
+        const auto [known, isNew] = isPartClass->try_emplace(&component->type());
+        if (isNew) {
+            known->second = static_cast<bool>(component.As<IUIFormObject>());
+        }
+        if (known->second) {
+            return component.As<IUIFormObject>();
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
 
 void UIFormMono::Describe(TypeBuilder<UIFormMono>& type) {
     type.Base<UIItem>()
@@ -97,7 +118,7 @@ void UIFormMono::SetEmptyCameraEnable(bool enabled) {
 template <class Action>
 void UIFormMono::ForEachPart(Action action) {
     OrrinExtUtil::ForeachChildren(this, [&](Ref<SceneObject> object) {
-        if (const Ref<IUIFormObject> part = object->GetComponent<IUIFormObject>()) {
+        if (const Ref<IUIFormObject> part = PartOn(*object)) {
             action(*part);
         }
     });

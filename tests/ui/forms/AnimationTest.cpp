@@ -1,4 +1,5 @@
 #include "engine/anim/ClipAnimation.h"
+#include "engine/base/Clock.h"
 #include "engine/canvas/graphics/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"
 #include "support/UITest.h"
@@ -90,7 +91,7 @@ TEST_F(UIAnimationTest, StoppedClipIsSilentUnlessItCompletesWhenKilled) {
     EXPECT_EQ(animation->GetComponent<Image>()->color().g, 0);
 }
 
-TEST_F(UIAnimationTest, EndlessClipEndsItsGroupAfterOnePassAndStays) {
+TEST_F(UIAnimationTest, EndlessClipEndsItsGroupAfterOnePassAndStaysAtItsEnd) {
     const Ref<UIAnimation> animation = Animate(R"("mAnimationType": 2, "mScaleEndValue": [2, 2, 2], "mLoop": true)");
     const auto group = GroupOf(animation);
     group->Play("Unknown");
@@ -102,10 +103,14 @@ TEST_F(UIAnimationTest, EndlessClipEndsItsGroupAfterOnePassAndStays) {
 }
 
 TEST_F(UIAnimationTest, GroupWaitsForItsLongestMember) {
+    Clock::SetRealtime(0);
+    RunFrames(2);
     const Ref<UIAnimation> animation = Animate(R"("mAnimationType": 2)");
     const auto group = GroupOf(animation);
     EXPECT_FALSE(group->HasAnim("Default"));
-    group->AddAnimation(Show(R"(CLIPJSON)")->GetComponent<ClipAnimation>());
+    const Ref<SceneObject> flag = Show(R"({"components": [
+        {"$type": "ClipAnimation", "clips": [{"$type": "AnimationClip", "name": "Default", "length": 0.8}]}]})");
+    group->AddAnimation(flag->GetComponent<ClipAnimation>());
     EXPECT_TRUE(group->HasAnim("Default"));
     for (const float seconds : {1.2f, 0.4f}) {
         animation->GetClip("Default")->mScaleDuration = seconds;

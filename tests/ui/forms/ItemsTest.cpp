@@ -1,6 +1,5 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
-#include "engine/gfx/pipeline/Camera.h"
 #include "engine/text/BasicText.h"
 #include "support/UITest.h"
 #include "ui/forms/UIItemPoolWidget.h"
@@ -107,7 +106,7 @@ TEST_F(UITest, PointsMapThroughTheUICamera) {
     EXPECT_THAT(float3(WorldToAnchoredPosition(box->position(), box), 0), IsNear(float3(0), 0.1f));
 
     FocusOn(box);
-    EXPECT_TRUE(TouchChild(ui.RootCanvas));
+    EXPECT_TRUE(TouchChild(ui.RootCanvasTransform));
     EXPECT_FALSE(TouchChild(ui.bindEffectRoot));
 }
 
