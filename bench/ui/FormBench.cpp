@@ -62,7 +62,8 @@ void OpenAndClose(benchmark::State& state, bool isCached) {
         form.Open();
         form.Close();
         // Empties the lists of what is to be rebuilt, and frees the instance that was not cached.
-        for (const FrameStep step : {FrameStep::Start, FrameStep::Layout, FrameStep::Graphics, FrameStep::Destruction}) {
+        for (const FrameStep step :
+             {FrameStep::Start, FrameStep::Layout, FrameStep::Graphics, FrameStep::Destruction}) {
             OnFrameStep(step).Emit();
         }
     });

@@ -9,6 +9,7 @@
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/input/events/EventSystem.h"
 #include "engine/text/BasicText.h"
+#include "ui/effects/UIImage.h"
 #include "ui/forms/UIFrameWork.h"
 #include "ui/util/OrrinExtRect.h"
 
@@ -59,6 +60,14 @@ void OverrideSorting(Canvas& canvas, std::string_view layerName, int sortingOrde
     canvas.SetSortingLayerName(layerName);
     canvas.SetSortingOrder(sortingOrder);
     canvas.SetOverrideSorting(true);
+}
+
+void ExtSetUIImageAlpha(Ref<UIImage> image, float alpha) {
+    if (image) {
+        Color color = image->color();
+        color.a = alpha;
+        image->SetColor(color);
+    }
 }
 
 bool TouchChild(Ref<SceneElement> element) {

@@ -5,11 +5,14 @@
 #include "engine/math/Vector.h"
 #include "engine/scene/SceneElement.h"
 
-namespace orrin::engine {
+namespace orrin {
+class UIImage;
+namespace engine {
 class BasicText;
 class Canvas;
 class RectangleTransform;
-} // namespace orrin::engine
+} // namespace engine
+} // namespace orrin
 
 /// Helpers for canvases, the selection, the UI camera and texts. Given a missing object they do nothing, and answer
 /// false or zeros. Main thread only.
@@ -20,6 +23,9 @@ void AddCanvas(Ref<SceneObject> obj, int sortingOrder, std::string_view layerNam
 /// Destroys its ray-caster and its canvas at once.
 void RemoveCanvas(Ref<SceneObject> obj);
 void OverrideSorting(Canvas& canvas, std::string_view layerName, int sortingOrder);
+
+/// Keeps its red, green and blue.
+void ExtSetUIImageAlpha(Ref<UIImage> image, float alpha);
 
 /// Whether the selected object is this one or lies below it.
 bool TouchChild(Ref<SceneElement> element);

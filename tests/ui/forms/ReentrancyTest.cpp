@@ -25,9 +25,9 @@ const Move k_Moves[] = {
 };
 
 constexpr std::string_view k_Hooks[] = {
-    "Part.Enabled", "Part.Disabled", "Part.BeginPreShow", "Part.Poll",    "Main.Disable",  "Bag.Awake",
-    "Bag.Enable",   "Part.SetLayer", "Bag.Refresh",       "Bag.OnUIOpen", "Bag.Opened",    "Part.Show",
-    "Bag.Update",   "Bag.Loading",   "Bag.Closing",       "Part.Hide",    "Bag.Disable",   "Main.Enable",
+    "Part.Enabled", "Part.Disabled", "Part.BeginPreShow", "Part.Poll",     "Main.Disable", "Bag.Awake",
+    "Bag.Enable",   "Part.SetLayer", "Bag.Refresh",       "Bag.OnUIOpen",  "Bag.Opened",   "Part.Show",
+    "Bag.Update",   "Bag.Loading",   "Bag.Closing",       "Part.Hide",     "Bag.Disable",  "Main.Enable",
     "Bag.Destroy",  "Part.Release",  "Bag.Closed",        "Bag.OnUIClose",
 };
 
@@ -76,7 +76,8 @@ protected:
 
     ProbeForm& main = AddForm("Main", UILayer::HUD, UIType::FullScreen_Alpha);
     ProbeForm& other = AddForm("Other", UILayer::Pop, UIType::FullScreen);
-    ProbeForm& bag = AddForm("Bag", UILayer::Normal, UIType::FullScreen, k_CloseAnimation, Part(std::get<2>(GetParam())));
+    ProbeForm& bag =
+        AddForm("Bag", UILayer::Normal, UIType::FullScreen, k_CloseAnimation, Part(std::get<2>(GetParam())));
 };
 
 TEST_P(ReentrancyTest, NoMoveFromAnyHookLeavesAFormThatCannotOpen) {
@@ -113,7 +114,8 @@ TEST_P(ReentrancyTest, LeavingTheGameStageAtAnyPointLeavesAFormThatOpensInTheNex
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, ReentrancyTest, testing::Combine(testing::Bool(), testing::Bool(), testing::Values(0, 2)));
+INSTANTIATE_TEST_SUITE_P(Forms, ReentrancyTest,
+                         testing::Combine(testing::Bool(), testing::Bool(), testing::Values(0, 2)));
 
 TEST_F(FormsTest, AnimationsEndMayCloseTheForm) {
     ProbeForm& bag = AddForm("Bag", UILayer::Pop, UIType::Window, k_CloseAnimation);
