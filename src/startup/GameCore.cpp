@@ -10,7 +10,9 @@
 #include "engine/anim/Tween.h"
 #include "fx/audio/SonraAudioManager.h"
 #include "platform/SDKManager.h"
+#include "render/materials/MaterialPropAnimManager.h"
 #include "startup/launch/HotUpdateDll.h"
+#include "ui/forms/UIFrameWork.h"
 #include "world/camera/CameraManager.h"
 #include "world/gestures/GestureManager.h"
 
@@ -24,18 +26,22 @@ void CreateManagers() {
     CameraManager::Instance().Create();
     LocalSaveDataManager::Instance().Create();
     SonraAudioManager::Instance().Create();
+    UIFrameWork::Instance().Create();
     GestureManager::Instance().Create();
+    MaterialPropAnimManager::Instance().Create();
     TimerManager::Instance().Create();
 }
 
 void ReleaseManagers() {
     CameraManager::Instance().Release();
+    UIFrameWork::Instance().Release();
     GestureManager::Instance().Release();
     if (const Ref<ThreadTaskManager> workers = ThreadTaskManager::InstanceOrNone()) {
         workers->Release();
     }
     TimerManager::Instance().Release();
     LocalSaveDataManager::Instance().Release();
+    MaterialPropAnimManager::Instance().Release();
     SonraAudioManager::Instance().Release();
     CustomDatas::Instance().Release();
     AssetManager::Instance().Release();
@@ -57,6 +63,8 @@ void GameCore::OnEnter() {
 void GameCore::OnUpdate() {
     AssetManager::Instance().Update();
     CameraManager::Instance().Update();
+    UIFrameWork::Instance().Update();
+    MaterialPropAnimManager::Instance().Update();
     CallMainLoop(&IGameMainLoop::OnUpdate);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/Application.h"
 #include "startup/screens/DialogController.h"
 #include "startup/screens/HotFixTexts.h"
+#include "ui/forms/UIFrameWork.h"
 
 namespace orrin {
 namespace {
@@ -36,7 +37,8 @@ void WhenLoaded(const LoadHandle<T>& handle, Use use) {
 void LaunchStepUIAddress::Begin() {
     m_IsDone = false;
     m_LoadHandle = Assets::Load<TextAsset>("UI/ui_mapping");
-    WhenLoaded(m_LoadHandle, [this](const TextAsset&) {
+    WhenLoaded(m_LoadHandle, [this](const TextAsset& mapping) {
+        UIFrameWork::Instance().InitUIAddress(mapping.text());
         m_IsDone = true;
         m_LoadHandle.Release();
     });

@@ -6,6 +6,7 @@
 #include "platform/SDKManager.h"
 #include "startup/screens/HotFixTexts.h"
 #include "startup/versions/VersionMgr.h"
+#include "ui/widgets/UIProgressTiled.h"
 
 namespace orrin {
 namespace {
@@ -47,7 +48,11 @@ void LoadingScreen::SetTip(const std::string& text) {
     gameObject.SetText(Tip, text);
 }
 
-void LoadingScreen::SetBar(float) {}
+void LoadingScreen::SetBar(float value) {
+    if (const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar)) {
+        bar->SetValue(value);
+    }
+}
 
 void LoadingScreen::SetProgress(float value, std::function<void()> callback) {
     if (value < 0) {
@@ -55,7 +60,8 @@ void LoadingScreen::SetProgress(float value, std::function<void()> callback) {
     }
     Stop();
     value = Clamp01(value);
-    const float target = 0;
+    const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar);
+    const float target = bar ? bar->value() : 0;
     if (JumpsTo(value, target)) {
         SetBar(value);
         return;

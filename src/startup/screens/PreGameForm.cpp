@@ -3,6 +3,7 @@
 #include "core/util/OrrinExtUtil.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextGraphic.h"
+#include "ui/widgets/UIGraphicButton.h"
 
 namespace orrin {
 
@@ -23,7 +24,20 @@ void PreGameForm::SetText(int label, const std::string& text) const {
     }
 }
 
-void PreGameForm::SetAction(int, std::function<void()>) const {}
-void PreGameForm::SetButton(int, const std::string&, std::function<void()>) const {}
+void PreGameForm::SetAction(int button, std::function<void()> action) const {
+    if (const Ref<UIGraphicButton> widget = Get<UIGraphicButton>(button)) {
+        widget->onClick = std::move(action);
+    }
+}
+
+void PreGameForm::SetButton(int button, const std::string& text, std::function<void()> action) const {
+    SetAction(button, std::move(action));
+    if (const Ref<UIGraphicButton> widget = Get<UIGraphicButton>(button)) {
+        if (const Ref<TextGraphic> label = widget->GetComponentBelow<TextGraphic>(Inactive::Include)) {
+            label->SetText(text);
+        }
+        widget->SetText(text);
+    }
+}
 
 } // namespace orrin

@@ -1,0 +1,230 @@
+#include <random>
+
+#include "core/io/PrefsUtil.h"
+#include "core/threads/ThreadTaskManager.h"
+#include "engine/base/Application.h"
+#include "engine/base/Files.h"
+#include "engine/host/FrameLoop.h"
+#include "engine/io/Zip.h"
+#include "engine/scene/types/JsonMapper.h"
+#include "loopback/HttpServer.h"
+#include "startup/download/DLCManager.h"
+#include "startup/download/HotfixDownloadManager.h"
+#include "startup/download/PathManagerRuntime.h"
+#include "startup/download/PlayAssetCustomInPackRuntimeData.h"
+#include "support/FrameworkTest.h"
+
+namespace orrin::test {
+namespace {
+
+using loopback::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Code = DownloadQueue::DownloadCode;
+using Status = DownloadQueue::DownloadStatus;
+
+constexpr int64_t k_Halfway = 100'000;
+
+class Download : public FrameworkTest {
+protected:
+    Download() {
+        std::ranges::generate(bulk, std::minstd_rand());
+        for (const std::string name : {"a", "b", "c"}) {
+            ServeZip(name, name + "/sub/bulk.bin");
+        }
+    }
+
+    void ServeZip(const std::string& name, const std::string& entry) {
+        ZipWriter zip;
+        zip.Add(entry, bulk);
+        const std::string path = Paths::Join(Application::folders().data, name + ".zip");
+        zip.Save(path);
+        server.Serve("/" + name + ".zip", std::string(AsText(Files::ReadBytes(path))));
+    }
+
+    std::shared_ptr<MyHttp> Start(const std::string& name) {
+        auto job =
+            std::make_shared<MyHttp>(name, server.Url("/" + name + ".zip"), PathManagerRuntime::savePath(), 0, true, 0);
+        job->SetHandler(std::make_shared<FileDownloadHandler>());
+        job->TryStart(true);
+        return job;
+    }
+
+    std::shared_ptr<MyHttp> StartAndStall(const std::string& name) {
+        server.AddFault("/" + name + ".zip", {.kind = Fault::Kind::Stall, .offset = k_Halfway});
+        auto job = Start(name);
+        EXPECT_TRUE(RunUntil([&] { return job->fileLength() == k_Halfway; }));
+        return job;
+    }
+
+    static bool Succeeds(const MyHttp& job) {
+        EXPECT_TRUE(RunUntil([&] { return job.handler()->isDone.load(); }));
+        return !job.isError();
+    }
+
+    static std::string Unpacked(std::string_view file) { return Paths::Join(PathManagerRuntime::downloadPath(), file); }
+
+    bool IsWhole(const std::string& name) const {
+        return Files::Exists(Unpacked("DLC_" + name + ".txt")) &&
+               Files::ReadBytes(Unpacked(name + "/sub/bulk.bin")) == bulk;
+    }
+
+    DLCManager& CreatePacks() {
+        DLCData list{server.Url(), {}};
+        for (const char* name : {"a", "b", "c"}) {
+            list.allDLC.push_back({name, 0, ZIPEnterDefine::DLCType::fromAASGroup, 0});
+        }
+        Files::WriteText(PathManagerRuntime::DLCConfigPath(), ToJson(list));
+        DLCManager& packs = DLCManager::Instance();
+        packs.InitDLCConfig();
+        EXPECT_TRUE(RunUntil([&] { return packs.ExistDLC("a"); }));
+        return packs;
+    }
+
+    static bool RunQueueUntilDownloaded(const std::string& name) {
+        return RunUntil([&] {
+            HotfixDownloadManager::Instance().LateUpdate();
+            return DLCManager::Instance().IsDownloadByDLCName(name);
+        });
+    }
+
+    Bytes bulk = Bytes(2 * k_Halfway);
+    loopback::HttpServer server;
+};
+
+TEST_F(Download, CutTransferFailsAndResumesFromItsBytes) {
+    for (const bool serverKnowsRanges : {true, false}) {
+        const std::string name = serverKnowsRanges ? "a" : "b";
+        server.AddFault("/" + name + ".zip", {.kind = Fault::Kind::Cut, .offset = k_Halfway});
+        if (!serverKnowsRanges) {
+            server.AddFault("/b.zip", {.kind = Fault::Kind::IgnoreRange});
+        }
+        const auto job = Start(name);
+        EXPECT_FALSE(Succeeds(*job));
+        EXPECT_FALSE(job->isDone());
+        EXPECT_NE(job->handler()->error(), "");
+        EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_DownloadError!")));
+
+        ASSERT_TRUE(job->TryStart(true));
+        EXPECT_TRUE(Succeeds(*job));
+        EXPECT_EQ(server.requests().back().rangeStart, k_Halfway);
+        EXPECT_TRUE(IsWhole(name));
+        EXPECT_FALSE(job->TryStart(true));
+    }
+}
+
+TEST_F(Download, CompleteTemporaryFileIsOnlyUnpacked) {
+    ASSERT_TRUE(Succeeds(*Start("a")));
+    Files::Delete(PathManagerRuntime::downloadPath());
+    ASSERT_TRUE(Succeeds(*Start("a")));
+    EXPECT_EQ(server.requests().back().method, "HEAD");
+    EXPECT_TRUE(IsWhole("a"));
+}
+
+TEST_F(Download, RestartRightAfterAStopWritesOneSoundFile) {
+    const auto job = StartAndStall("a");
+    EXPECT_THROW(job->TryStart(true), InvalidOperationError);
+    job->Close();
+    ASSERT_TRUE(job->TryStart(true));
+    EXPECT_TRUE(RunUntil([&] { return job->isDone() && !job->running(); }));
+    EXPECT_TRUE(IsWhole("a"));
+}
+
+TEST_F(Download, BadZipLeavesNoFileAndIsFetchedAfresh) {
+    server.AddFault("/a.zip", {.kind = Fault::Kind::Corrupt, .offset = k_Halfway});
+    const auto job = Start("a");
+    EXPECT_FALSE(Succeeds(*job));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_unzip error! name:a"), HasSubstr("unzip error!a")));
+    EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath(), Files::Depth::Recursive), ElementsAre());
+
+    ASSERT_TRUE(job->TryStart(true));
+    EXPECT_TRUE(Succeeds(*job));
+    EXPECT_TRUE(IsWhole("a"));
+}
+
+TEST_F(Download, EntryThatPointsOutOfTheFolderWritesNothing) {
+    ServeZip("evil", "../escaped/bulk.bin");
+    EXPECT_FALSE(Succeeds(*Start("evil")));
+    EXPECT_FALSE(Files::FolderExists(FileUtils::GetCachePath("escaped")));
+    EXPECT_FALSE(Files::Exists(Unpacked("DLC_evil.txt")));
+    EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Download, JobOutlivesThePoolUntilQuit) {
+    const auto running = StartAndStall("a");
+    const auto notBegun = Start("b");
+    ThreadTaskManager::Instance()->sceneObject()->SetActive(false);
+    ThreadTaskManager::Instance()->Release();
+    EXPECT_FALSE(Succeeds(*notBegun));
+    EXPECT_TRUE(running->running());
+
+    FrameLoop::Shutdown();
+    EXPECT_TRUE(running->handler()->isDone);
+    EXPECT_EQ(DownloadQueue::GetTempFileLengthByDLCName("a"), k_Halfway);
+}
+
+TEST_F(Download, PacksTakeTurnsAndOneQueuedTwiceBlocksNothing) {
+    DLCManager& packs = CreatePacks();
+    EXPECT_EQ(packs.DownloadByDLCName("a"), Code::success);
+    for (const char* queued : {"a", "b", "c", "c", "unlisted"}) {
+        EXPECT_EQ(packs.DownloadByDLCName(queued), Code::error);
+    }
+    EXPECT_EQ(packs.StopDownloadByDLCName("b"), Code::success);
+    ASSERT_TRUE(Succeeds(*packs.GetAllHttp().at("a")));
+    EXPECT_EQ(packs.GetStatusByDLCName("c"), Status::stop);
+
+    ASSERT_TRUE(RunQueueUntilDownloaded("c"));
+    EXPECT_THAT(packs.GetDLCNameDownloadedByType(ZIPEnterDefine::DLCType::fromAASGroup), ElementsAre("a", "c"));
+    EXPECT_FLOAT_EQ(packs.GetAllDownloadProgress(), 2.0f / 3);
+    EXPECT_EQ(Files::ReadText(PathManagerRuntime::DLCDownloadingConfigPath()),
+              R"({"allDLC":[{"name":"a"},{"name":"b"},{"name":"c"}]})");
+}
+
+TEST_F(Download, StartedPacksResumeUnlessTheEngineHasChanged) {
+    Files::WriteText(PathManagerRuntime::DLCDownloadingConfigPath(), R"({"allDLC":[{"name":"gone"},{"name":"b"}]})");
+    DLCManager& packs = CreatePacks();
+    packs.DownloadAllStartedDLC();
+    ASSERT_TRUE(RunQueueUntilDownloaded("b"));
+    EXPECT_TRUE(packs.IsAllDownloadedStarted());
+    EXPECT_FALSE(packs.IsAllDownloaded());
+    EXPECT_EQ(packs.GetAllDownloadProgress(), 0.5f);
+
+    EXPECT_EQ(CreatePacks().GetStatusByDLCName("b"), Status::downloaded);
+    ASSERT_TRUE(Succeeds(*packs.GetAllHttp().at("b")));
+    PrefsUtil::SetPrefsString("ORRIN_VERSION", "older");
+    EXPECT_EQ(CreatePacks().GetStatusByDLCName("b"), Status::stop);
+    EXPECT_FALSE(Files::FolderExists(PathManagerRuntime::savePath()));
+}
+
+TEST_F(Download, BundlesComeFromDownloadsThenThePackageThenTheServer) {
+    using InPack = PlayAssetCustomInPackRuntimeData;
+    FileUtils::SaveTextLocal("HotFixUrl.txt", "http://cdn");
+    FileUtils::SaveTextLocal("download/both", "");
+    FileUtils::SaveTextLocal("outside", "");
+    InPack& inPack = InPack::Instance();
+    inPack.Create();
+    inPack.Init();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(RunUntil([&] { return !(errors = console.TakeErrors()).empty(); }));
+    EXPECT_THAT(errors, Contains(HasSubstr("Could not load")));
+    inPack.InitBundlePack(R"({"allInPackBundle": [{"BundleName": "both"}, {"BundleName": "packed"}]})");
+    EXPECT_TRUE(inPack.isDone());
+
+    using enum Location::Kind;
+    const std::tuple<Location::Kind, std::string, std::string> cases[] = {
+        {Bundle, "both", Unpacked("both")},
+        {Bundle, "packed", Locations::runtimeFolder() + "/inpack/packed"},
+        {Bundle, "remote", "http://cdn/remote"},
+        {Bundle, "../outside", "http://cdn/../outside"},
+        {Catalogue, "catalog_1.json", Unpacked("catalog_1.json")},
+        {Catalogue, "other.json", "http://cdn/other.json"},
+        {Other, "both", "http://cdn/both"},
+    };
+    for (const auto& [kind, key, expected] : cases) {
+        EXPECT_EQ(Locations::Resolve(kind, key, "{AppConst.HotFixRemoteUrl}/" + key), expected);
+    }
+}
+
+} // namespace
+} // namespace orrin::test
