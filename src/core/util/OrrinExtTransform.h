@@ -28,6 +28,7 @@ void ExtSetRotationX(Ref<SceneElement> element, float x);
 void ExtSetRotationY(Ref<SceneElement> element, float y);
 void ExtSetRotationZ(Ref<SceneElement> element, float z);
 
+void SetLocalPose(Ref<SceneElement> element, float3 position, quaternion rotation, float3 scale);
 /// Puts it at its parent's origin, unrotated and unscaled.
 void ResetLocalPose(Ref<SceneElement> element);
 

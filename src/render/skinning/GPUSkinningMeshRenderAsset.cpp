@@ -1,0 +1,21 @@
+#include "render/skinning/GPUSkinningMeshRenderAsset.h"
+
+#include "core/containers/IndexOf.h"
+#include "engine/gfx/resources/Texture.h"
+#include "engine/scene/types/Describe.h"
+
+namespace orrin {
+
+void GPUSkinningMeshRenderAsset::Describe(TypeBuilder<GPUSkinningMeshRenderAsset>& type) {
+    type.Base<MeshRenderObjectAsset>()
+        .Field("AnimTexture", &GPUSkinningMeshRenderAsset::AnimTexture)
+        .Field("Clips", &GPUSkinningMeshRenderAsset::Clips)
+        .Field("BindPoints", &GPUSkinningMeshRenderAsset::BindPoints);
+}
+
+float GPUSkinningMeshRenderAsset::GetClipLength(std::string_view clipName) const {
+    const int32_t index = IndexOf(Clips, clipName, &GPUSkinningClip::name);
+    return index < 0 ? 0 : Clips[index].length;
+}
+
+} // namespace orrin
