@@ -1,5 +1,6 @@
 #include "render/RenderTypes.h"
 
+#include "core/objects/GameObjectPool.h"
 #include "render/batched/BRGRenderManager.h"
 #include "render/batched/BRGRenderer.h"
 #include "render/batched/CustomMeshRenderer.h"
@@ -9,6 +10,14 @@
 #include "render/features/OutlineRenderFeature.h"
 #include "render/features/TerrainShadowPreRender.h"
 #include "render/materials/MaterialAnimData.h"
+#include "render/meshes/BakeBuildLightMapAsset.h"
+#include "render/meshes/GameObjectRenderer.h"
+#include "render/meshes/MeshRenderAtlasTreeAsset.h"
+#include "render/meshes/MeshRenderBakeBuildAsset.h"
+#include "render/meshes/MeshRenderMapArtPrefabAsset.h"
+#include "render/meshes/MeshRenderObjectGroupAsset.h"
+#include "render/models/GameObjectAnimator.h"
+#include "render/skinning/GPUSkinningMeshRenderAsset.h"
 
 namespace orrin {
 
@@ -18,6 +27,11 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<CaptureScreenRenderFeature, CustomFunctionRenderFeature, CustomObjectRender,
                            OutlineRenderFeature, TerrainShadowPreRender>();
     TypeRegistry::Register<MaterialAnimData>();
+    TypeRegistry::Register<MeshRenderObjectAsset, MeshRenderAtlasTreeAsset, MeshRenderBakeBuildAsset,
+                           GPUSkinningMeshRenderAsset, MeshRenderObjectGroupAsset, MeshRenderMapArtPrefabAsset,
+                           BakeBuildLightMapAsset, LightMapRenderData>();
+    GameObjectPool::RegisterKind<GameObjectRenderer>();
+    GameObjectPool::RegisterKind<GameObjectAnimator>();
 }
 
 } // namespace orrin

@@ -94,13 +94,17 @@ void ExtSetRotationZ(Ref<SceneElement> element, float z) {
     k_Rotation.SetAxis(element, &float3::z, z);
 }
 
-void ResetLocalPose(Ref<SceneElement> element) {
+void SetLocalPose(Ref<SceneElement> element, float3 position, quaternion rotation, float3 scale) {
     if (element) {
         Transform& transform = *element->transform();
-        transform.SetLocalScale(float3(1));
-        transform.SetLocalRotation({});
-        transform.SetLocalPosition(float3(0));
+        transform.SetLocalScale(scale);
+        transform.SetLocalRotation(rotation);
+        transform.SetLocalPosition(position);
     }
+}
+
+void ResetLocalPose(Ref<SceneElement> element) {
+    SetLocalPose(element, float3(0), {}, float3(1));
 }
 
 } // namespace orrin::OrrinExtUtil

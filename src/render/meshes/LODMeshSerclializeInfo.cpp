@@ -56,7 +56,9 @@ void LODMeshSerclializeInfo::Describe(TypeBuilder<LODMeshSerclializeInfo>& type)
 }
 
 LODMeshSerclializeInfo::LODMeshSerclializeInfo(const Mesh& mesh, int32_t renderLOD)
-    : MeshName(mesh.name()), RenderLOD(renderLOD), m_Vertices(Capture<float3>(mesh, VertexAttribute::Position)),
+    : MeshName(mesh.name()),
+      RenderLOD(renderLOD),
+      m_Vertices(Capture<float3>(mesh, VertexAttribute::Position)),
       m_Normals(Capture<float3>(mesh, VertexAttribute::Normal)),
       m_Tangents(Capture<float4>(mesh, VertexAttribute::Tangent)),
       m_Colors(Capture<Color>(mesh, VertexAttribute::Color)) {

@@ -8,9 +8,9 @@
 
 namespace orrin {
 
-std::shared_ptr<MeshRenderGroupObject>
-MeshRenderGroupObject::CreateObject(Ref<Transform> parent, AssetRef<MeshRenderObjectGroupAsset> asset,
-                                    bool shadowEnable) {
+std::shared_ptr<MeshRenderGroupObject> MeshRenderGroupObject::CreateObject(Ref<Transform> parent,
+                                                                           AssetRef<MeshRenderObjectGroupAsset> asset,
+                                                                           bool shadowEnable) {
     const auto object = TakeFromPool(shadowEnable);
     object->m_RenderDataGroup = std::move(asset);
     object->Init(parent);
@@ -40,7 +40,8 @@ void MeshRenderGroupObject::Init(Ref<Transform> parent) {
 
 void MeshRenderGroupObject::InitChildren() {
     for (const MeshRenderObjectGroupAsset::MeshObjectInfo& info : m_RenderDataGroup->objects) {
-        auto child = info.asset ? info.asset->CreateRenderObject(rootTransform(), info.fbxName, m_ShadowEnable) : nullptr;
+        auto child =
+            info.asset ? info.asset->CreateRenderObject(rootTransform(), info.fbxName, m_ShadowEnable) : nullptr;
         if (!child) {
             continue;
         }

@@ -10,8 +10,9 @@ class MeshRenderObjectGroupAsset;
 /// Draws a `MeshRenderObjectGroupAsset`.
 class MeshRenderGroupObject final : public MeshRenderParentObject<MeshRenderGroupObject> {
 public:
-    static std::shared_ptr<MeshRenderGroupObject>
-    CreateObject(Ref<Transform> parent, AssetRef<MeshRenderObjectGroupAsset> asset, bool shadowEnable);
+    static std::shared_ptr<MeshRenderGroupObject> CreateObject(Ref<Transform> parent,
+                                                               AssetRef<MeshRenderObjectGroupAsset> asset,
+                                                               bool shadowEnable);
 
     /// Null unless the asset has an animator controller.
     std::shared_ptr<IAnimPlayer> animPlayer() const override;

@@ -16,7 +16,9 @@ void MeshRenderMapArtPrefabAsset::Placement::Describe(TypeBuilder<Placement>& ty
 }
 
 void MeshRenderMapArtPrefabAsset::MeshRenderObjectInfo::Describe(TypeBuilder<MeshRenderObjectInfo>& type) {
-    type.Base<Placement>().Field("mesh", &MeshRenderObjectInfo::mesh).Field("material", &MeshRenderObjectInfo::material);
+    type.Base<Placement>()
+        .Field("mesh", &MeshRenderObjectInfo::mesh)
+        .Field("material", &MeshRenderObjectInfo::material);
 }
 
 void MeshRenderMapArtPrefabAsset::MeshRenderAssetObjectInfo::Describe(TypeBuilder<MeshRenderAssetObjectInfo>& type) {

@@ -11,9 +11,9 @@
 
 namespace orrin {
 
-std::shared_ptr<MeshRenderMapArtPrefabObject>
-MeshRenderMapArtPrefabObject::CreateObject(const GameScene* scene, Ref<Transform> parent,
-                                           const SingleLODObjectInfo& objInfo, bool shadowEnable, bool CheckObstacle) {
+std::shared_ptr<MeshRenderMapArtPrefabObject> MeshRenderMapArtPrefabObject::CreateObject(
+    const GameScene* scene, Ref<Transform> parent, const SingleLODObjectInfo& objInfo, bool shadowEnable,
+    bool CheckObstacle) {
     const auto object = TakeFromPool(shadowEnable);
     object->m_RootObj = GameObjectPool::Instance()->GetObject<GameObjectEmpty>(GameObjectType::Empty, parent);
     try {
@@ -62,8 +62,8 @@ Ref<Transform> MeshRenderMapArtPrefabObject::AddMesh(const MeshRenderMapArtPrefa
     return renderer.transform;
 }
 
-Ref<Transform>
-MeshRenderMapArtPrefabObject::AddNestedObject(const MeshRenderMapArtPrefabAsset::MeshRenderAssetObjectInfo& info) {
+Ref<Transform> MeshRenderMapArtPrefabObject::AddNestedObject(
+    const MeshRenderMapArtPrefabAsset::MeshRenderAssetObjectInfo& info) {
     auto nested = info.asset->CreateRenderObject(rootTransform(), info.meshIndex, m_ShadowEnable);
     return nested ? As<IBindPointGroup>(m_Children.emplace_back(std::move(nested))).rootTransform() : nullptr;
 }

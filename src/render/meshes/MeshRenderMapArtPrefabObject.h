@@ -15,8 +15,9 @@ public:
     static std::shared_ptr<MeshRenderMapArtPrefabObject> CreateObject(const GameScene* scene, Ref<Transform> parent,
                                                                       const SingleLODObjectInfo& objInfo,
                                                                       bool shadowEnable, bool CheckObstacle);
-    static std::shared_ptr<MeshRenderMapArtPrefabObject>
-    CreateObject(Ref<Transform> parent, const SingleLODObjectInfo& objInfo, bool shadowEnable, bool CheckObstacle) {
+    static std::shared_ptr<MeshRenderMapArtPrefabObject> CreateObject(Ref<Transform> parent,
+                                                                      const SingleLODObjectInfo& objInfo,
+                                                                      bool shadowEnable, bool CheckObstacle) {
         return CreateObject(nullptr, parent, objInfo, shadowEnable, CheckObstacle);
     }
 

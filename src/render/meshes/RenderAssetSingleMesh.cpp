@@ -8,6 +8,14 @@
 #include "render/meshes/MeshRenderObjectAsset.h"
 
 namespace orrin {
+namespace {
+
+bool CanBeBatched(const Material& material) {
+    const auto manager = BRGRender::BRGRenderManager::InstanceOrNone();
+    return material.enableInstancing && manager && manager->SupportBRGRender(material.shader());
+}
+
+} // namespace
 
 void RenderAssetSingleMesh::Describe(TypeBuilder<RenderAssetSingleMesh>& type) {
     type.Field("name", &RenderAssetSingleMesh::name)
@@ -23,7 +31,7 @@ void RenderAssetSingleMesh::CreateRuntimeAsset(MeshRenderObjectAsset& asset, con
     HasLocalTransformInfo = data.GetLocalTransformIndex(name, LocalTransformIndex);
     m_OwnerAsset = &asset;
     m_AnyLODMeshes = !LODMeshes.empty();
-    supportBRGRender = Material->enableInstancing && BRGRenderManager::Instance()->SupportBRGRender(Material->shader());
+    supportBRGRender = CanBeBatched(*Material);
     if (asset.NeedCreateMaterialInstance()) {
         RefreshMaterialInstance();
     }

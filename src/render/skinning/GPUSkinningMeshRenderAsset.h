@@ -5,8 +5,8 @@
 
 namespace orrin {
 
-/// A figure whose clips are baked into a texture, from which the vertex shader takes the pose. `orrin-content` makes one
-/// from a skinned glTF file. Each of its render objects has a `GPUSkinningPlayer`.
+/// A figure whose clips are baked into a texture, from which the vertex shader takes the pose. `orrin-content` makes
+/// one from a skinned glTF file. Each of its render objects has a `GPUSkinningPlayer`.
 class GPUSkinningMeshRenderAsset : public MeshRenderObjectAsset {
 public:
     static void Describe(TypeBuilder<GPUSkinningMeshRenderAsset>& type);

@@ -121,7 +121,8 @@ void GPUSkinningPlayer::SetMaterialPropSet(MaterialPropSet* propertySet) {
 bool GPUSkinningPlayer::GetBindPointTranslation(int32_t bindPointIndex, BindPointTranslation& translation,
                                                 bool& active) const {
     const GPUSkinningClip* clip = curClip();
-    if (!clip || !HasIndex(clip->bindPoints, bindPointIndex) || clip->bindPoints[bindPointIndex].transformArray.empty()) {
+    if (!clip || !HasIndex(clip->bindPoints, bindPointIndex) ||
+        clip->bindPoints[bindPointIndex].transformArray.empty()) {
         translation = {float3(0), float3(0), quaternion(0, 0, 0, 0)};
         active = true;
         return false;

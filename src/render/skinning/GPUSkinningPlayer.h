@@ -21,7 +21,8 @@ public:
     /// The least speed.
     static constexpr float kEpsilon = 0.0001F;
 
-    /// `renderObj` gets the bind points' poses if it is an `IGPUSkinningBindPointGroup`. It and the set are held weakly.
+    /// `renderObj` gets the bind points' poses if it is an `IGPUSkinningBindPointGroup`. It and the set are held
+    /// weakly.
     static std::shared_ptr<GPUSkinningPlayer> Create(AssetRef<GPUSkinningMeshRenderAsset> data,
                                                      MaterialPropSet* propertySet, IBindPointGroup* renderObj);
     static std::shared_ptr<GPUSkinningPlayer> Create(AssetRef<GPUSkinningMeshRenderAsset> data,
