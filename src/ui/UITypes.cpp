@@ -1,5 +1,10 @@
 #include "ui/UITypes.h"
 
+#include "ui/effects/ClickScreenEffect.h"
+#include "ui/effects/GraphicEffect_AudioVisualizer.h"
+#include "ui/effects/GraphicEffect_Glitch.h"
+#include "ui/effects/GraphicMirror.h"
+#include "ui/effects/SkeletonAnimCtrl.h"
 #include "ui/effects/UIEffectLoader.h"
 #include "ui/effects/UIEmptyRaycast.h"
 #include "ui/effects/UIGraphicAlphaMask.h"
@@ -18,6 +23,16 @@
 #include "ui/forms/UIItemPool.h"
 #include "ui/forms/UIRenderRectMask.h"
 #include "ui/forms/UIScreenTexture.h"
+#include "ui/layout/UIBindPosition.h"
+#include "ui/layout/UICircularPosition.h"
+#include "ui/layout/UILineRendererRect.h"
+#include "ui/layout/UIRectTransformAdapt.h"
+#include "ui/layout/UIScaleAdapt.h"
+#include "ui/layout/UITuneAdaptor.h"
+#include "ui/scroll/CircleScrollList.h"
+#include "ui/scroll/UIInfiniteDynamicScrollView.h"
+#include "ui/scroll/UIInfiniteScrollViewPage.h"
+#include "ui/scroll/UIScrollDragListener.h"
 #include "ui/text/UICustomText.h"
 #include "ui/text/UILocalization.h"
 #include "ui/text/UITextGroup.h"
@@ -39,6 +54,13 @@ void RegisterUITypes() {
     TypeRegistry::Register<UIGraphicEffect, UIGraphicAlphaMask, UIImage, UIImageEffect, UIEffectLoader, UISpriteLoader,
                            UIEmptyRaycast>();
     TypeRegistry::Register<UIGraphicButton, UIToggle, UIToggleGroup, UIProgressProfiled, UIProgressTiled, UISlider>();
+    TypeRegistry::Register<GraphicMirror, GraphicEffect_AudioVisualizer, GraphicEffect_Glitch, ClickScreenEffect,
+                           SkeletonAnimCtrl>();
+    TypeRegistry::Register<UIBindPosition, UICircularPosition, UIRectTransformAdapt, UIScaleAdapt, UITuneAdaptor,
+                           UILineRendererRect>();
+    TypeRegistry::Register<UIScrollRect, UIInfiniteScrollViewVertical, UIInfiniteScrollViewHorizontal,
+                           UIInfiniteScrollViewPage, UIScrollDragListener, UIInfiniteDynamicScrollView,
+                           CircleScrollList>();
 }
 
 } // namespace orrin

@@ -19,7 +19,8 @@ std::optional<float2> FindPress() {
         return Input::mouseWentDown() ? std::optional(Input::mousePosition()) : std::nullopt;
     }
     const std::span<const Touch> touches = Input::touches();
-    return touches.size() == 1 && touches[0].phase == TouchPhase::Began ? std::optional(touches[0].position) : std::nullopt;
+    return touches.size() == 1 && touches[0].phase == TouchPhase::Began ? std::optional(touches[0].position)
+                                                                        : std::nullopt;
 }
 
 /// Where it came up; the origin for a finger that has gone without a word.
@@ -39,7 +40,14 @@ std::optional<float2> FindRelease() {
 Ref<Effect> Effect::m_instance;
 
 void Effect::Describe(TypeBuilder<Effect>& type) {
-    type.Base<CanvasBehaviour>().Field("prefab", &Effect::prefab).Field("lifeTime", &Effect::lifeTime).Field("maxCount", &Effect::maxCount).Field("layerName", &Effect::layerName).Field("sortingOrder", &Effect::sortingOrder).Field("clickLimitTime", &Effect::clickLimitTime).Field("dragDistLimit", &Effect::dragDistLimit);
+    type.Base<CanvasBehaviour>()
+        .Field("prefab", &Effect::prefab)
+        .Field("lifeTime", &Effect::lifeTime)
+        .Field("maxCount", &Effect::maxCount)
+        .Field("layerName", &Effect::layerName)
+        .Field("sortingOrder", &Effect::sortingOrder)
+        .Field("clickLimitTime", &Effect::clickLimitTime)
+        .Field("dragDistLimit", &Effect::dragDistLimit);
 }
 
 void Effect::PlayEffect(float2 pos) {
@@ -53,6 +61,7 @@ void Effect::PlayEffect(float2 pos) {
 
 void Effect::OnWake() {
     if (m_instance) {
+        SetEnabled(false);
         sceneObject()->Destroy();
     } else {
         m_instance = this;

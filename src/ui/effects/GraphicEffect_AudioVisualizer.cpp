@@ -30,18 +30,18 @@ struct Band {
 /// `x` runs from 0 at the first bar to 1 after the last.
 Band BandOf(MusicStyle style, float x) {
     switch (style) {
-    case MusicStyle::Electronic:
-        return {1 + 6 * x, x < 0.3f ? 1.2f : (x > 0.7f ? 1.0f : 0.6f)};
-    case MusicStyle::Rock:
-        return {0.8f + 5 * x, x > 0.2f && x < 0.8f ? 1.1f : 0.7f};
-    case MusicStyle::Pop:
-        return {1.2f + 4 * x, 0.8f + 0.3f * std::sin(k_Pi * x)};
-    case MusicStyle::Classical:
-        return {0.5f + 3 * x, 0.6f + 0.4f * x};
-    case MusicStyle::Jazz:
-        return {0.7f + 3 * std::sin(k_Pi * x), 0.7f + 0.5f * PerlinNoise(5 * x, 0)};
-    case MusicStyle::Ambient:
-        return {0.3f + 2 * x, x < 0.5f ? 0.9f : 0.4f};
+        case MusicStyle::Electronic:
+            return {1 + 6 * x, x < 0.3f ? 1.2f : (x > 0.7f ? 1.0f : 0.6f)};
+        case MusicStyle::Rock:
+            return {0.8f + 5 * x, x > 0.2f && x < 0.8f ? 1.1f : 0.7f};
+        case MusicStyle::Pop:
+            return {1.2f + 4 * x, 0.8f + 0.3f * std::sin(k_Pi * x)};
+        case MusicStyle::Classical:
+            return {0.5f + 3 * x, 0.6f + 0.4f * x};
+        case MusicStyle::Jazz:
+            return {0.7f + 3 * std::sin(k_Pi * x), 0.7f + 0.5f * PerlinNoise(5 * x, 0)};
+        case MusicStyle::Ambient:
+            return {0.3f + 2 * x, x < 0.5f ? 0.9f : 0.4f};
     }
     return {1 + 4 * x, 0.8f};
 }
@@ -49,18 +49,18 @@ Band BandOf(MusicStyle style, float x) {
 /// At full brightness.
 Color TintOf(MusicStyle style, float x) {
     switch (style) {
-    case MusicStyle::Electronic:
-        return {0, x * 0.5f + 0.5f, 1};
-    case MusicStyle::Rock:
-        return {1, 0.5f, 0};
-    case MusicStyle::Pop:
-        return FromHsv(x * 0.8f, 0.8f, 1);
-    case MusicStyle::Classical:
-        return {1, 0.8f, 0.3f};
-    case MusicStyle::Jazz:
-        return {0.8f, 0.4f, 1};
-    case MusicStyle::Ambient:
-        return {0.3f, 1, 0.6f};
+        case MusicStyle::Electronic:
+            return {0, x * 0.5f + 0.5f, 1};
+        case MusicStyle::Rock:
+            return {1, 0.5f, 0};
+        case MusicStyle::Pop:
+            return FromHsv(x * 0.8f, 0.8f, 1);
+        case MusicStyle::Classical:
+            return {1, 0.8f, 0.3f};
+        case MusicStyle::Jazz:
+            return {0.8f, 0.4f, 1};
+        case MusicStyle::Ambient:
+            return {0.3f, 1, 0.6f};
     }
     return k_White;
 }
@@ -68,7 +68,20 @@ Color TintOf(MusicStyle style, float x) {
 } // namespace
 
 void Visualizer::Describe(TypeBuilder<Visualizer>& type) {
-    type.Base<MeshModifier>().Field("isPlaying", &Visualizer::isPlaying).Field("musicStyle", &Visualizer::musicStyle).Field("speed", &Visualizer::speed).Field("amplitude", &Visualizer::amplitude).Field("bpm", &Visualizer::bpm).Field("spectrumBars", &Visualizer::spectrumBars).Field("barWidth", &Visualizer::barWidth).Field("smoothTransition", &Visualizer::smoothTransition).Field("fallSpeed", &Visualizer::fallSpeed).Field("baseLineHeight", &Visualizer::baseLineHeight).Field("transparentBackground", &Visualizer::transparentBackground).Field("backgroundColor", &Visualizer::backgroundColor).Field("showDebugInfo", &Visualizer::showDebugInfo);
+    type.Base<MeshModifier>()
+        .Field("isPlaying", &Visualizer::isPlaying)
+        .Field("musicStyle", &Visualizer::musicStyle)
+        .Field("speed", &Visualizer::speed)
+        .Field("amplitude", &Visualizer::amplitude)
+        .Field("bpm", &Visualizer::bpm)
+        .Field("spectrumBars", &Visualizer::spectrumBars)
+        .Field("barWidth", &Visualizer::barWidth)
+        .Field("smoothTransition", &Visualizer::smoothTransition)
+        .Field("fallSpeed", &Visualizer::fallSpeed)
+        .Field("baseLineHeight", &Visualizer::baseLineHeight)
+        .Field("transparentBackground", &Visualizer::transparentBackground)
+        .Field("backgroundColor", &Visualizer::backgroundColor)
+        .Field("showDebugInfo", &Visualizer::showDebugInfo);
 }
 
 void Visualizer::OnWake() {
@@ -92,7 +105,8 @@ void Visualizer::OnFrame() {
         return;
     }
     if (std::exchange(wasPlaying, isPlaying) != isPlaying) {
-        Console::Info(isPlaying ? "▶️ 开始播放 - 频谱条开始活跃" : "⏹️ 停止播放 - 频谱条开始回落");
+        Console::Info(isPlaying ? "▶️ 开始播放 - 频谱条开始活跃"
+                                : "⏹️ 停止播放 - 频谱条开始回落");
     }
     const FrameTime& frame = Clock::frame();
     ResizeSpectrum();
@@ -130,7 +144,8 @@ float Visualizer::TargetOf(int32_t bar) const {
     const auto b = static_cast<float>(bar);
     const float phase = band.frequency * time;
     const float beat = 2 * k_Pi * time * bpm / 60;
-    const float melody = 0.4f * std::sin(phase) + 0.3f * std::sin(0.1f * b + 1.3f * phase) + 0.2f * std::sin(0.05f * b + 0.7f * phase);
+    const float melody =
+        0.4f * std::sin(phase) + 0.3f * std::sin(0.1f * b + 1.3f * phase) + 0.2f * std::sin(0.05f * b + 0.7f * phase);
     const float rhythm = 0.3f * std::sin(beat) + 0.1f * std::sin(2 * beat + 0.2f * b);
     const float noise = 0.2f * PerlinNoise(0.1f * b + 0.5f * time, 0);
     return Clamp01(baseLineHeight + amplitude * band.amplitude * (melody + rhythm + noise));
@@ -161,7 +176,8 @@ void Visualizer::Paint() {
 }
 
 void Visualizer::LogStatus() const {
-    const float mean = std::reduce(spectrumData.begin(), spectrumData.end()) / static_cast<float>(std::max(spectrumBars, 1));
+    const float mean =
+        std::reduce(spectrumData.begin(), spectrumData.end()) / static_cast<float>(std::max(spectrumBars, 1));
     Console::Info(Format("状态: {0}, {1}, 时间: {2:F2}, 风格: {3}, 平均幅度: {4:F2}", isPlaying ? "播放中" : "已停止",
                          transparentBackground ? "透明背景" : "不透明背景", time, EnumName(musicStyle), mean));
 }

@@ -8,7 +8,10 @@ namespace orrin {
 using Glitch = GraphicEffect_Glitch;
 
 void Glitch::Describe(TypeBuilder<Glitch>& type) {
-    type.Base<MeshModifier>().Field("IsGlitchEffectOn", &Glitch::IsGlitchEffectOn).Field("WaveGlitchFade", &Glitch::WaveGlitchFade).Field("TVSnowFade", &Glitch::TVSnowFade);
+    type.Base<MeshModifier>()
+        .Field("IsGlitchEffectOn", &Glitch::IsGlitchEffectOn)
+        .Field("WaveGlitchFade", &Glitch::WaveGlitchFade)
+        .Field("TVSnowFade", &Glitch::TVSnowFade);
 }
 
 void Glitch::SetGlitchEffectSwich() const {

@@ -16,12 +16,14 @@ void Flip(std::span<CanvasVertex> vertices, const Rect& rect, Axis axis) {
 
 void RemoveDegenerateTriangles(std::vector<CanvasVertex>& stream) {
     constexpr float k_SamePlace = 1e-10f;
-    const auto coincide = [&](size_t a, size_t b) { return DistanceSquared(stream[a].position, stream[b].position) < k_SamePlace; };
+    const auto coincide = [&](size_t a, size_t b) {
+        return DistanceSquared(stream[a].position, stream[b].position) < k_SamePlace;
+    };
     for (size_t i = 0; i < stream.size();) {
         if (coincide(i, i + 1) || coincide(i + 1, i + 2) || coincide(i + 2, i)) {
             for (size_t corner = 0; corner < 3; ++corner) {
- stream[i + corner] = stream[stream.size() - 3 + corner];
-}
+                stream[i + corner] = stream[stream.size() - 3 + corner];
+            }
             stream.resize(stream.size() - 3);
         } else {
             i += 3;
@@ -53,7 +55,11 @@ void Squeeze(std::span<CanvasVertex> vertices, const Rect& rect, Axis axis, std:
 } // namespace
 
 void GraphicMirror::Describe(TypeBuilder<GraphicMirror>& type) {
-    type.Base<MeshModifier>().Field("mirror_horizontal", &GraphicMirror::mirror_horizontal).Field("mirror_vertical", &GraphicMirror::mirror_vertical).Field("horizontal", &GraphicMirror::horizontal).Field("vertical", &GraphicMirror::vertical);
+    type.Base<MeshModifier>()
+        .Field("mirror_horizontal", &GraphicMirror::mirror_horizontal)
+        .Field("mirror_vertical", &GraphicMirror::mirror_vertical)
+        .Field("horizontal", &GraphicMirror::horizontal)
+        .Field("vertical", &GraphicMirror::vertical);
 }
 
 void GraphicMirror::SetNativeSize() const {
@@ -117,7 +123,8 @@ void GraphicMirror::PullInSeam(Stream& stream, Axis axis) const {
 
 void GraphicMirror::DrawHalves(Stream& stream, const Rect& rect) const {
     const Ref<Image> image = GetComponent<Image>();
-    const bool isSliced = image && image->imageType() == ImageType::Sliced && image->sprite() && image->sprite()->border() != float4(0);
+    const bool isSliced =
+        image && image->imageType() == ImageType::Sliced && image->sprite() && image->sprite()->border() != float4(0);
     if (isSliced) {
         RemoveDegenerateTriangles(stream);
     }

@@ -26,9 +26,11 @@ UIVertexHelper::UIVertexHelper(const Mesh& m) {
         const auto read = [&](VertexAttribute attribute, float4 otherwise = float4(0)) {
             return m.HasAttribute(attribute) ? m.GetValue(attribute, i) : otherwise;
         };
-        AddVert(read(VertexAttribute::Position), ToColor32(ToColor(read(VertexAttribute::Color, float4(1)))),
-                read(Mesh::UVAttribute(0)), read(Mesh::UVAttribute(1)), read(Mesh::UVAttribute(2)), read(Mesh::UVAttribute(3)),
-                read(VertexAttribute::Normal, {s_DefaultNormal, 0}), read(VertexAttribute::Tangent, s_DefaultTangent));
+        AddVert(CanvasVertex{float3(read(VertexAttribute::Position)),
+                             ToColor32(ToColor(read(VertexAttribute::Color, float4(1)))), read(Mesh::UVAttribute(0)),
+                             read(Mesh::UVAttribute(1)), read(Mesh::UVAttribute(2)), read(Mesh::UVAttribute(3)),
+                             float3(read(VertexAttribute::Normal, {s_DefaultNormal, 0})),
+                             read(VertexAttribute::Tangent, s_DefaultTangent)});
     }
     lists().indices.assign(m.triangles().begin(), m.triangles().end());
 }
@@ -68,9 +70,14 @@ void UIVertexHelper::RemoveUIVertex(int32_t i) {
     m_Lists->ForEach([i](auto& list) { list.erase(list.begin() + i); });
 }
 
-void UIVertexHelper::AddVert(float3 position, Color32 color, float2 uv0, float2 uv1, float2 uv2, float2 uv3, float3 normal, float4 tangent) {
+void UIVertexHelper::AddVert(float3 position, Color32 color, float2 uv0, float2 uv1, float2 uv2, float2 uv3,
+                             float3 normal, float4 tangent) {
     const CanvasVertex vertex{position, color, {uv0, 0, 0}, {uv1, 0, 0}, {uv2, 0, 0}, {uv3, 0, 0}, normal, tangent};
     lists().Append({&vertex, 1});
+}
+
+void UIVertexHelper::AddVert(const CanvasVertex& v) {
+    AddVert(v.position, v.color, float2(v.uv0), float2(v.uv1), float2(v.uv2), float2(v.uv3), v.normal, v.tangent);
 }
 
 void UIVertexHelper::AddTriangle(int32_t idx0, int32_t idx1, int32_t idx2) {
@@ -80,7 +87,7 @@ void UIVertexHelper::AddTriangle(int32_t idx0, int32_t idx1, int32_t idx2) {
 void UIVertexHelper::AddUIVertexQuad(const std::array<CanvasVertex, 4>& verts) {
     const int32_t first = currentVertCount();
     for (const CanvasVertex& v : verts) {
-        AddVert(v.position, v.color, v.uv0, v.uv1, v.normal, v.tangent);
+        AddVert(v.position, v.color, float2(v.uv0), float2(v.uv1), v.normal, v.tangent);
     }
     AddTriangle(first, first + 1, first + 2);
     AddTriangle(first + 2, first + 3, first);

@@ -34,7 +34,8 @@ public:
     /// Leaves the indices as they are.
     void RemoveUIVertex(int32_t i);
 
-    void AddVert(float3 position, Color32 color, float2 uv0, float2 uv1, float2 uv2, float2 uv3, float3 normal, float4 tangent);
+    void AddVert(float3 position, Color32 color, float2 uv0, float2 uv1, float2 uv2, float2 uv3, float3 normal,
+                 float4 tangent);
     void AddVert(float3 position, Color32 color, float2 uv0, float2 uv1, float3 normal, float4 tangent) {
         AddVert(position, color, uv0, uv1, {0, 0}, {0, 0}, normal, tangent);
     }
@@ -42,7 +43,7 @@ public:
         AddVert(position, color, uv0, {0, 0}, s_DefaultNormal, s_DefaultTangent);
     }
     /// Keeps only x and y of each UV set.
-    void AddVert(const CanvasVertex& v) { AddVert(v.position, v.color, v.uv0, v.uv1, v.uv2, v.uv3, v.normal, v.tangent); }
+    void AddVert(const CanvasVertex& v);
 
     void AddTriangle(int32_t idx0, int32_t idx1, int32_t idx2);
     /// Drops UV sets 2 and 3.

@@ -16,6 +16,7 @@
 #include "ui/forms/UIBackground3D.h"
 #include "ui/forms/UIDepth.h"
 #include "ui/forms/UIFrameWork.h"
+#include "ui/layout/UITuneAdaptor.h"
 #include "ui/util/OrrinExtRect.h"
 #include "ui/util/OrrinExtUI.h"
 
@@ -45,6 +46,7 @@ void UIFormMono::Describe(TypeBuilder<UIFormMono>& type) {
         .Field("layerType", &UIFormMono::layerType)
         .Field("uiType", &UIFormMono::uiType)
         .Field("backgroundPrefab", &UIFormMono::backgroundPrefab)
+        .Field("tuneAdaptor", &UIFormMono::tuneAdaptor)
         .Field("m_UIAnimation", &UIFormMono::m_UIAnimation);
 }
 

@@ -22,18 +22,18 @@ float3 UIScaleAdapt::WantedScale() const {
     const float2 ratio = m_ParentTransform->rect().size() / rectTransform()->rect().size();
     const Ref<Transform> parent = transform()->parent();
     switch (m_AspectMode) {
-    case AspectMode::WidthControlsHeight:
-        return float3(ratio.x);
-    case AspectMode::HeightControlsWidth:
-        return float3(ratio.y);
-    case AspectMode::FitInParent:
-        return float3(Min(ratio.x, ratio.y));
-    case AspectMode::EnvelopeParent:
-        return float3(Max(ratio.x, ratio.y));
-    case AspectMode::IngnoreParent:
-        return parent ? 1.0f / parent->localScale() : float3(1);
-    case AspectMode::None:
-        break;
+        case AspectMode::WidthControlsHeight:
+            return float3(ratio.x);
+        case AspectMode::HeightControlsWidth:
+            return float3(ratio.y);
+        case AspectMode::FitInParent:
+            return float3(Min(ratio.x, ratio.y));
+        case AspectMode::EnvelopeParent:
+            return float3(Max(ratio.x, ratio.y));
+        case AspectMode::IngnoreParent:
+            return parent ? 1.0f / parent->localScale() : float3(1);
+        case AspectMode::None:
+            break;
     }
     return float3(1);
 }

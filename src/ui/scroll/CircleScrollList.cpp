@@ -19,7 +19,20 @@ constexpr float k_AlignedDistance = 0.01f;
 } // namespace
 
 void List::Describe(TypeBuilder<List>& type) {
-    type.Field("ViewPort", &List::ViewPort).Field("Content", &List::Content).Field("ItemPrefab", &List::ItemPrefab).Field("Interactable", &List::Interactable).Field("ScrollDir", &List::ScrollDir).Field("CircleCenter", &List::CircleCenter).Field("Radius", &List::Radius).Field("ItemSpaceAngle", &List::ItemSpaceAngle).Field("StartAngle", &List::StartAngle).Field("LayoutDir", &List::LayoutDir).Field("FocusAngle", &List::FocusAngle).Field("Intensity", &List::Intensity).Field("TweenDuration", &List::TweenDuration).Field("ItemScaleCurve", &List::ItemScaleCurve);
+    type.Field("ViewPort", &List::ViewPort)
+        .Field("Content", &List::Content)
+        .Field("ItemPrefab", &List::ItemPrefab)
+        .Field("Interactable", &List::Interactable)
+        .Field("ScrollDir", &List::ScrollDir)
+        .Field("CircleCenter", &List::CircleCenter)
+        .Field("Radius", &List::Radius)
+        .Field("ItemSpaceAngle", &List::ItemSpaceAngle)
+        .Field("StartAngle", &List::StartAngle)
+        .Field("LayoutDir", &List::LayoutDir)
+        .Field("FocusAngle", &List::FocusAngle)
+        .Field("Intensity", &List::Intensity)
+        .Field("TweenDuration", &List::TweenDuration)
+        .Field("ItemScaleCurve", &List::ItemScaleCurve);
 }
 
 float List::CalDeltaAngle(float focusAngle, float itemAngle) {
@@ -139,7 +152,8 @@ float List::DistanceToFocus(const CircleScrollListItem& item) const {
 }
 
 const CircleScrollListItem* List::GetFocusItem() const {
-    const auto nearest = std::ranges::min_element(_items, {}, [this](const auto& item) { return DistanceToFocus(item); });
+    const auto nearest =
+        std::ranges::min_element(_items, {}, [this](const auto& item) { return DistanceToFocus(item); });
     return nearest == _items.end() ? nullptr : &*nearest;
 }
 

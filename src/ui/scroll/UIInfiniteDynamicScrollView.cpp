@@ -13,7 +13,10 @@ namespace orrin {
 using View = UIInfiniteDynamicScrollView;
 
 void View::Describe(TypeBuilder<View>& type) {
-    type.Base<ScrollRectangle>().Field("itemRect", &View::itemRect).Field("interval", &View::interval).Field("alwaysTop", &View::alwaysTop);
+    type.Base<ScrollRectangle>()
+        .Field("itemRect", &View::itemRect)
+        .Field("interval", &View::interval)
+        .Field("alwaysTop", &View::alwaysTop);
 }
 
 void View::Refresh(std::shared_ptr<const std::vector<float2>> sizeArray, UpdateCall call, bool isForceRefresh) {
@@ -37,7 +40,9 @@ void View::Jump(int32_t index, float motionTime, std::function<void()> jumpEndCa
     if (motionTime == 0) {
         SetNormalizedPosition(axis(), target);
     } else {
-        Tweens::ScrollPosition(this, axis(), target, motionTime).SetEase(Ease::Linear).OnComplete(std::move(jumpEndCall));
+        Tweens::ScrollPosition(this, axis(), target, motionTime)
+            .SetEase(Ease::Linear)
+            .OnComplete(std::move(jumpEndCall));
     }
 }
 
@@ -113,10 +118,16 @@ void View::RefreshTopBottomIndex(bool isTopping) {
 }
 
 void View::FindVerticalWindow(bool isTopping) {
-    const auto clampToItems = [this](ptrdiff_t index) { return static_cast<int32_t>(std::clamp<ptrdiff_t>(index, 0, itemCount() - 1)); };
+    const auto clampToItems = [this](ptrdiff_t index) {
+        return static_cast<int32_t>(std::clamp<ptrdiff_t>(index, 0, itemCount() - 1));
+    };
     // The item that lies just after a point of the content, and the one just before it.
-    const auto itemAfter = [&](float point) { return clampToItems(std::ranges::upper_bound(m_Offsets, point) - m_Offsets.begin() - 1); };
-    const auto itemBefore = [&](float point) { return clampToItems(std::ranges::lower_bound(m_Offsets, point) - m_Offsets.begin() - 1); };
+    const auto itemAfter = [&](float point) {
+        return clampToItems(std::ranges::upper_bound(m_Offsets, point) - m_Offsets.begin() - 1);
+    };
+    const auto itemBefore = [&](float point) {
+        return clampToItems(std::ranges::lower_bound(m_Offsets, point) - m_Offsets.begin() - 1);
+    };
 
     const float height = viewRect()->rect().height;
     const float hidden = Min(std::abs((isTopping ? content->offsetMin() : content->offsetMax()).y), totalContentLenth);
@@ -139,7 +150,8 @@ void View::RefreshItem() {
     const std::shared_ptr<UpdateCall> call = updateCall;
     for (int32_t i = 0; i < GetViewCount() && i <= std::ssize(listObj) && call == updateCall; ++i) {
         if (i == std::ssize(listObj)) {
-            listObj.push_back(RectangleTransform::Of(OrrinExtUtil::Clone(itemRect->sceneObject(), content)->transform()));
+            listObj.push_back(
+                RectangleTransform::Of(OrrinExtUtil::Clone(itemRect->sceneObject(), content)->transform()));
         }
         const Ref<RectangleTransform> item = listObj[i];
         Util::AddChild(item->sceneObject(), content);

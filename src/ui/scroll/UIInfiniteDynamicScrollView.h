@@ -18,7 +18,8 @@ public:
     static void Describe(TypeBuilder<UIInfiniteDynamicScrollView>& type);
 
     /// Shares the sizes. Without `isForceRefresh`, a list that `IsItemFull` keeps its items as they are until it moves.
-    void Refresh(std::shared_ptr<const std::vector<float2>> sizeArray, UpdateCall call = {}, bool isForceRefresh = false);
+    void Refresh(std::shared_ptr<const std::vector<float2>> sizeArray, UpdateCall call = {},
+                 bool isForceRefresh = false);
 
     /// Scrolls the item to the start of the view. With no `motionTime` that is at once, and there is no callback.
     void Jump(int32_t index, float motionTime = 0, std::function<void()> jumpEndCall = {});

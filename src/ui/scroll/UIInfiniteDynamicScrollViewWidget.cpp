@@ -25,7 +25,8 @@ bool Widget::GetActive() const {
 
 void Widget::MeasureThenShow(std::function<void()> callback, bool isForceRefresh) {
     m_Handle.Stop();
-    m_Handle = CoroutineTool::Instance().StartCoroutine(CoroutineID::UI, MeasureAll(std::move(callback), isForceRefresh));
+    m_Handle =
+        CoroutineTool::Instance().StartCoroutine(CoroutineID::UI, MeasureAll(std::move(callback), isForceRefresh));
 }
 
 void Widget::ShowNothing(const std::function<void()>& callback) {

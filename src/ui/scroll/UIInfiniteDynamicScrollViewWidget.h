@@ -19,7 +19,9 @@ protected:
 };
 
 /// The half of a `UIInfiniteDynamicScrollViewWidget` that depends on neither the items' class nor the data's.
-class UIInfiniteDynamicScrollViewWidgetBase : public std::enable_shared_from_this<UIInfiniteDynamicScrollViewWidgetBase>, NonCopyable {
+class UIInfiniteDynamicScrollViewWidgetBase
+    : public std::enable_shared_from_this<UIInfiniteDynamicScrollViewWidgetBase>,
+      NonCopyable {
 public:
     virtual ~UIInfiniteDynamicScrollViewWidgetBase() { m_Handle.Stop(); }
 
@@ -99,7 +101,9 @@ private:
         return static_cast<P&>(item).GetSize(std::shared_ptr(m_Datas)->at(index));
     }
 
-    void Fill(UIWidgetBase& item, size_t index) const override { static_cast<P&>(item).Refresh(std::shared_ptr(m_Datas)->at(index)); }
+    void Fill(UIWidgetBase& item, size_t index) const override {
+        static_cast<P&>(item).Refresh(std::shared_ptr(m_Datas)->at(index));
+    }
 
     /// Held by each call of a widget, which may refresh this list with another.
     std::shared_ptr<const std::vector<D>> m_Datas;

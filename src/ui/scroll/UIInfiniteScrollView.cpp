@@ -19,10 +19,30 @@ constexpr float k_TopTolerance = 0.01f;
 } // namespace
 
 void View::Describe(TypeBuilder<View>& type) {
-    type.Base<CanvasBehaviour>().Field("cellPrototype", &View::cellPrototype).Field("contentKeepObj", &View::contentKeepObj).Field("viewport", &View::viewport).Field("content", &View::content).Field("jumpCheckViewport", &View::jumpCheckViewport).Field("inAnim", &View::inAnim).Field("popDuration", &View::popDuration).Field("animInterval", &View::animInterval).Field("constraint", &View::constraint).Field("padding", &View::padding).Field("spacing", &View::spacing).Field("append", &View::append).Field("checkReachEndValue", &View::checkReachEndValue).Field("manualShowCount", &View::manualShowCount).Field("showCount", &View::showCount).Field("perFrameLoadCount", &View::perFrameLoadCount).Field("perFrameLoadTime", &View::perFrameLoadTime).Field("alignmentType", &View::alignmentType).Field("skipSetContentOffset", &View::skipSetContentOffset);
+    type.Base<CanvasBehaviour>()
+        .Field("cellPrototype", &View::cellPrototype)
+        .Field("contentKeepObj", &View::contentKeepObj)
+        .Field("viewport", &View::viewport)
+        .Field("content", &View::content)
+        .Field("jumpCheckViewport", &View::jumpCheckViewport)
+        .Field("inAnim", &View::inAnim)
+        .Field("popDuration", &View::popDuration)
+        .Field("animInterval", &View::animInterval)
+        .Field("constraint", &View::constraint)
+        .Field("padding", &View::padding)
+        .Field("spacing", &View::spacing)
+        .Field("append", &View::append)
+        .Field("checkReachEndValue", &View::checkReachEndValue)
+        .Field("manualShowCount", &View::manualShowCount)
+        .Field("showCount", &View::showCount)
+        .Field("perFrameLoadCount", &View::perFrameLoadCount)
+        .Field("perFrameLoadTime", &View::perFrameLoadTime)
+        .Field("alignmentType", &View::alignmentType)
+        .Field("skipSetContentOffset", &View::skipSetContentOffset);
 }
 
-void View::Init(int32_t totalCount, DelScrollRectCellCreateCallback onCreateCallback, DelScrollRectCellUpdateCallback onUpdateCallback, int32_t) {
+void View::Init(int32_t totalCount, DelScrollRectCellCreateCallback onCreateCallback,
+                DelScrollRectCellUpdateCallback onUpdateCallback, int32_t) {
     if (!onUpdateCallback) {
         ThrowNullReference();
     }
@@ -84,7 +104,9 @@ bool View::JumpToCell(int32_t realIndex, bool anim, std::function<void()> callba
     }
     const int32_t line = constraint > 0 ? realIndex / constraint : 0;
     const float hidden = m_contentLength - m_viewLength;
-    const float target = hidden > 0 ? (m_paddingLength + pitch() * static_cast<float>(line)) / hidden - m_spaceLength / m_contentLength : 0;
+    const float target =
+        hidden > 0 ? (m_paddingLength + pitch() * static_cast<float>(line)) / hidden - m_spaceLength / m_contentLength
+                   : 0;
 
     if (anim) {
         SetScrollRectNormalizedPositionWithAnim(target, std::move(callback));
@@ -145,7 +167,8 @@ void View::OnScrolled() {
     }
 
     const int32_t line = ToInt((std::abs(GetContentAnchoredPosition()) - m_paddingLength) / pitch());
-    const auto first = static_cast<int32_t>(std::clamp<int64_t>(int64_t{constraint} * line, 0, INT32_MAX - m_showCount));
+    const auto first =
+        static_cast<int32_t>(std::clamp<int64_t>(int64_t{constraint} * line, 0, INT32_MAX - m_showCount));
     if (first != m_windowAnchor) {
         m_windowAnchor = first;
         MoveWindow(first, true);
@@ -306,7 +329,8 @@ void View::PlayInAnim(Ref<RectangleTransform> trans, int32_t index) const {
     const Axis across = m_Axis == k_Vertical ? k_Horizontal : k_Vertical;
     const float2 home = trans->anchoredPosition();
     trans->SetAnchoredPosition(home + trans->sizeDelta() * (across == k_Horizontal ? float2(1, 0) : float2(0, -1)));
-    Tweens::AnchoredPosition(trans, across, home[across], popDuration).SetDelay(animInterval * static_cast<float>(index));
+    Tweens::AnchoredPosition(trans, across, home[across], popDuration)
+        .SetDelay(animInterval * static_cast<float>(index));
 }
 
 int2 View::GetCellRowAndCol(int32_t realIndex) const {
@@ -391,7 +415,8 @@ bool View::IsWhollyVisible(int32_t realIndex) const {
     const RectangleTransform& cell = *found->rectTrans;
     const float2 viewSize = viewport->rect().size();
     const float2 checkSize = jumpCheckViewport ? jumpCheckViewport->rect().size() : viewSize;
-    const float2 min = float2(viewport->WorldToLocal(cell.position())) + cell.anchorMin() * viewSize - cell.rect().size() * cell.pivot();
+    const float2 min = float2(viewport->WorldToLocal(cell.position())) + cell.anchorMin() * viewSize -
+                       cell.rect().size() * cell.pivot();
     const float2 max = min + cell.rect().size();
     return min.x >= 0 && min.y >= 0 && (max.x <= checkSize.x || Approximately(max.x, checkSize.x)) &&
            (max.y <= viewSize.y || Approximately(max.y, checkSize.y));
@@ -401,7 +426,8 @@ bool UIInfiniteScrollViewVertical::CheckContentOutOfBound() const {
     return GetContentAnchoredPosition() < -k_TopTolerance;
 }
 
-void UIInfiniteScrollViewVertical::SetScrollRectNormalizedPositionWithAnim(float normalizedPos, std::function<void()> callback) {
+void UIInfiniteScrollViewVertical::SetScrollRectNormalizedPositionWithAnim(float normalizedPos,
+                                                                           std::function<void()> callback) {
     Tweens::ScrollPosition(m_scrollRect, k_Vertical, ToScrollPosition(normalizedPos), k_VerticalJumpSeconds)
         .OnComplete(AfterCatchingUp(std::move(callback)));
     OnScrolled();
@@ -414,13 +440,15 @@ void UIInfiniteScrollViewHorizontal::StopJump() {
     }
 }
 
-void UIInfiniteScrollViewHorizontal::SetScrollRectNormalizedPositionWithAnim(float normalizedPos, std::function<void()> callback) {
+void UIInfiniteScrollViewHorizontal::SetScrollRectNormalizedPositionWithAnim(float normalizedPos,
+                                                                             std::function<void()> callback) {
     m_Tweener.Kill();
-    m_Tweener = Tweens::ScrollPosition(m_scrollRect, k_Horizontal, ToScrollPosition(normalizedPos), k_HorizontalJumpSeconds)
-                    .OnComplete([scrollRect = m_scrollRect, finish = AfterCatchingUp(std::move(callback))] {
-                        scrollRect->SetEnabled(true);
-                        finish();
-                    });
+    m_Tweener =
+        Tweens::ScrollPosition(m_scrollRect, k_Horizontal, ToScrollPosition(normalizedPos), k_HorizontalJumpSeconds)
+            .OnComplete([scrollRect = m_scrollRect, finish = AfterCatchingUp(std::move(callback))] {
+                scrollRect->SetEnabled(true);
+                finish();
+            });
     m_scrollRect->SetEnabled(false);
 }
 

@@ -64,7 +64,9 @@ public:
 
     void SetScrollUpdateCallback(ScrollUpdateCallback callback) { m_scrollUpdateCallback = std::move(callback); }
     /// Called once for each time that the normalized position falls to `checkReachEndValue`.
-    void SetDragToEndCallback(DelScrollRectDragToEndCallback callback) { m_dragToEndFireEventCallback = std::move(callback); }
+    void SetDragToEndCallback(DelScrollRectDragToEndCallback callback) {
+        m_dragToEndFireEventCallback = std::move(callback);
+    }
     void SetMoveEndFunc(std::function<void(int32_t)> func) { onMoveEndFunc.Add(std::move(func)); }
     /// These two only throw.
     [[noreturn]] std::function<void()> onCompeleted() const;

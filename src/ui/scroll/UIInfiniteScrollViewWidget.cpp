@@ -48,7 +48,9 @@ void Widget::JumpTo(int32_t index, std::function<void(const Item&)> callback, bo
 
 Widget::Item Widget::FindItem(int32_t index) const {
     // A cell that a smaller count has deactivated keeps its old index, so that alone would not tell.
-    const auto shows = [index](const auto& entry) { return entry.second->index() == index && entry.second->GetActive(); };
+    const auto shows = [index](const auto& entry) {
+        return entry.second->index() == index && entry.second->GetActive();
+    };
     const auto entry = std::ranges::find_if(m_ItemDic, shows);
     return entry == m_ItemDic.end() ? nullptr : entry->second;
 }

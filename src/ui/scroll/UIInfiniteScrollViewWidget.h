@@ -10,7 +10,8 @@
 namespace orrin {
 
 /// The half of a `UIInfiniteScrollViewWidget` that depends on neither the cells' class nor the data's.
-class UIInfiniteScrollViewWidgetBase : public std::enable_shared_from_this<UIInfiniteScrollViewWidgetBase>, NonCopyable {
+class UIInfiniteScrollViewWidgetBase : public std::enable_shared_from_this<UIInfiniteScrollViewWidgetBase>,
+                                       NonCopyable {
 public:
     virtual ~UIInfiniteScrollViewWidgetBase() = default;
 
@@ -58,7 +59,8 @@ public:
         return std::make_shared<UIInfiniteScrollViewWidget>(scrollView);
     }
 
-    explicit UIInfiniteScrollViewWidget(Ref<UIInfiniteScrollView> scrollView) : UIInfiniteScrollViewWidgetBase(scrollView) {}
+    explicit UIInfiniteScrollViewWidget(Ref<UIInfiniteScrollView> scrollView)
+        : UIInfiniteScrollViewWidgetBase(scrollView) {}
 
     /// Shares the list: change it, and then tell the view with `InsertCell` or `RemoveCell`, or call this again.
     void Refresh(std::shared_ptr<const std::vector<D>> datas, int32_t showIndex = -1) {

@@ -27,7 +27,9 @@ public:
 private:
     void OnWake() override { m_ScrollRect = GetComponent<ScrollRectangle>(); }
 
-    float position() const { return m_ScrollRect->normalizedPosition()[m_ScrollRect->vertical ? k_Vertical : k_Horizontal]; }
+    float position() const {
+        return m_ScrollRect->normalizedPosition()[m_ScrollRect->vertical ? k_Vertical : k_Horizontal];
+    }
 
     Ref<ScrollRectangle> m_ScrollRect;
     float lastValue = 0;

@@ -22,6 +22,7 @@ void main() {
 
 #pragma fragment
 uniform sampler2D _MainTex;
+uniform float _Time;
 
 // In canvas units, so that a sprite of an atlas tears as far as a whole texture does.
 const float k_LineHeight = 6.0;
