@@ -85,7 +85,7 @@ void EffectBindObject::PlaceInUI(float3 worldPoint) {
     if (!mainCamera || !ui.bindEffectRoot) {
         return;
     }
-    const float2 screenPoint = mainCamera->WorldToScreenPoint(worldPoint);
+    const float2 screenPoint(mainCamera->WorldToScreenPoint(worldPoint));
     if (const std::optional<float2> local = ScreenPoints::ToLocal(*ui.bindEffectRoot, screenPoint, ui.uiCamera)) {
         m_RenderObj->SetPosition({*local, 0});
     }

@@ -77,8 +77,7 @@ void EffectFlyConfig::GetPositionAndRotation(float timer, float3 startPos, float
 }
 
 void EffectDataSet::Describe(TypeBuilder<EffectDataSet>& type) {
-    type.Field("totalBindData", &EffectDataSet::totalBindData)
-        .Field("totalFlyData", &EffectDataSet::totalFlyData);
+    type.Field("totalBindData", &EffectDataSet::totalBindData).Field("totalFlyData", &EffectDataSet::totalFlyData);
 }
 
 bool EffectDataSet::GetBindEffectData(uint32_t id, EffectBindConfig& result) const {

@@ -12,12 +12,12 @@ namespace {
 
 std::shared_ptr<EffectObjBase> TakeFromPool(EffectType type) {
     switch (type) {
-    case EffectType::BindEffect:
-        return ObjectPool<EffectBindObject>::Get();
-    case EffectType::FlyEffect:
-        return ObjectPool<EffectFlyObject>::Get();
-    default:
-        return nullptr;
+        case EffectType::BindEffect:
+            return ObjectPool<EffectBindObject>::Get();
+        case EffectType::FlyEffect:
+            return ObjectPool<EffectFlyObject>::Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -47,16 +47,16 @@ void EffectManager::Update() {
     const float deltaTime = OrrinTime::deltaTime;
     for (const auto& [id, effect] : m_TotalEffect) {
         switch (effect->state()) {
-        case EffectState::Playing:
-            effect->Update(deltaTime);
-            break;
-        case EffectState::Hiding:
-            effect->HideUpdate(deltaTime);
-            break;
-        case EffectState::Done:
-            effect->Recycle();
-            m_TotalEffect.Remove(id);
-            break;
+            case EffectState::Playing:
+                effect->Update(deltaTime);
+                break;
+            case EffectState::Hiding:
+                effect->HideUpdate(deltaTime);
+                break;
+            case EffectState::Done:
+                effect->Recycle();
+                m_TotalEffect.Remove(id);
+                break;
         }
     }
 }

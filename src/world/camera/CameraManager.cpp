@@ -8,6 +8,7 @@
 #include "engine/base/Application.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/scene/SceneObject.h"
+#include "fx/effects/EffectPlayer.h"
 
 namespace orrin {
 namespace {
@@ -63,11 +64,27 @@ void CameraManager::OnCreate() {
     mainCamera->nearClipPlane = Max(mainCamera->nearClipPlane, k_MinNearClip);
     m_VirtualCameras.clear();
     m_EffectBindRoot = FindOrCreateEffectBindRoot(MainCameraTransform);
+    m_EffectPlayer = EffectPlayer::Create(EffectPlayerPointInfo::Create(float3(0)));
     m_VirtualCameraFarClipPlane = mainCamera->farClipPlane;
 }
 
 void CameraManager::OnRelease() {
+    if (const std::shared_ptr<EffectPlayer> player = std::exchange(m_EffectPlayer, nullptr)) {
+        player->Release();
+    }
     m_VirtualCameras.clear();
+}
+
+bool CameraManager::PlayBindEffectOneShot(uint32_t id, EffectHandle& handle) {
+    const bool isPlaying = Deref(m_EffectPlayer.get()).PlayBindEffectOneshot(id, handle);
+    handle.SetSourcePoint(m_EffectBindRoot);
+    return isPlaying;
+}
+
+bool CameraManager::PlayBindEffectLoop(uint32_t id, EffectHandle& handle) {
+    const bool isPlaying = Deref(m_EffectPlayer.get()).PlayBindEffectLoop(id, handle);
+    handle.SetSourcePoint(m_EffectBindRoot);
+    return isPlaying;
 }
 
 void CameraManager::Update() {

@@ -9,6 +9,9 @@
 
 namespace orrin {
 
+class EffectHandle;
+class EffectPlayer;
+
 /// Owns the main world camera: blends the virtual cameras into it, fits its clip distances and keeps the ground points
 /// under the screen. Main thread only.
 class CameraManager : public SingletonObj<CameraManager> {
@@ -43,6 +46,10 @@ public:
     std::span<const float3> TerrainRaycastPoints() const { return m_TerrainRaycastPoints; }
     float3 TerrainRaycastCenter() const { return m_TerrainRaycastCenter; }
 
+    /// A bind effect that stays in front of the lens.
+    bool PlayBindEffectOneShot(uint32_t id, EffectHandle& handle);
+    bool PlayBindEffectLoop(uint32_t id, EffectHandle& handle);
+
     void DrawGizmos() const;
 
     Ref<Transform> VirtualCameraRoot;
@@ -68,6 +75,7 @@ private:
     bool m_ClipPlaneEnable = false;
     Plane m_ClipPlane1;
     Plane m_ClipPlane2;
+    std::shared_ptr<EffectPlayer> m_EffectPlayer;
     Ref<Transform> m_EffectBindRoot;
     std::array<float3, 4> m_TerrainRaycastPoints{};
     float3 m_TerrainRaycastCenter{};

@@ -18,10 +18,10 @@ namespace {
 
 std::shared_ptr<EffectGameObject> TakeFromPool(EffectObjType type) {
     switch (type) {
-    case EffectObjType::Prefab:
-        return ObjectPool<EffectGameObject_Prefab>::Get();
-    default:
-        return nullptr;
+        case EffectObjType::Prefab:
+            return ObjectPool<EffectGameObject_Prefab>::Get();
+        default:
+            return nullptr;
     }
 }
 
