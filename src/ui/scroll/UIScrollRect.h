@@ -2,18 +2,12 @@
 
 #include <functional>
 
+#include "engine/base/Callback.h"
 #include "engine/canvas/ScrollRectangle.h"
 
 namespace orrin {
 
 using DragCallback = std::function<void(PointerEvent& event)>;
-
-/// Calls a copy, so that the callback may replace itself.
-inline void CallIfSet(DragCallback callback, PointerEvent& event) {
-    if (callback) {
-        callback(event);
-    }
-}
 
 /// A scroll rectangle that tells of its drags; twice, when a component beside it passes the events on as well.
 class UIScrollRect : public ScrollRectangle {

@@ -6,6 +6,7 @@
 #include "engine/canvas/ScrollRectangle.h"
 #include "engine/input/events/EventSystem.h"
 #include "engine/scene/types/Describe.h"
+#include "ui/scroll/CircleScrollList.h"
 #include "ui/text/UICustomText.h"
 #include "ui/widgets/ControlSounds.h"
 #include "ui/widgets/ISnapScroller.h"
@@ -203,7 +204,7 @@ void UIGraphicButton::OnEndDrag(PointerEvent& event) {
 void UIGraphicButton::PassDragOn(void (DragHandler::*handle)(PointerEvent&), PointerEvent& event,
                                  SBtnDragData dragData) {
     ClickExist();
-    const Ref<DragHandler> scrollers[] = {m_parentScrollRect, m_parentScroller, m_ctrledScroll};
+    const Ref<DragHandler> scrollers[] = {m_parentScrollRect, m_parentScroller, m_CircleScroll, m_ctrledScroll};
     for (const Ref<DragHandler> scroller : scrollers) {
         if (scroller) {
             ((*scroller).*handle)(event);
@@ -223,6 +224,7 @@ void UIGraphicButton::OnEnabled() {
     SetLongClickActive(false);
     m_parentScrollRect = GetComponentAbove<ScrollRectangle>();
     m_parentScroller = GetComponentAbove<ISnapScroller>();
+    m_CircleScroll = GetComponentAbove<CircleScrollList>();
 }
 
 void UIGraphicButton::OnDisabled() {

@@ -16,6 +16,7 @@ class ScrollRectangle;
 
 namespace orrin {
 
+class CircleScrollList;
 class ISnapScroller;
 class UICustomText;
 
@@ -130,6 +131,7 @@ private:
     TaskId m_ClickTimeOutCoroutine = TaskId::None;
     Ref<ScrollRectangle> m_parentScrollRect;
     Ref<ISnapScroller> m_parentScroller;
+    Ref<CircleScrollList> m_CircleScroll;
 };
 
 } // namespace orrin

@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         Screen::SetResolution(480, 270, false);
         RenderPipeline::SetAsset(MakeDefaultPipeline());
+        ui.GetLayerRoot(UILayer::SDK)->sceneObject()->SetActive(false);
         ShowStrip(0, 0.5f, R"({"$type": "Image", "color": "#FF0000"})");
         right = ShowStrip(0.5f, 1, R"({"$type": "Image", "color": "#00FF00"})");
         PublishForm("BlurredForm", FormTemplate(R"("layerType": "Pop", "uiType": "Window")",
