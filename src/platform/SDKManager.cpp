@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Names.h"
 #include "engine/base/Text.h"
+#include "platform/SDKWrapper.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"
 
@@ -13,6 +14,7 @@ namespace orrin {
 namespace {
 
 constexpr const char* k_NoPrice = "Pay_Buy";
+constexpr int32_t k_PaymentServerId = 1;
 
 } // namespace
 
@@ -21,7 +23,7 @@ void SDKManager::Init() {
     ReleaseWrapper();
     m_SDKWrapper = nullptr;
 
-    const std::shared_ptr<SDKWrapperBase> wrapper = m_WrapperFactory();
+    const std::shared_ptr<SDKWrapperBase> wrapper = m_WrapperFactory ? m_WrapperFactory() : std::make_shared<SDKWrapper>();
     m_SDKWrapper = wrapper;
     LOG::SetExceptionHook([wrapper](std::string_view text) { wrapper->LogError(text); });
     if (Deref(wrapper).SDKType() == SDKType::None) {
@@ -92,7 +94,9 @@ void SDKManager::ShowAccountManager() {
         return;
     }
     LOG::INFO("OnClick_btnAccount success!");
-    m_SDKWrapper->ShowAccountManager();
+    if (const auto wrapper = std::dynamic_pointer_cast<SDKWrapper>(m_SDKWrapper)) {
+ wrapper->ShowAccountManager();
+}
 }
 
 std::string SDKManager::GetForceUpdateVersion() const {
@@ -144,6 +148,31 @@ std::string SDKManager::GetPriceStrByPcid(const std::string& pcid) {
     }
     const auto price = m_PricDic.find(pcid);
     return price == m_PricDic.end() || price->second.empty() ? k_NoPrice : price->second;
+}
+
+const std::vector<QVRGameItem>* SDKManager::GetQVRGameItems() const {
+    const auto wrapper = std::dynamic_pointer_cast<SDKWrapper>(m_SDKWrapper);
+    if (!wrapper) {
+        LOG::ERROR("SDKManager GetQVRGameItems Error");
+        return nullptr;
+    }
+    return wrapper->QVRGameItemList ? &*wrapper->QVRGameItemList : nullptr;
+}
+
+void SDKManager::Pay(const QVRGameItem& item, const std::string& playerId) {
+    if (const auto wrapper = std::dynamic_pointer_cast<SDKWrapper>(m_SDKWrapper)) {
+        wrapper->RequestPay(item, playerId, k_PaymentServerId);
+    } else {
+        LOG::ERROR("SDKManager Pay Error");
+    }
+}
+
+void SDKManager::TestPay(const std::string& playerId) {
+    if (const std::vector<QVRGameItem>* items = GetQVRGameItems(); items && !items->empty()) {
+        Pay(items->front(), playerId);
+    } else {
+        LOG::ERROR("SDKManager TestPay Error");
+    }
 }
 
 void SDKManager::SendCustomEvent(const std::string& eventName, EventParams& parameters) {

@@ -13,6 +13,8 @@ class Transform;
 
 namespace orrin {
 
+struct QVRGameItem;
+
 /// The one door to the platform layer: it owns the current wrapper and forwards to it. Before the first `Init` there is
 /// none; then a query answers empty or false, and an event is dropped.
 class SDKManager : public SingletonObj<SDKManager>, public IEventSink {
@@ -67,6 +69,12 @@ public:
     void LoadPaymentPrice();
     /// "Pay_Buy" for a product without a price.
     std::string GetPriceStrByPcid(const std::string& pcid);
+    /// Null until the event `SDK_ProductsLoaded`, and good until the next such event or `Init`.
+    const std::vector<QVRGameItem>* GetQVRGameItems() const;
+    /// Buys a one-off item. The outcome comes as the event `SDK_PayResult`.
+    void Pay(const QVRGameItem& item, const std::string& playerId);
+    /// Buys the store's first item.
+    void TestPay(const std::string& playerId);
 
     /// Adds "userid" to the caller's map unless it has one.
     void SendCustomEvent(const std::string& eventName, EventParams& parameters);

@@ -187,7 +187,7 @@ private:
 
 HttpStream::HttpStream(const HttpRequest& request) : m_Transfer(std::make_unique<Transfer>(request)) {
     m_Transfer->Peek();
-    if (const int code = status(); code < k_FirstSuccessStatus || code > k_LastSuccessStatus) {
+    if (const int code = status(); !request.acceptsAnyStatus && !Http::IsSuccess(code)) {
         throw HttpError(HttpResult::StatusError, fmt::format("HTTP status {}", code), code);
     }
 }
@@ -245,6 +245,10 @@ bool IsUrl(std::string_view text) {
     const size_t end = text.find("://");
     const std::string scheme = Text::ToLower(text.substr(0, end));
     return end != text.npos && (scheme == "http" || scheme == "https");
+}
+
+bool IsSuccess(int status) {
+    return status >= k_FirstSuccessStatus && status <= k_LastSuccessStatus;
 }
 
 std::optional<int64_t> ContentLength(const std::string& url) {

@@ -32,6 +32,8 @@ struct HttpRequest {
     std::string formText;
     /// For the whole exchange; zero leaves only the limits of `Http::Settings`.
     std::chrono::milliseconds timeout{};
+    /// Hands out the body of an error answer too, and leaves the status to the caller.
+    bool acceptsAnyStatus = false;
     /// Ends a wait at once, from any thread.
     std::stop_token stop;
 };
@@ -82,6 +84,9 @@ void SetSettings(Settings settings);
 
 /// Whether it starts with "http://" or "https://".
 bool IsUrl(std::string_view text);
+
+/// From 200 to 299.
+bool IsSuccess(int status);
 
 /// Sends a HEAD request and waits. Nothing when the server does not tell; throws `HttpError`.
 std::optional<int64_t> ContentLength(const std::string& url);
