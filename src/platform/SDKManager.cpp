@@ -23,7 +23,8 @@ void SDKManager::Init() {
     ReleaseWrapper();
     m_SDKWrapper = nullptr;
 
-    const std::shared_ptr<SDKWrapperBase> wrapper = m_WrapperFactory ? m_WrapperFactory() : std::make_shared<SDKWrapper>();
+    const std::shared_ptr<SDKWrapperBase> wrapper =
+        m_WrapperFactory ? m_WrapperFactory() : std::make_shared<SDKWrapper>();
     m_SDKWrapper = wrapper;
     LOG::SetExceptionHook([wrapper](std::string_view text) { wrapper->LogError(text); });
     if (Deref(wrapper).SDKType() == SDKType::None) {
@@ -95,8 +96,8 @@ void SDKManager::ShowAccountManager() {
     }
     LOG::INFO("OnClick_btnAccount success!");
     if (const auto wrapper = std::dynamic_pointer_cast<SDKWrapper>(m_SDKWrapper)) {
- wrapper->ShowAccountManager();
-}
+        wrapper->ShowAccountManager();
+    }
 }
 
 std::string SDKManager::GetForceUpdateVersion() const {

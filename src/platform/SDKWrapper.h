@@ -116,7 +116,8 @@ public:
     void AFJoinGroup(const std::string& groupId) override;
     void OnLevelUp(const std::string& playerId, int64_t level) override;
     void EarnVirtualCurrency(const std::string& name, double amount) override;
-    void SpendVirtualCurrency(const std::string& content, const std::string& id, const std::string& type, double value, const std::string& itemName) override;
+    void SpendVirtualCurrency(const std::string& content, const std::string& id, const std::string& type, double value,
+                              const std::string& itemName) override;
 
     /// Unset until the store has answered.
     std::optional<std::vector<QVRGameItem>> QVRGameItemList;

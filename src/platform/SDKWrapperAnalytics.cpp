@@ -44,90 +44,91 @@ void SDKWrapper::InitAD() {
 }
 
 void SDKWrapper::SendCustomEvent(const std::string& eventName, EventParams& extraParams) {
-if (const std::optional<std::string> userId = GetUserId()) {
- extraParams.try_emplace("userid", *userId);
- GeneralEventSender().SendEvent(eventName, extraParams);
-}
+    if (const std::optional<std::string> userId = GetUserId()) {
+        extraParams.try_emplace("userid", *userId);
+        GeneralEventSender().SendEvent(eventName, extraParams);
+    }
 }
 
 void SDKWrapper::OnTiggerSectionStory(int32_t section) {
-Send("Story", "chapter", std::to_string(section));
+    Send("Story", "chapter", std::to_string(section));
 }
 
 void SDKWrapper::OnSkipStory(int32_t section) {
-Send("Story_Skip", "chapter", section);
+    Send("Story_Skip", "chapter", section);
 }
 
 void SDKWrapper::SendTutorialStep(int32_t id) {
-Send("Tutorial", "step", id);
+    Send("Tutorial", "step", id);
 }
 
 void SDKWrapper::OnSkipTutorial(int32_t index) {
-Send("Tutorial_Skip", "step", index);
+    Send("Tutorial_Skip", "step", index);
 }
 
 void SDKWrapper::OnBattleStart(const std::string& levelStr) {
-Send("Battle_Start", "mission", levelStr);
+    Send("Battle_Start", "mission", levelStr);
 }
 
 void SDKWrapper::OnBattleWin(const std::string& levelStr) {
-Send("Battle_Win", "mission", levelStr);
+    Send("Battle_Win", "mission", levelStr);
 }
 
 void SDKWrapper::OnBattleLose(const std::string& levelStr) {
-Send("Battle_Lose", "mission", levelStr);
+    Send("Battle_Lose", "mission", levelStr);
 }
 
 void SDKWrapper::OnBattleExit(const std::string& levelStr) {
-Send("Battle_Exit", "mission", levelStr);
+    Send("Battle_Exit", "mission", levelStr);
 }
 
 void SDKWrapper::OnPVPStart(const std::string& targetUserId) {
-Send("PVP_Start", "opponent", targetUserId);
+    Send("PVP_Start", "opponent", targetUserId);
 }
 
 void SDKWrapper::OnPVPWin(const std::string& targetUserId) {
-Send("PVP_Win", "opponent", targetUserId);
+    Send("PVP_Win", "opponent", targetUserId);
 }
 
 void SDKWrapper::OnPVPLose(const std::string& targetUserId) {
-Send("PVP_Lose", "opponent", targetUserId);
+    Send("PVP_Lose", "opponent", targetUserId);
 }
 
 void SDKWrapper::OnPVPExit(const std::string& targetUserId) {
-Send("PVP_Exit", "opponent", targetUserId);
+    Send("PVP_Exit", "opponent", targetUserId);
 }
 
 void SDKWrapper::AFTutorialBegin() {
-LOG::INFO("AFTutorialBegin!");
-GeneralEventSender().SendTutorialBegin();
+    LOG::INFO("AFTutorialBegin!");
+    GeneralEventSender().SendTutorialBegin();
 }
 
 void SDKWrapper::AFTutorialCompletion(const std::string& content, const std::string& contentId, bool success) {
-LOG::INFO("AFTutorialCompletion!");
-GeneralEventSender().SendTutorialComplete(content, contentId, success);
+    LOG::INFO("AFTutorialCompletion!");
+    GeneralEventSender().SendTutorialComplete(content, contentId, success);
 }
 
 void SDKWrapper::AFJoinGroup(const std::string& groupId) {
-LOG::INFO("AFJoinGroup!" + groupId);
-if (groupId.empty()) {
-LOG::ERROR("AFJoinGroup: groupId is null or empty!");
-return;
-}
-GeneralEventSender().SendJoinGroup(groupId);
+    LOG::INFO("AFJoinGroup!" + groupId);
+    if (groupId.empty()) {
+        LOG::ERROR("AFJoinGroup: groupId is null or empty!");
+        return;
+    }
+    GeneralEventSender().SendJoinGroup(groupId);
 }
 
 void SDKWrapper::OnLevelUp(const std::string& playerId, int64_t level) {
-LOG::INFO(Format("OnLevelUp!{0}", level));
-GeneralEventSender().SendLevelUp(playerId, level);
+    LOG::INFO(Format("OnLevelUp!{0}", level));
+    GeneralEventSender().SendLevelUp(playerId, level);
 }
 
 void SDKWrapper::EarnVirtualCurrency(const std::string& name, double amount) {
-GeneralEventSender().SendEarnVirtualCurrency(name, amount);
+    GeneralEventSender().SendEarnVirtualCurrency(name, amount);
 }
 
-void SDKWrapper::SpendVirtualCurrency(const std::string& content, const std::string& id, const std::string& type, double value, const std::string& itemName) {
-GeneralEventSender().SendSpendVirtualCurrency(content, id, type, value, itemName);
+void SDKWrapper::SpendVirtualCurrency(const std::string& content, const std::string& id, const std::string& type,
+                                      double value, const std::string& itemName) {
+    GeneralEventSender().SendSpendVirtualCurrency(content, id, type, value, itemName);
 }
 
 } // namespace orrin

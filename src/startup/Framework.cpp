@@ -7,6 +7,7 @@
 #include "engine/host/EngineTypes.h"
 #include "engine/io/Http.h"
 #include "fx/FxTypes.h"
+#include "platform/SDKCore.h"
 #include "render/RenderTypes.h"
 #include "render/features/DefaultPipeline.h"
 #include "sim/SimTypes.h"
@@ -21,6 +22,8 @@ namespace {
 
 std::unique_ptr<CoreBase> MakeStage(CoreType type) {
     switch (type) {
+        case CoreType::SDK:
+            return std::make_unique<SDKCore>();
         case CoreType::HotFix:
             return std::make_unique<HotfixCore>();
         case CoreType::GameLaunch:

@@ -31,8 +31,7 @@ void SendFixedEvent(const QVRSession& session) {
     const bool isNewAccount = IsCurrentAccountNewlyCreated();
     LOG::INFO("SDK_发送基础事件");
     LOG::INFO(Format("SDK IsAccountNewlyCreated: {0}:", isNewAccount));
-    LOG::INFO(
-        Format("SDK IsNewUserInAppLifecycle: {0}:", Deref(PlatformServices::tamrin()).IsNewUserInAppLifecycle()));
+    LOG::INFO(Format("SDK IsNewUserInAppLifecycle: {0}:", Deref(PlatformServices::tamrin()).IsNewUserInAppLifecycle()));
     GeneralEventSender().SendGeneralEvents(session.GetUserId(), EnumName(session.loginType), isNewAccount);
 
     const std::string memory = std::to_string(Util::GetMemorySize());

@@ -155,8 +155,8 @@ void AgreementSigningV2UIHelper::SetStandardUIAgreementEntrance(InformAssignedAg
     }
 }
 
-std::shared_ptr<QVRShowAssignedAgreementsCallback>
-AgreementSigningV2UIHelper::CreateAssignedAgreementsCallback(InformAssignedAgreementListener listener) {
+std::shared_ptr<QVRShowAssignedAgreementsCallback> AgreementSigningV2UIHelper::CreateAssignedAgreementsCallback(
+    InformAssignedAgreementListener listener) {
     return std::make_shared<HelpQVRAgreementSigningCallback>(std::move(listener));
 }
 
@@ -177,8 +177,8 @@ void AgreementSigningV2UIHelper::Sign(QVRCompletion signingDelegate) {
     Call(&Tamrin::GetPreparedAgreementSigningUI, &QVRAgreementSigningUI::Sign, std::move(signingDelegate));
 }
 
-std::shared_ptr<QVRAgreementSigningCallbackV2>
-AgreementSigningV2UIHelper::CreateCheckAgreementPendingCallback(InformCheckAgreementSigningListener listener) {
+std::shared_ptr<QVRAgreementSigningCallbackV2> AgreementSigningV2UIHelper::CreateCheckAgreementPendingCallback(
+    InformCheckAgreementSigningListener listener) {
     return std::make_shared<HelpQVRCheckAgreementPending>(std::move(listener));
 }
 

@@ -38,15 +38,16 @@ public:
     virtual void ShowAssignedAgreements(InformAssignedAgreementListener listener);
     /// Makes `signedEntranceInSettingButton` under `signedEntranceInSettingBg`.
     virtual void SetStandardUIAgreementEntrance(InformAssignedAgreementListener listener);
-    virtual std::shared_ptr<QVRShowAssignedAgreementsCallback>
-    CreateAssignedAgreementsCallback(InformAssignedAgreementListener listener);
-    /// `initFinishListener` runs once the agreements are signed, even with an error. It replaces that of any earlier check.
+    virtual std::shared_ptr<QVRShowAssignedAgreementsCallback> CreateAssignedAgreementsCallback(
+        InformAssignedAgreementListener listener);
+    /// `initFinishListener` runs once the agreements are signed, even with an error. It replaces that of any earlier
+    /// check.
     virtual void CheckAgreementPending(InformCheckAgreementSigningListener listener,
                                        std::shared_ptr<QVRDidSetupAgreementUIListener> agreementUIListener,
                                        std::function<void()> initFinishListener);
     virtual void Sign(QVRCompletion signingDelegate);
-    virtual std::shared_ptr<QVRAgreementSigningCallbackV2>
-    CreateCheckAgreementPendingCallback(InformCheckAgreementSigningListener listener);
+    virtual std::shared_ptr<QVRAgreementSigningCallbackV2> CreateCheckAgreementPendingCallback(
+        InformCheckAgreementSigningListener listener);
 
     /// These three are the module's to use.
     LocalStorage localStorage;

@@ -22,7 +22,8 @@ void LocalAccounts::QuickLogin(std::shared_ptr<QVRStartQuickLoginUIListener> lis
 void LocalAccounts::RefuseLogin(const std::shared_ptr<QVRStartQuickLoginUIListener>& listener) {
     --m_Platform.script.refusedLogins;
     Deref(listener).OnError({"LOCAL-LOGIN-1"}, [this, listener](const QVRError&, QVRAction onRetry, const QVRAction&) {
-        m_Platform.ShowScreen("LoginFailure", onRetry ? std::move(onRetry) : [this, listener] { QuickLogin(listener); });
+        m_Platform.ShowScreen(
+            "LoginFailure", onRetry ? std::move(onRetry) : [this, listener] { QuickLogin(listener); });
     });
 }
 

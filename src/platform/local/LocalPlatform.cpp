@@ -18,11 +18,37 @@ LocalPlatformScript ReadScript() {
 } // namespace
 
 void LocalPlatformScript::Describe(TypeBuilder<LocalPlatformScript>& type) {
-    type.Field("delayFrames", &LocalPlatformScript::delayFrames).Field("waitsForPlayer", &LocalPlatformScript::waitsForPlayer).Field("initializeError", &LocalPlatformScript::initializeError).Field("appConfFails", &LocalPlatformScript::appConfFails).Field("region", &LocalPlatformScript::region).Field("agree", &LocalPlatformScript::agree).Field("disagree", &LocalPlatformScript::disagree).Field("signingError", &LocalPlatformScript::signingError).Field("agreements", &LocalPlatformScript::agreements).Field("guestId", &LocalPlatformScript::guestId).Field("otherUserId", &LocalPlatformScript::otherUserId).Field("refusedLogins", &LocalPlatformScript::refusedLogins).Field("sessionFault", &LocalPlatformScript::sessionFault).Field("sessionFaultFrames", &LocalPlatformScript::sessionFaultFrames).Field("banScenario", &LocalPlatformScript::banScenario).Field("virtualToken", &LocalPlatformScript::virtualToken).Field("storeError", &LocalPlatformScript::storeError).Field("products", &LocalPlatformScript::products).Field("purchaseLimit", &LocalPlatformScript::purchaseLimit).Field("purchaseOutcome", &LocalPlatformScript::purchaseOutcome).Field("handleType", &LocalPlatformScript::handleType).Field("purchaseError", &LocalPlatformScript::purchaseError);
+    type.Field("delayFrames", &LocalPlatformScript::delayFrames)
+        .Field("waitsForPlayer", &LocalPlatformScript::waitsForPlayer)
+        .Field("initializeError", &LocalPlatformScript::initializeError)
+        .Field("appConfFails", &LocalPlatformScript::appConfFails)
+        .Field("region", &LocalPlatformScript::region)
+        .Field("agree", &LocalPlatformScript::agree)
+        .Field("disagree", &LocalPlatformScript::disagree)
+        .Field("signingError", &LocalPlatformScript::signingError)
+        .Field("agreements", &LocalPlatformScript::agreements)
+        .Field("guestId", &LocalPlatformScript::guestId)
+        .Field("otherUserId", &LocalPlatformScript::otherUserId)
+        .Field("refusedLogins", &LocalPlatformScript::refusedLogins)
+        .Field("sessionFault", &LocalPlatformScript::sessionFault)
+        .Field("sessionFaultFrames", &LocalPlatformScript::sessionFaultFrames)
+        .Field("banScenario", &LocalPlatformScript::banScenario)
+        .Field("virtualToken", &LocalPlatformScript::virtualToken)
+        .Field("storeError", &LocalPlatformScript::storeError)
+        .Field("products", &LocalPlatformScript::products)
+        .Field("purchaseLimit", &LocalPlatformScript::purchaseLimit)
+        .Field("purchaseOutcome", &LocalPlatformScript::purchaseOutcome)
+        .Field("handleType", &LocalPlatformScript::handleType)
+        .Field("purchaseError", &LocalPlatformScript::purchaseError);
 }
 
 void LocalPlatformState::Describe(TypeBuilder<LocalPlatformState>& type) {
-    type.Field("guestId", &LocalPlatformState::guestId).Field("sessionUserId", &LocalPlatformState::sessionUserId).Field("hasSigned", &LocalPlatformState::hasSigned).Field("agree", &LocalPlatformState::agree).Field("disagree", &LocalPlatformState::disagree).Field("orderCount", &LocalPlatformState::orderCount);
+    type.Field("guestId", &LocalPlatformState::guestId)
+        .Field("sessionUserId", &LocalPlatformState::sessionUserId)
+        .Field("hasSigned", &LocalPlatformState::hasSigned)
+        .Field("agree", &LocalPlatformState::agree)
+        .Field("disagree", &LocalPlatformState::disagree)
+        .Field("orderCount", &LocalPlatformState::orderCount);
 }
 
 LocalPlatform& LocalPlatform::Instance() {

@@ -27,8 +27,8 @@ public:
     void PrepareOperations() override { m_Prepared.operations = true; }
     void PrepareQuorlUIModuleFromResource(const QVRThemeProvider& theme, const std::string& name,
                                           Ref<SceneObject> parent) override;
-    void PrepareQuorlAgreementSigningUIV2(
-        QVRCompletion onPrepared, std::shared_ptr<QVRDidSetupAgreementUIListener> agreementUIListener) override;
+    void PrepareQuorlAgreementSigningUIV2(QVRCompletion onPrepared,
+                                          std::shared_ptr<QVRDidSetupAgreementUIListener> agreementUIListener) override;
     void PrepareQuorlAccountUI(const QVRProfileDelegates& delegates, std::shared_ptr<QVRAccountUIListener> listener,
                                QVRCompletion onPrepared) override;
     void PrepareInAppPurchase(std::shared_ptr<QVRPurchaseListener> listener, QVRCompletion onPrepared) override;

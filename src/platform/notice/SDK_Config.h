@@ -14,7 +14,8 @@ namespace orrin {
 class SDK_Config final : public QVRAppConfListener, public std::enable_shared_from_this<SDK_Config> {
 public:
     SDK_Config(std::function<void(bool isSuc)> OnCallBack, std::function<void()> onCustomConfigDownloadFinish)
-        : m_OnCallBack(std::move(OnCallBack)), m_onCustomConfigDownloadFinish(std::move(onCustomConfigDownloadFinish)) {}
+        : m_OnCallBack(std::move(OnCallBack)),
+          m_onCustomConfigDownloadFinish(std::move(onCustomConfigDownloadFinish)) {}
 
     /// Replaces a running download. A failure shows a dialog that offers to try again.
     void DownloadConfig();

@@ -26,7 +26,8 @@ void DispatchPayResult(PayResultType result, std::string itemId = {}, std::strin
 std::string PlainDecimal(double amount) {
     constexpr size_t k_LongestDouble = 330;
     std::array<char, k_LongestDouble> digits;
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), amount, std::chars_format::fixed).ptr};
+    return {digits.data(),
+            std::to_chars(digits.data(), digits.data() + digits.size(), amount, std::chars_format::fixed).ptr};
 }
 
 struct Receipt {

@@ -10,7 +10,8 @@ class SDK_Payment::HelpPurchaseListener final : public QVRPurchaseListener {
 public:
     HelpPurchaseListener(OnPurchaseListener purchase, OnRestrictionPurchaseListener restriction,
                          OnSubscriptionPurchaseListener subscription)
-        : m_PurchaseListener(std::move(purchase)), m_RestrictionPurchaseListener(std::move(restriction)),
+        : m_PurchaseListener(std::move(purchase)),
+          m_RestrictionPurchaseListener(std::move(restriction)),
           m_SubscriptionPurchaseListener(std::move(subscription)) {}
 
     void OnQVRAquirePurchaseRestrictionAction(const QVRRestrictionRule&, const QVRShowNotice& showRestrictionAction,
@@ -82,7 +83,8 @@ void SDK_Payment::OnPrepared(const QVRError& error, const InitCallback& initCall
     DataCenter::SharedInstance().InitStage = InitStage::STARTUP_PAYMENT_INITED;
     isPurchaseReady = error.IsNone();
     if (isPurchaseReady) {
-        PlatformServices::Call(&Tamrin::GetPreparedInAppPurchase, &QVRInAppPurchase::SetGameSupportMultipleRoles, false);
+        PlatformServices::Call(&Tamrin::GetPreparedInAppPurchase, &QVRInAppPurchase::SetGameSupportMultipleRoles,
+                               false);
         LOG::INFO("PrepareInAppPurchase Success");
     } else {
         LOG::ERROR("PrepareInAppPurchase Failed");

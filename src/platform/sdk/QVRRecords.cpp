@@ -5,7 +5,9 @@
 namespace orrin {
 
 void QVRAgreement::Describe(TypeBuilder<QVRAgreement>& type) {
-    type.Field("Type", &QVRAgreement::Type).Field("LocalizedName", &QVRAgreement::LocalizedName).Field("URL", &QVRAgreement::URL);
+    type.Field("Type", &QVRAgreement::Type)
+        .Field("LocalizedName", &QVRAgreement::LocalizedName)
+        .Field("URL", &QVRAgreement::URL);
 }
 
 void QVRStorePrice::Describe(TypeBuilder<QVRStorePrice>& type) {
@@ -13,7 +15,11 @@ void QVRStorePrice::Describe(TypeBuilder<QVRStorePrice>& type) {
 }
 
 void QVRGameItem::Describe(TypeBuilder<QVRGameItem>& type) {
-    type.Field("ID", &QVRGameItem::ID).Field("title", &QVRGameItem::title).Field("type", &QVRGameItem::type).Field("priceTag", &QVRGameItem::priceTag).Field("inStorePrice", &QVRGameItem::inStorePrice);
+    type.Field("ID", &QVRGameItem::ID)
+        .Field("title", &QVRGameItem::title)
+        .Field("type", &QVRGameItem::type)
+        .Field("priceTag", &QVRGameItem::priceTag)
+        .Field("inStorePrice", &QVRGameItem::inStorePrice);
 }
 
 } // namespace orrin

@@ -59,7 +59,8 @@ public:
 };
 
 /// The entry object of the publisher's SDK; `PlatformServices` holds the current one. Every call and callback is on the
-/// main thread. A callback comes in a later frame, and the SDK keeps it alive until then. A `QVRCompletion` may be empty.
+/// main thread. A callback comes in a later frame, and the SDK keeps it alive until then. A `QVRCompletion` may be
+/// empty.
 class Tamrin : public QVRInterface {
 public:
     virtual const QVRConfigurationProvider& Configuration() const = 0;
