@@ -1,5 +1,6 @@
 #include "ui/UITypes.h"
 
+#include "ui/badges/UIRedDot.h"
 #include "ui/effects/ClickScreenEffect.h"
 #include "ui/effects/GraphicEffect_AudioVisualizer.h"
 #include "ui/effects/GraphicEffect_Glitch.h"
@@ -33,10 +34,18 @@
 #include "ui/scroll/UIInfiniteDynamicScrollView.h"
 #include "ui/scroll/UIInfiniteScrollViewPage.h"
 #include "ui/scroll/UIScrollDragListener.h"
+#include "ui/text/TextAlphaPingPang.h"
+#include "ui/text/TypeWriter.h"
+#include "ui/text/UIAdvanceText.h"
+#include "ui/text/UIAdvanceTextGraphic.h"
 #include "ui/text/UICustomText.h"
 #include "ui/text/UILocalization.h"
 #include "ui/text/UITextGroup.h"
+#include "ui/widgets/LayoutMaxClamp.h"
+#include "ui/widgets/UIDragItem.h"
+#include "ui/widgets/UIEventClick.h"
 #include "ui/widgets/UIGraphicButton.h"
+#include "ui/widgets/UIInputField.h"
 #include "ui/widgets/UIProgressProfiled.h"
 #include "ui/widgets/UIProgressTiled.h"
 #include "ui/widgets/UISlider.h"
@@ -51,6 +60,10 @@ void RegisterUITypes() {
     TypeRegistry::Register<UIFormScreenBG, UIScreenTexture, UIGuideMask>();
     TypeRegistry::Register<GuideDepth, UIDepth, UIRenderRectMask>();
     TypeRegistry::Register<UILocalization, UICustomText, UITextGroup>();
+    TypeRegistry::Register<UIItem, UIItemPool>();
+    TypeRegistry::Register<UILocalization, UICustomText, UITextGroup, TypeWriter, TextAlphaPingPang>();
+    TypeRegistry::Register<UIAdvanceText, UIAdvanceTextGraphic, TextGraphicSpriteAtlas>();
+    TypeRegistry::Register<UIInputField, LayoutMaxClamp, UIDragItem, UIEventClick, UIRedDot>();
     TypeRegistry::Register<UIGraphicEffect, UIGraphicAlphaMask, UIImage, UIImageEffect, UIEffectLoader, UISpriteLoader,
                            UIEmptyRaycast>();
     TypeRegistry::Register<UIGraphicButton, UIToggle, UIToggleGroup, UIProgressProfiled, UIProgressTiled, UISlider>();

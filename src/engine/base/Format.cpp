@@ -231,6 +231,10 @@ std::optional<int> FieldOf(const DateTime& time, char letter, size_t count) {
     }
 }
 
+std::string_view UpToBrace(std::string_view text) {
+    return {text.begin(), std::ranges::find_if(text, [](char each) { return each == '{' || each == '}'; })};
+}
+
 struct Item {
     uint32_t index;
     int alignment;
@@ -239,6 +243,10 @@ struct Item {
 
 /// From what stands between the braces.
 std::optional<Item> ParseItem(std::string_view item) {
+    // Nearly every item is one digit.
+    if (item.size() == 1 && item[0] >= '0' && item[0] <= '9') {
+        return Item{static_cast<uint32_t>(item[0] - '0'), 0, {}};
+    }
     const std::string_view format = CutAt(item, ':').value_or("");
     const std::optional<int> alignment = Text::Parse<int>(CutAt(item, ',').value_or("0"));
     const std::optional<uint32_t> index = Text::Parse<uint32_t>(item);
@@ -260,8 +268,14 @@ void AppendItem(std::string& out, const Item& item, const FormatArgument& argume
 } // namespace
 
 void detail::AppendInteger(std::string& out, IntegerValue value, std::string_view format) {
+    if (format.empty()) {
+        const auto digits =
+            value.isNegative ? fmt::format_int(static_cast<int64_t>(value.bits)) : fmt::format_int(value.bits);
+        out.append(digits.data(), digits.size());
+        return;
+    }
     const Decimal number(value.isNegative, value.isNegative ? -value.bits : value.bits);
-    const std::optional<StandardFormat> standard = ParseStandard(format.empty() ? "D" : format);
+    const std::optional<StandardFormat> standard = ParseStandard(format);
     const char letter = standard ? standard->letter : '\0';
     if (letter == 'X' || letter == 'x') {
         AppendHexadecimal(out, value, *standard);
@@ -315,12 +329,12 @@ void AppendFormatList(std::string& out, std::string_view text, std::span<const F
                       MissingArgument missing) {
     std::string_view rest = text;
     while (!rest.empty()) {
-        if (rest.starts_with("{{") || rest.starts_with("}}")) {
-            out += rest[0];
-            rest.remove_prefix(2);
-        } else if (const std::string_view plain = rest.substr(0, rest.find_first_of("{}")); !plain.empty()) {
+        if (const std::string_view plain = UpToBrace(rest); !plain.empty()) {
             out += plain;
             rest.remove_prefix(plain.size());
+        } else if (rest.size() > 1 && rest[1] == rest[0]) {
+            out += rest[0];
+            rest.remove_prefix(2);
         } else {
             const size_t close = rest.find('}');
             const auto item = close == 0 || close == rest.npos ? std::nullopt : ParseItem(rest.substr(1, close - 1));

@@ -72,7 +72,7 @@ void UIRedDot::LoadRedRender() {
         }
     };
     m_assetHandler = AssetManager::Instance().Instantiate(s_RedDotPrefabAASK, AssetType::UI, onGet,
-                                                          InstantiationMode::Immediate, transform());
+                                                          InstantiationMode::Imediate, transform());
 }
 
 void UIRedDot::UnloadRedRender() {
