@@ -9,6 +9,7 @@
 #include "core/timers/TimerManager.h"
 #include "engine/anim/Tween.h"
 #include "fx/audio/SonraAudioManager.h"
+#include "fx/effects/EffectManager.h"
 #include "platform/SDKManager.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "startup/launch/HotUpdateDll.h"
@@ -29,6 +30,7 @@ void CreateManagers() {
     UIFrameWork::Instance().Create();
     GestureManager::Instance().Create();
     MaterialPropAnimManager::Instance().Create();
+    EffectManager::Instance().Create();
     TimerManager::Instance().Create();
 }
 
@@ -39,6 +41,7 @@ void ReleaseManagers() {
     if (const Ref<ThreadTaskManager> workers = ThreadTaskManager::InstanceOrNone()) {
         workers->Release();
     }
+    EffectManager::Instance().Release();
     TimerManager::Instance().Release();
     LocalSaveDataManager::Instance().Release();
     MaterialPropAnimManager::Instance().Release();
@@ -65,6 +68,7 @@ void GameCore::OnUpdate() {
     CameraManager::Instance().Update();
     UIFrameWork::Instance().Update();
     MaterialPropAnimManager::Instance().Update();
+    EffectManager::Instance().Update();
     CallMainLoop(&IGameMainLoop::OnUpdate);
 }
 

@@ -10,6 +10,7 @@ void MeshRenderObjectBase::Release() {
     const auto self = shared_from_this();
     m_PropertySet.Clear();
     if (rootObject()) {
+        EndBindPointLife();
         OnRelease();
         Recycle();
     }

@@ -220,7 +220,7 @@ TEST_F(Effects, AFlyEffectMayEndAsItIsShownOrLoaded) {
         return handle;
     };
     arrived();
-    AssetManager::Instance().Update();
+    DeliverInstances();
     EXPECT_EQ(ends, 1);
 
     arrived().AddOnEffectEnd([&](EffectObjBase&) { std::exchange(player, nullptr)->Release(); });

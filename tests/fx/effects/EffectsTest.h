@@ -12,7 +12,7 @@
 
 namespace orrin::test {
 
-/// Has the template "Spark", and drives the managers as the game stage does, 16 frames to the second.
+/// Has the template "Spark", and drives the managers, 16 frames to the second.
 class EffectsTest : public FrameworkTest {
 protected:
     using Point = EffectPlayerPointInfo;
@@ -21,7 +21,7 @@ protected:
         Clock::SetFixedStep(1.0f / 16);
         AssetManager::Instance().Create();
         OnFrameStep(FrameStep::Tweens).Add([] {
-            AssetManager::Instance().Update();
+            DeliverInstances();
             EffectManager::Instance().Update();
         });
         AddTemplate("Spark", R"({"components": [{"$type": "ParticleSystem"}]})");
@@ -30,6 +30,12 @@ protected:
     void TearDown() override {
         EffectManager::Instance().Release();
         FrameworkTest::TearDown();
+    }
+
+    /// One pass queues a request, and the next serves it.
+    static void DeliverInstances() {
+        AssetManager::Instance().Update();
+        AssetManager::Instance().Update();
     }
 
     /// An instance is held throughout, so the template stays loaded and any other instance takes one frame.

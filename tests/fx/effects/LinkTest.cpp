@@ -74,15 +74,18 @@ TEST_F(LinkPictures, AFountainALinkAndALightningAreDrawn) {
     camera->backgroundColor = k_Black;
 
     const auto soft = [](const std::string& shader) {
-        return R"("sharedMaterial": {"$type": "Material", "shader": ")" + shader + R"(", "properties": {"_Softness": 1}})";
+        return R"("sharedMaterial": {"$type": "Material", "shader": ")" + shader +
+               R"(", "properties": {"_Softness": 1}})";
     };
     AddTemplate("Fountain", R"({"components": [{"$type": "ParticleSystem", )" + soft("Particles/Additive") + R"(,
         "rate": 80, "startSpeed": {"min": 4, "max": 7}, "sizeOverLife": {"keys": [[0, 0.5, 1, 1], [1, 1.5, 1, 1]]},
         "colorOverLife": [{"time": 0, "color": "#FFC040"}, {"time": 1, "color": "#FF000000"}]}]})");
     AddTemplate("Link", R"({"children": [{"name": "Beam", "components": [
         {"$type": "EffectParticleLinkShapeModify", "particleRoot": "Beam"},
-        {"$type": "LineRenderer", "width": 0.3, "startColor": "#00FF00", )" + soft("Lines/AlphaBlended") + R"(}],
-        "children": [{"components": [{"$type": "ParticleSystem", )" + soft("Particles/AlphaBlended") + R"(,
+        {"$type": "LineRenderer", "width": 0.3, "startColor": "#00FF00", )" +
+                            soft("Lines/AlphaBlended") + R"(}],
+        "children": [{"components": [{"$type": "ParticleSystem", )" +
+                            soft("Particles/AlphaBlended") + R"(,
             "startColor": "#00FF00", "startSpeed": {"min": 0, "max": 0.2},
             "bursts": [{"minCount": 1, "maxCount": 1}]}]}]}]})");
     AddTemplate("Bolt", R"({"components": [{"$type": "LineRenderer", "width": 0.5, )" + soft("Lines/Additive") + R"(,

@@ -44,8 +44,12 @@ TEST_F(Particles, EmitByRateAndBurstUpToTheMaximum) {
         int32_t max;
         size_t expected;
     };
-    for (const Case& c : {Case{3, 0, false, 1, 99, 3}, {3, 0, true, 1, 99, 6}, {-3, 8, true, 1, 99, 12},
-                          {0, 8, false, 1, 99, 8}, {0, 8, true, 2, 99, 24}, {3, 8, true, 0, 99, 0},
+    for (const Case& c : {Case{3, 0, false, 1, 99, 3},
+                          {3, 0, true, 1, 99, 6},
+                          {-3, 8, true, 1, 99, 12},
+                          {0, 8, false, 1, 99, 8},
+                          {0, 8, true, 2, 99, 24},
+                          {3, 8, true, 0, 99, 0},
                           {3, 8, true, 1, 5, 5}}) {
         const Ref<ParticleSystem> system = MakeBurst(c.burst);
         system->lifetime = {9, 9};
