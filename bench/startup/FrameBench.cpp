@@ -13,7 +13,7 @@ namespace orrin::bench {
 namespace {
 
 class IdleLoop final : public IGameMainLoop {
-    void OnEnter() override { Scene::Find("UILoadingForm")->SetActive(false); }
+    void OnEnter() override {}
     void OnExit() override {}
     void OnUpdate() override {}
     void OnLateUpdate() override {}

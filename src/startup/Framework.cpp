@@ -14,7 +14,9 @@
 #include "startup/GameCore.h"
 #include "startup/hotfix/HotfixCore.h"
 #include "startup/launch/GameLaunchCore.h"
+#include "startup/screens/LoadingController.h"
 #include "ui/UITypes.h"
+#include "ui/forms/UIFrameWork.h"
 #include "world/WorldTypes.h"
 
 namespace orrin {
@@ -60,6 +62,7 @@ void InstallFramework() {
     RegisterFrameworkTypes();
     TrustPackagedRoots();
     RenderPipeline::SetAsset(MakeDefaultPipeline());
+    UIFrameWork::Instance().SetLoadingScreenSource([] { return LoadingController::Instance().gameObject(); });
     Core::SetStageFactory(MakeStage);
 }
 

@@ -1,10 +1,10 @@
 #include "StartupFixture.h"
 #include "core/app/Core.h"
 #include "core/io/FileUtils.h"
-#include "engine/assets/ModuleSignature.h"
-#include "engine/io/Zip.h"
 #include "core/util/Util.h"
+#include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/pipeline/Camera.h"
+#include "engine/io/Zip.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"
@@ -240,8 +240,8 @@ TEST_F(Startup, BarCallsBackOnceAndFallsSilently) {
     Core::SetStageFactory({});
     LoadStartScene();
     int calls = 0;
-    const std::tuple<float, std::string, int> steps[] = {
-        {0.1f, "10%", 0}, {0.3f, "31%", 0}, {0.2f, "31%", 0}, {1, "100%", 1}, {2, "100%", 2}, {-1, "100%", 2}};
+    const std::tuple<float, std::string, int> steps[] = {{0.1f, "10%", 0}, {0.3f, "31%", 0}, {0.2f, "31%", 0},
+                                                         {1, "100%", 1},   {2, "100%", 2},   {-1, "100%", 2}};
     for (const auto& [value, label, expectedCalls] : steps) {
         EnterGameLoadingProgerss::Instance().SetProgress(value, [&] { ++calls; });
         RunSeconds(0.5f);
@@ -271,6 +271,7 @@ TEST_F(StartupPicture, LoadingBar) {
     Core::SetStageFactory({});
     LoadStartScene();
     SDKManager::Instance().Init();
+    EnterGameLoadingProgerss::Instance().SetEnable(true);
     EnterGameLoadingProgerss::Instance().SetTip(PreGameText("Downloading"));
     EnterGameLoadingProgerss::Instance().SetProgress(0.5f);
     RunFrames(24);

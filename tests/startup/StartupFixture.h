@@ -4,7 +4,6 @@
 #include "content/Module.h"
 #include "core/events/EventManager.h"
 #include "core/loop/CoroutineTool.h"
-#include "engine/assets/BuiltInResources.h"
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +14,7 @@
 #include "startup/hotfix/HotfixManager.h"
 #include "support/EngineTest.h"
 #include "support/GameData.h"
+#include "support/StartScene.h"
 
 namespace orrin::test {
 
@@ -110,13 +110,10 @@ protected:
         content::BuildUpdate(options);
     }
 
-    static void LoadStartScene() {
-        const std::string path = Paths::Join(Application::folders().packaged, "StartScene.json");
-        Scene::Load(JsonDocument(Files::ReadText(path), path).root(), BuiltInResources::Find);
-    }
-
     static bool IsShown(std::string_view path) { return Scene::Find(path)->activeInHierarchy(); }
-    static std::string TextOf(std::string_view path) { return Scene::Find(path)->GetComponent<TextGraphic>()->TextGraphic::text(); }
+    static std::string TextOf(std::string_view path) {
+        return Scene::Find(path)->GetComponent<TextGraphic>()->TextGraphic::text();
+    }
 
     content::BuildOptions options{.sourceFolder = Scratch("source"),
                                   .packageFolder = Application::folders().packaged,

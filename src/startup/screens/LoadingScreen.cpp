@@ -19,37 +19,37 @@ constexpr float k_FullPercent = 100;
 } // namespace
 
 void LoadingScreen::Bind() {
-    gameObject = PreGameForm("UILoadingForm");
+    m_Form = PreGameForm("UILoadingForm");
     EnableProgressBar(true);
     for (const Widget label : {Percent, Tip, GameTip}) {
-        gameObject.SetText(label, "");
+        m_Form.SetText(label, "");
     }
     SetBar(0);
-    gameObject.SetAction(ServiceButton, OnClickService);
-    gameObject.SetText(ServiceText, PreGameText("ContactService"));
-    gameObject.SetAction(AccountButton, OnClickAccount);
-    gameObject.SetText(AccountText, PreGameText("SwitchAccount"));
+    m_Form.SetAction(ServiceButton, OnClickService);
+    m_Form.SetText(ServiceText, PreGameText("ContactService"));
+    m_Form.SetAction(AccountButton, OnClickAccount);
+    m_Form.SetText(AccountText, PreGameText("SwitchAccount"));
 }
 
 void LoadingScreen::ShowButtons(bool shown) {
-    gameObject.SetShown(ServiceButton, shown);
-    gameObject.SetShown(AccountButton, shown);
+    m_Form.SetShown(ServiceButton, shown);
+    m_Form.SetShown(AccountButton, shown);
 }
 
 void LoadingScreen::SetEnable(bool enabled) {
-    gameObject.SetShown(enabled);
+    m_Form.SetShown(enabled);
 }
 
 void LoadingScreen::EnableProgressBar(bool enabled) {
-    gameObject.SetShown(Bar, enabled);
+    m_Form.SetShown(Bar, enabled);
 }
 
 void LoadingScreen::SetTip(const std::string& text) {
-    gameObject.SetText(Tip, text);
+    m_Form.SetText(Tip, text);
 }
 
 void LoadingScreen::SetBar(float value) {
-    if (const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar)) {
+    if (const Ref<UIProgressTiled> bar = m_Form.Get<UIProgressTiled>(Bar)) {
         bar->SetValue(value);
     }
 }
@@ -60,7 +60,7 @@ void LoadingScreen::SetProgress(float value, std::function<void()> callback) {
     }
     Stop();
     value = Clamp01(value);
-    const Ref<UIProgressTiled> bar = gameObject.Get<UIProgressTiled>(Bar);
+    const Ref<UIProgressTiled> bar = m_Form.Get<UIProgressTiled>(Bar);
     const float target = bar ? bar->value() : 0;
     if (JumpsTo(value, target)) {
         SetBar(value);
@@ -68,7 +68,7 @@ void LoadingScreen::SetProgress(float value, std::function<void()> callback) {
     }
     auto step = [this, callback = std::move(callback)](float shown) mutable {
         SetBar(shown);
-        gameObject.SetText(Percent, Format("{0}%", CeilToInt(shown * k_FullPercent)));
+        m_Form.SetText(Percent, Format("{0}%", CeilToInt(shown * k_FullPercent)));
         if (shown >= 1 && callback) {
             std::exchange(callback, nullptr)();
         }
@@ -89,7 +89,7 @@ void LoadingScreen::LoadVersion() {
         OnUserKnown();
         line.insert(0, "ID " + userId);
     }
-    gameObject.SetText(Version, line);
+    m_Form.SetText(Version, line);
 }
 
 void LoadingScreen::OnClickService() {

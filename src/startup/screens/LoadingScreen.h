@@ -11,6 +11,8 @@ namespace orrin {
 /// What the two controllers of the start scene's "UILoadingForm" share. A widget that is missing is passed over.
 class LoadingScreen {
 public:
+    Ref<SceneObject> gameObject() const { return m_Form.object(); }
+
     void SetEnable(bool enabled);
     void EnableProgressBar(bool enabled);
     void SetTip(const std::string& text);
@@ -41,7 +43,7 @@ private:
 
     void SetBar(float value);
 
-    PreGameForm gameObject;
+    PreGameForm m_Form;
     Tween tweener;
 };
 

@@ -17,6 +17,8 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(m_Object); }
 
+    Ref<SceneObject> object() const { return m_Object; }
+
     template <class T>
     Ref<T> Get(int widget) const {
         return m_Widgets ? m_Widgets->GetComponent<T>(widget) : nullptr;
