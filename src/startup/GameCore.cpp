@@ -13,6 +13,7 @@
 #include "platform/SDKManager.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "startup/launch/HotUpdateDll.h"
+#include "ui/badges/RedDotManager.h"
 #include "ui/forms/UIFrameWork.h"
 #include "world/camera/CameraManager.h"
 #include "world/gestures/GestureManager.h"
@@ -32,6 +33,7 @@ void CreateManagers() {
     MaterialPropAnimManager::Instance().Create();
     EffectManager::Instance().Create();
     TimerManager::Instance().Create();
+    RedDotManager::Instance().Create();
 }
 
 void ReleaseManagers() {
@@ -43,6 +45,7 @@ void ReleaseManagers() {
     }
     EffectManager::Instance().Release();
     TimerManager::Instance().Release();
+    RedDotManager::Instance().Release();
     LocalSaveDataManager::Instance().Release();
     MaterialPropAnimManager::Instance().Release();
     SonraAudioManager::Instance().Release();
@@ -69,6 +72,7 @@ void GameCore::OnUpdate() {
     UIFrameWork::Instance().Update();
     MaterialPropAnimManager::Instance().Update();
     EffectManager::Instance().Update();
+    RedDotManager::Instance().Update();
     CallMainLoop(&IGameMainLoop::OnUpdate);
 }
 
