@@ -26,9 +26,11 @@ void DrawMoving(benchmark::State& state, bool isBatched) {
         const AssetRef<Material> material = MakeAsset<Material>(Shader::Find("World/Lit"));
         for (int i = 0; i < k_ObjectsPerAsset; ++i) {
             const Ref<SceneObject> object = SceneObject::Create("Prop", root->transform());
-            object->AddComponent<CustomMeshRenderer>()->SetRenderInfo(Mesh::Quad(), material, Mesh::Quad()->bounds(), isBatched);
+            object->AddComponent<CustomMeshRenderer>()->SetRenderInfo(Mesh::Quad(), material, Mesh::Quad()->bounds(),
+                                                                      isBatched);
             movers.push_back(object->transform());
-            movers.back()->SetPosition({random.NextFloat(-50, 50), random.NextFloat(-50, 50), random.NextFloat(100, 200)});
+            movers.back()->SetPosition(
+                {random.NextFloat(-50, 50), random.NextFloat(-50, 50), random.NextFloat(100, 200)});
         }
     }
     RecordingDevice::Counts& counts = RecordingDevice::Current().counts;

@@ -6,6 +6,8 @@
 //     _RimLightColor      added along the silhouette, times its alpha
 //     _ShadowStrength     of the shadow that it projects on the plane at the height _ShadowPlane; 0 for none
 //     _OutlineScale       times the outline feature's width; 0 for none
+//     _FlatShading        1 lights each triangle by its own plane. An outline tears where the normals of a corner differ,
+//                         so a faceted model wants smooth normals and this, in place of split normals
 //     _ReceivesShadows    1 for what lies on the ground, like a road
 //     _Cutoff             texels with less alpha are holes
 //
@@ -24,6 +26,7 @@
 #pragma property float _ShadowStrength 1
 #pragma property float _ShadowPlane 0
 #pragma property float _OutlineScale 1
+#pragma property float _FlatShading 0
 #pragma property float _ReceivesShadows 0
 #pragma property texture _LightMap white
 #pragma property float _LightMapOn 0
@@ -141,15 +144,16 @@ uniform sampler2D _LightMap;
 uniform vec4 _LightMap_ST;
 uniform float _LightMapOn;
 uniform float _UserLightMap;
+uniform float _FlatShading;
 uniform float _ReceivesShadows;
 
 // Faces that look at the camera get a share too, or a model of few faces would hardly show it.
 const float k_LeastRim = 0.2;
 
 void main() {
+    vec3 normal = UnitNormal(_FlatShading > 0.0 ? cross(dFdy(v_Position), dFdx(v_Position)) : v_Normal);
     vec3 albedo = SampleOrDiscard() * v_Color;
     Dissolve();
-    vec3 normal = UnitNormal(v_Normal);
     vec3 light = SkyLight(normal, v_LightmapUV);
 #ifdef _USERLIGHTMAP
     light = mix(light, BakedLight(_LightMap, _LightMap_ST, v_LightmapUV), _LightMapOn * _UserLightMap);

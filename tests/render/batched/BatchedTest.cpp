@@ -127,7 +127,7 @@ TEST_F(BatchedTest, RawBuffersHoldOneLargeWindowEach) {
 
 TEST_F(BatchedTest, CullsByFrustumLayerAndState) {
     Init();
-    const Ref<CustomMeshRenderer> prop = MakeProp(material, {40, 0, 0});
+    const Ref<CustomMeshRenderer> prop = MakeProp(material, {0, 40, 0});
     MakeProp(WorldMaterial(), {0, 99, 0});
     EXPECT_EQ(CountFrame().instances, 0);
     prop->transform()->SetLocalScale({-20, 1, 1});

@@ -16,6 +16,7 @@ using namespace StaticShaderID;
 inline AssetRef<Material> WorldMaterial(Color color = k_White, std::string_view shader = "World/Lit") {
     const AssetRef<Material> material = MakeAsset<Material>(Shader::Find(shader));
     material->SetColor("_BaseColor", color);
+    material->SetFloat("_FlatShading", 1);
     return material;
 }
 

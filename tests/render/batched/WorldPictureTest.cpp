@@ -1,5 +1,4 @@
-#include <numeric>
-
+#include "engine/base/Application.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/gfx/resources/ShaderVariant.h"
@@ -12,20 +11,18 @@
 namespace orrin::test {
 namespace {
 
-/// A flat-shaded post of height 1 that stands on the origin.
-AssetRef<Mesh> MakePost(int sides, float topRadius) {
+/// A post of height 1 that stands on the origin, with shared vertices.
+AssetRef<Mesh> MakePost(uint32_t sides, float topRadius) {
     std::vector<float3> points;
-    const auto corner = [&](int i, float radius, float y) {
-        return FromEuler({0, 360.0f * (i + 0.5f) / sides, 0}) * float3(0, y, radius);
-    };
-    for (int i = 0; i < sides; ++i) {
-        const float3 top = corner(i, topRadius, 1);
-        const float3 nextTop = corner(i + 1, topRadius, 1);
-        const float3 foot = corner(i, 0.5f, 0);
-        points.insert(points.end(), {foot, corner(i + 1, 0.5f, 0), nextTop, foot, nextTop, top, top, nextTop, k_Up});
+    std::vector<uint32_t> indices;
+    for (uint32_t i = 0; i < sides; ++i) {
+        const quaternion turn = FromEuler({0, 360 * (i + 0.5f) / sides, 0});
+        points.insert(points.end(), {turn * float3(0, 0, 0.5f), turn * float3(0, 1, topRadius)});
+        const uint32_t foot = 2 * i;
+        const uint32_t next = 2 * ((i + 1) % sides);
+        indices.insert(indices.end(), {foot, next, next + 1, foot, next + 1, foot + 1, foot + 1, next + 1, 2 * sides});
     }
-    std::vector<uint32_t> indices(points.size());
-    std::iota(indices.begin(), indices.end(), 0);
+    points.push_back(k_Up);
     const AssetRef<Mesh> mesh = MakeAsset<Mesh>();
     mesh->SetPositions(points);
     mesh->SetTriangles(indices);
@@ -48,7 +45,9 @@ protected:
         sun->intensity = 0.8f;
         RenderSettings::current().ambientSkyColor = {0.55f, 0.6f, 0.7f};
         RenderSettings::current().ambientEquatorColor = {0.5f, 0.5f, 0.55f};
-        MakeSquare(WorldMaterial({0.5f, 0.7f, 0.35f}, "World/Terrain"), {}, 60)->transform()->SetEulerAngles({90, 0, 0});
+        MakeSquare(WorldMaterial({0.5f, 0.7f, 0.35f}, "World/Terrain"), {}, 60)
+            ->transform()
+            ->SetEulerAngles({90, 0, 0});
     }
 
     Color32 ColorAt(float3 point) {

@@ -1,4 +1,5 @@
 #include "core/util/LayerUtil.h"
+#include "engine/base/Application.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/gfx/pipeline/Stage.h"
@@ -38,7 +39,8 @@ Ref<Requester> Request(BlurQuality quality, CaptureCameraType target = CaptureCa
     const Ref<Requester> requester = Place<Requester>();
     requester->quality = quality;
     requester->target = target;
-    GetOrCreateFeatureSetting<CaptureScreenSetting>(RenderFeatureType::CaptureScreenRender)->AddCaptureObject(requester);
+    GetOrCreateFeatureSetting<CaptureScreenSetting>(RenderFeatureType::CaptureScreenRender)
+        ->AddCaptureObject(requester);
     return requester;
 }
 
@@ -55,7 +57,9 @@ protected:
         device.log.clear();
         RunFrames();
         std::vector<std::string> programs;
-        std::ranges::transform(device.log, std::back_inserter(programs), &RecordingDevice::LoggedDraw::program);
+        for (const RecordingDevice::LoggedDraw& draw : device.log) {
+            programs.push_back(draw.program.substr(0, draw.program.find(" [")));
+        }
         return programs;
     }
 
@@ -63,7 +67,9 @@ protected:
         return MakeSquare(MakeAsset<Material>(Shader::Find(shader)));
     }
 
-    static auto& Outline() { return *GetOrCreateFeatureSetting<OutlineRenderFeatureSetting>(RenderFeatureType::Outline); }
+    static auto& Outline() {
+        return *GetOrCreateFeatureSetting<OutlineRenderFeatureSetting>(RenderFeatureType::Outline);
+    }
     static auto& Terrain() {
         return *GetOrCreateFeatureSetting<TerrainShadowPreRenderSetting>(RenderFeatureType::TerrainAndShadowPreRender);
     }
@@ -123,7 +129,8 @@ TEST_F(FeaturesTest, TheTerrainTextureIgnoresTheCamerasRenderScale) {
 }
 
 TEST_F(FeaturesTest, ACustomFunctionRunsAtEachOfItsEventsUntilItIsRemoved) {
-    auto& setting = *GetOrCreateFeatureSetting<CustomFunctionRenderFeatureSetting>(RenderFeatureType::CustomFunctionRender);
+    auto& setting =
+        *GetOrCreateFeatureSetting<CustomFunctionRenderFeatureSetting>(RenderFeatureType::CustomFunctionRender);
     std::vector<int> events;
     setting.SetRenderFunction("HUDRender", [](auto&, int, auto&) { FAIL(); });
     setting.SetRenderFunction("HUDRender", [&](auto&, int event, auto&) {
