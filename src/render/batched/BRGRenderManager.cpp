@@ -21,6 +21,15 @@ std::span<const Plane> PlanesOf(const BatchCullingContext& context) {
                              : context.cullingPlanes;
 }
 
+/// In a pass of its own, because between writes to the snapshot, whose memory the workers had last, it keeps stalling.
+void ComputeWorldPoses(std::span<const Ref<Transform>> transforms) {
+    for (const Ref<Transform> transform : transforms) {
+        if (transform) {
+            transform->localToWorldMatrix();
+        }
+    }
+}
+
 } // namespace
 
 void BRGRenderManager::Describe(TypeBuilder<BRGRenderManager>& type) {
@@ -109,6 +118,7 @@ void BRGRenderManager::OnLateFrame() {
 
 void BRGRenderManager::BeginProperticesUpdate() {
     CollectCommands();
+    ComputeWorldPoses(m_TotalObjectTransform);
     for (const auto& [id, info] : m_TotalObjects) {
         if (const Transform* transform = info.enabled ? m_TotalObjectTransform[id.Index].get() : nullptr) {
             GroupEntry& entry = m_TotalGroup[info.GroupId];

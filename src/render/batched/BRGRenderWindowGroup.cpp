@@ -97,22 +97,39 @@ BRGRenderWindow& BRGRenderWindowGroup::WindowOf(int32_t slot) {
     return m_WindowList[index];
 }
 
+bool BRGRenderWindowGroup::GetCustomPropertyOffset(const BRGRenderObjectInfo& objInfo, int32_t& offset) const {
+    const bool hasBlock = !m_CustomProperticesBuffer.empty() && m_TotalObjects.Contains(objInfo.IdInGroup);
+    offset = hasBlock ? objInfo.CustomProperticesOffset : 0;
+    return hasBlock;
+}
+
 std::byte* BRGRenderWindowGroup::EditBlock(const BRGRenderObjectInfo& objInfo) {
-    if (m_CustomProperticesBuffer.empty() || !m_TotalObjects.Contains(objInfo.IdInGroup)) {
+    int32_t offset = 0;
+    if (!GetCustomPropertyOffset(objInfo, offset)) {
         return nullptr;
     }
     SlotChange& change = m_SlotChanges[objInfo.IdInGroup.Index];
     change = std::max(change, SlotChange::Values);
-    return &m_CustomProperticesBuffer[objInfo.CustomProperticesOffset];
+    return &m_CustomProperticesBuffer[offset];
+}
+
+bool BRGRenderWindowGroup::GetObjectPropertyBuffer(const BRGRenderObjectInfo& objInfo, PropertyId nameId,
+                                                   BRGRenderPropertyType type, std::byte*& pBuffer, int32_t& index) {
+    const std::vector<BRGRenderProperty>& properties = Desciptor.CustomProperticesDesc;
+    const auto found = std::ranges::find_if(properties, [&](const BRGRenderProperty& property) {
+        return property.NameID == nameId && property.ValueType == type;
+    });
+    std::byte* const block = found == properties.end() ? nullptr : EditBlock(objInfo);
+    pBuffer = block ? block + found->bufferOffset : nullptr;
+    index = block ? static_cast<int32_t>(found - properties.begin()) : 0;
+    return block != nullptr;
 }
 
 void BRGRenderWindowGroup::SetValue(const BRGRenderObjectInfo& objInfo, PropertyId nameId, BRGRenderPropertyType type,
                                     const void* value) {
-    const auto found = std::ranges::find_if(Desciptor.CustomProperticesDesc, [&](const BRGRenderProperty& property) {
-        return property.NameID == nameId && property.ValueType == type;
-    });
-    if (std::byte* block = found == Desciptor.CustomProperticesDesc.end() ? nullptr : EditBlock(objInfo)) {
-        Store(block, *found, value);
+    std::byte* place = nullptr;
+    if (int32_t index = 0; GetObjectPropertyBuffer(objInfo, nameId, type, place, index)) {
+        std::memcpy(place, value, BRGRenderProperty::GetBufferLen(type));
     }
 }
 
@@ -181,9 +198,7 @@ void BRGRenderWindowGroup::CollectObject(BRGRenderWindowGroupInfo& groupInfo, co
     state.hasNewPose = change == SlotChange::NewObject || pose.worldVersion != transform.worldVersion();
     state.hasNewValues = change != SlotChange::None && !m_CustomProperticesBuffer.empty();
     if (state.hasNewPose) {
-        const float3 scale = transform.lossyScale();
-        pose = {transform.localToWorldMatrix(), objInfo.localBounds, std::max({scale.x, scale.y, scale.z}),
-                transform.worldVersion()};
+        pose = {transform.localToWorldMatrix(), transform.rotation(), objInfo.localBounds, transform.worldVersion()};
     }
     if (state.hasNewValues) {
         std::copy_n(&m_CustomProperticesBuffer[objInfo.CustomProperticesOffset], Desciptor.CustomProperticesSizePerObj,

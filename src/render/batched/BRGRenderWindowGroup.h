@@ -27,6 +27,12 @@ public:
                    BRGRenderObjectInfo& objectInfo);
     void RemoveObject(const BRGRenderObjectInfo& objectInfo);
 
+    /// The place of the object's value, to be written before the next late update, and the property's index.
+    bool GetObjectPropertyBuffer(const BRGRenderObjectInfo& objInfo, PropertyId nameId, BRGRenderPropertyType type,
+                                 std::byte*& pBuffer, int32_t& index);
+    /// False, with 0, for an object without custom values.
+    bool GetCustomPropertyOffset(const BRGRenderObjectInfo& objInfo, int32_t& offset) const;
+
     void SetFloat(const BRGRenderObjectInfo& objInfo, PropertyId nameId, float value);
     void SetVector(const BRGRenderObjectInfo& objInfo, PropertyId nameId, float4 value);
     void SetPackedMatrix(const BRGRenderObjectInfo& objInfo, PropertyId nameId, const float4x4& value);

@@ -20,6 +20,12 @@ bool WriteMatrix(std::byte* array, size_t index, const float4x4& matrix) {
     return WriteElement(array, index, &packed, sizeof(packed));
 }
 
+/// Along the object's own axes, and by signed value: a mirrored axis does not count.
+float LargestScale(const BRGRenderWindowGroupInfo::SlotPose& pose) {
+    const auto along = [&](int axis) { return (Inverse(pose.rotation) * float3(pose.localToWorld[axis]))[axis]; };
+    return std::max({along(0), along(1), along(2)});
+}
+
 bool IsOutside(const BoundsSphere& sphere, std::span<const Plane> planes) {
     return std::ranges::any_of(planes,
                                [&](const Plane& plane) { return plane.IsSphereOutside(sphere.center, sphere.radius); });
@@ -45,7 +51,7 @@ void BRGRenderWindowGroupInfo::UpdateWindow(int32_t windowIndex) {
 bool BRGRenderWindowGroupInfo::WritePose(std::byte* window, size_t index, size_t slot) {
     const SlotPose& pose = poses[slot];
     states[slot].cullSphere = {TransformPoint(pose.localToWorld, pose.localBounds.center),
-                               pose.largestScale * Length(pose.localBounds.extents)};
+                               LargestScale(pose) * Length(pose.localBounds.extents)};
     const bool hasMoved = WriteMatrix(window, index, pose.localToWorld);
     return WriteMatrix(window + descriptor->WorldToObjectStart(), index, Inverse(pose.localToWorld)) || hasMoved;
 }

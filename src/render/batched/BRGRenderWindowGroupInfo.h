@@ -33,9 +33,8 @@ struct BRGRenderWindowInfo {
 struct BRGRenderWindowGroupInfo {
     struct SlotPose {
         float4x4 localToWorld{};
+        quaternion rotation;
         Bounds localBounds;
-        /// With its sign.
-        float largestScale = 0;
         uint32_t worldVersion = 0;
     };
 

@@ -65,7 +65,7 @@ protected:
     AssetRef<Mesh> box = MakePost(4, 0.5f);
 };
 
-TEST_F(WorldPictureTest, EveryShaderOfTheFrameworkCompiles) {
+TEST_F(WorldPictureTest, EveryBuiltInShaderCompiles) {
     for (const BuiltInShaders::File& file : BuiltInShaders::files()) {
         if (!file.name.ends_with(".shader")) {
             continue;

@@ -224,20 +224,5 @@ TEST_F(DrawingTest, CompileErrorNamesShaderVariantAndLineOnce) {
     EXPECT_THAT(Middle(), IsColor(k_Black));
 }
 
-TEST_F(DrawingTest, EveryBuiltInShaderCompiles) {
-    for (const BuiltInShaders::File& file : BuiltInShaders::files()) {
-        if (file.name.ends_with(".shader")) {
-            const ShaderFile decoded = DecodeShader(file.text, file.name);
-            const AssetRef<Shader> shader = Shader::Find(decoded.name);
-            for (int pass = 0; pass < shader->passCount(); ++pass) {
-                shader->GetVariant(pass, 0);
-                for (const PropertyId keyword : decoded.keywords) {
-                    shader->GetVariant(pass, shader->MaskOf({&keyword, 1}));
-                }
-            }
-        }
-    }
-}
-
 } // namespace
 } // namespace orrin::test
