@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+/// The sample's pictures, meshes and sounds are made by code. Each of these writes its files below the assets' folder.
+namespace orrin::sample::art {
+
+void DrawInterface(const std::string& assets);
+void ComposeSounds(const std::string& assets);
+
+} // namespace orrin::sample::art

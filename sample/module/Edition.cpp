@@ -1,0 +1,5 @@
+#include "Edition.h"
+
+int orrin::sample::Edition() {
+    return SAMPLE_EDITION;
+}

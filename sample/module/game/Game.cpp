@@ -1,0 +1,38 @@
+#include "game/Game.h"
+
+#include "core/events/EventManager.h"
+#include "forms/UIMenuForm.h"
+#include "fx/audio/SonraAudioManager.h"
+#include "startup/download/HotfixDownloadManager.h"
+#include "startup/screens/LoadingController.h"
+#include "ui/forms/UIFrameWork.h"
+
+namespace orrin::sample {
+
+void Game::OnEnter() {
+    EventManager::Instance().Subscribe(this, StaticEventID::OnKeyBack);
+    m_Link->Open();
+    UIMenuForm::Instance().Open(m_Link);
+    LoadingController::Instance().SetEnable(false);
+    SonraAudioManager::Instance().PlayAudio("Theme");
+}
+
+void Game::OnLateUpdate() {
+    HotfixDownloadManager::Instance().LateUpdate();
+}
+
+void Game::OnExit() {
+    // A place lets go of what it has while the managers are still there.
+    UIFrameWork::Instance().BackToMain();
+    m_Link->Close();
+}
+
+bool Game::OnEvent(uint32_t, EventContextBase*) {
+    const UIStack::Forms& forms = UIFrameWork::Instance().GetFullStack();
+    if (FormBase* top = forms.empty() ? nullptr : forms.back(); top && !top->isMainUI() && !top->OnBackKey()) {
+        top->Close();
+    }
+    return true;
+}
+
+} // namespace orrin::sample

@@ -1,0 +1,25 @@
+#include "game/PreLoading.h"
+
+#include "core/assets/CustomDatas.h"
+#include "core/io/FileUtils.h"
+#include "engine/assets/Assets.h"
+
+namespace orrin::sample {
+
+void PreLoading::Enter() {
+    CustomDatas::Instance().Create();
+    CustomDatas::Instance().Init({
+        // Records and texts, and the settings that the managers look for.
+        "Tables/Menu",
+    });
+
+    m_BankMap = Assets::Load<TextAsset>("Sonra/SoundbanksInfo");
+    m_BankMap.OnCompleted(
+        [](const LoadHandle<TextAsset>& map) { FileUtils::SaveTextLocal("SoundbanksInfo.xml", map.result()->text()); });
+}
+
+bool PreLoading::IsDone() const {
+    return CustomDatas::Instance().LoadDone() && m_BankMap.isDone();
+}
+
+} // namespace orrin::sample

@@ -1,0 +1,72 @@
+#include "server/Backend.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "content/Build.h"
+#include "core/app/AppSettings.h"
+#include "engine/base/Files.h"
+#include "engine/scene/types/JsonMapper.h"
+#include "startup/Framework.h"
+
+namespace orrin::sample {
+namespace {
+
+constexpr const char* k_NoticePath = "/orig-vey/message/QD/notice.json";
+constexpr const char* k_CertificateFile = "SampleServer.pem";
+
+} // namespace
+
+Backend::Backend(std::string folder) : m_Folder(std::move(folder)) {
+    Files::CreateFolder(m_Folder);
+    for (const char* part : {"source", "package", "server"}) {
+        Files::Delete(Paths::Join(m_Folder, part));
+        std::filesystem::copy(Paths::Join(SAMPLE_BUILD, part), Paths::Join(m_Folder, part),
+                              std::filesystem::copy_options::recursive);
+    }
+    WriteSettings();
+    web.ServeFolder(k_ContentPath, Paths::Join(m_Folder, "server"));
+
+    notice.serverInfo = {.serverList = {fmt::format("127.0.0.1:{}", m_GameServer.port())},
+                         .hotfixUrl = web.Url(k_ContentPath)};
+    notice.version = notice.hotUpdateVersion = "1.0.0";
+    notice.storeUrl = "https://store.invalid/orrin-sample";
+    notice.lanEN = {.maintenanceTitle = "Maintenance",
+                    .maintenanceContent = "We are making the servers better.",
+                    .forceUpdate = "A new version is in the store."};
+    Announce();
+}
+
+std::string Backend::packageFolder() const {
+    return Paths::Join(m_Folder, "package");
+}
+
+std::string Backend::sourceFolder() const {
+    return Paths::Join(m_Folder, "source");
+}
+
+void Backend::Announce() {
+    web.Serve(k_NoticePath, ToJson(NoticeInfo{.test = notice}));
+}
+
+void Backend::Publish(const std::string& version) {
+    RegisterFrameworkTypes();
+    content::BuildUpdate({.sourceFolder = sourceFolder(),
+                          .packageFolder = packageFolder(),
+                          .serverFolder = Paths::Join(m_Folder, "server"),
+                          .version = version,
+                          .moduleFile = SAMPLE_SECOND_EDITION,
+                          .privateKeyFile = Paths::Join(SAMPLE_BUILD, "sample.key")});
+    notice.hotUpdateVersion = version;
+    Announce();
+}
+
+void Backend::WriteSettings() const {
+    const AppSettings settings{
+        .contentHost = fmt::format("127.0.0.1:{}", web.port()), .caFile = k_CertificateFile, .gameId = "sample"};
+    Files::WriteText(Paths::Join(packageFolder(), k_CertificateFile), web.certificate());
+    Files::WriteText(Paths::Join(packageFolder(), AppSettings::k_FileName), ToJson(settings));
+}
+
+} // namespace orrin::sample

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "loopback/HttpServer.h"
+#include "platform/notice/NoticeInfo.h"
+#include "server/GameServer.h"
+
+namespace orrin::sample {
+
+/// What a studio would run for the sample, on this machine: the content server with the notice, and the game server. It
+/// works on its own copy of the built sample, whose package it points at itself.
+class Backend : NonCopyable {
+public:
+    static constexpr const char* k_ContentPath = "/content";
+
+    /// Replaces the copy in `folder`.
+    explicit Backend(std::string folder);
+
+    /// For the player.
+    std::string packageFolder() const;
+
+    /// Serves `notice` as it is now.
+    void Announce();
+    /// Publishes and announces a newer version: the module's second edition, and any files written to `sourceFolder`.
+    void Publish(const std::string& version);
+    std::string sourceFolder() const;
+
+    loopback::HttpServer web{{.tls = true}};
+    Platform notice;
+
+private:
+    void WriteSettings() const;
+
+    std::string m_Folder;
+    GameServer m_GameServer;
+};
+
+} // namespace orrin::sample
