@@ -13,7 +13,6 @@
 namespace orrin::sample {
 namespace {
 
-constexpr const char* k_NoticePath = "/orig-vey/message/QD/notice.json";
 constexpr const char* k_CertificateFile = "SampleServer.pem";
 
 } // namespace

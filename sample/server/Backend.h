@@ -11,6 +11,7 @@ namespace orrin::sample {
 class Backend : NonCopyable {
 public:
     static constexpr const char* k_ContentPath = "/content";
+    static constexpr const char* k_NoticePath = "/orig-vey/message/QD/notice.json";
 
     /// Replaces the copy in `folder`.
     explicit Backend(std::string folder);

@@ -21,12 +21,18 @@ Ref<UICustomText> LabelOf(Ref<UIGraphicButton> button) {
     return button->GetComponentBelow<UICustomText>();
 }
 
+void DownloadPack() {
+    if (DLCManager::Instance().GetStatusByDLCName(k_Pack) == DLCManager::DownloadStatus::stop) {
+        DLCManager::Instance().DownloadByDLCName(k_Pack);
+    }
+}
+
 } // namespace
 
 void UIMenuForm::OnAwake() {
     Part<UIGraphicButton>("Language")->onClick = [this] { ToggleLanguage(); };
     Part<UIGraphicButton>("SignIn")->onClick = [] { Core::SetCurStep(CoreType::SDK); };
-    Part<UIGraphicButton>("Pack")->onClick = [] { DLCManager::Instance().DownloadByDLCName(k_Pack); };
+    Part<UIGraphicButton>("Pack")->onClick = DownloadPack;
     ListenToServer();
 }
 
