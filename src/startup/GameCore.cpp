@@ -12,6 +12,7 @@
 #include "fx/effects/EffectManager.h"
 #include "platform/SDKManager.h"
 #include "render/materials/MaterialPropAnimManager.h"
+#include "render/models/ModelRenderDataManager.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "ui/badges/RedDotManager.h"
 #include "ui/forms/UIFrameWork.h"
@@ -30,6 +31,7 @@ void CreateManagers() {
     SonraAudioManager::Instance().Create();
     UIFrameWork::Instance().Create();
     GestureManager::Instance().Create();
+    ModelRenderDataManager::Instance().Create();
     MaterialPropAnimManager::Instance().Create();
     EffectManager::Instance().Create();
     TimerManager::Instance().Create();
@@ -50,6 +52,7 @@ void ReleaseManagers() {
     MaterialPropAnimManager::Instance().Release();
     SonraAudioManager::Instance().Release();
     CustomDatas::Instance().Release();
+    ModelRenderDataManager::Instance().Release();
     AssetManager::Instance().Release();
     EventManager::Instance().Release();
 }

@@ -3,6 +3,7 @@
 #include "core/app/OrrinTime.h"
 #include "core/containers/ObjectPool.h"
 #include "engine/anim/Animator.h"
+#include "ui/effects/SkeletonAnimCtrl.h"
 
 namespace orrin {
 
@@ -55,7 +56,7 @@ Ref<SceneObject> AnimatorPlayer::owner() const {
     if (m_Animator) {
         return m_Animator->sceneObject();
     }
-    return nullptr;
+    return m_SkeletonAnimCtrl ? m_SkeletonAnimCtrl->sceneObject() : nullptr;
 }
 
 float AnimatorPlayer::GetClipLength(std::string_view animName) {
@@ -69,6 +70,8 @@ void AnimatorPlayer::Play(std::string_view animName, float normlizeTime, bool /*
     m_LastPlayFrame = OrrinTime::frameCount;
     if (m_Animator) {
         m_Animator->Play(m_AnimName, normlizeTime);
+    } else if (m_SkeletonAnimCtrl) {
+        m_SkeletonAnimCtrl->Play(m_AnimName);
     }
 }
 

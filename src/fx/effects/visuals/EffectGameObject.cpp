@@ -11,6 +11,7 @@
 #include "engine/gfx/particles/ParticleSystem.h"
 #include "fx/audio/SonraAudioManager.h"
 #include "fx/effects/EffectComponentContainer.h"
+#include "fx/effects/visuals/EffectGameObject_ModelObject.h"
 #include "fx/effects/visuals/EffectGameObject_Prefab.h"
 
 namespace orrin {
@@ -20,6 +21,8 @@ std::shared_ptr<EffectGameObject> TakeFromPool(EffectObjType type) {
     switch (type) {
         case EffectObjType::Prefab:
             return ObjectPool<EffectGameObject_Prefab>::Get();
+        case EffectObjType::ModelId:
+            return ObjectPool<EffectGameObject_ModelObject>::Get();
         default:
             return nullptr;
     }
