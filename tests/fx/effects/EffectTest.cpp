@@ -4,7 +4,7 @@
 #include "engine/gfx/particles/ParticleSystem.h"
 #include "fx/effects/EffectComponentContainer.h"
 #include "fx/effects/EffectObjBase.h"
-#include "render/meshes/IRenderObject.h"
+#include "render/models/ModelObject.h"
 #include "ui/forms/UIFrameWork.h"
 #include "world/camera/CameraManager.h"
 
@@ -310,6 +310,37 @@ TEST_F(Effects, AnAnchorStaysWhereItsModelWasLastSeen) {
         EXPECT_EQ(anchor.GetPosition("Hand"), float3(1, 2, 0));
         EXPECT_EQ(anchor.TransformPoint("Hand", k_Up), float3(1, 3, 0));
     }
+}
+
+TEST_F(Effects, AModelCanBeAVisualAndAnAnchorUntilItIsReleased) {
+    SchemaBridge_UKey<ScpModel>::Instance().Init([](uint32_t key, ScpModel& record) {
+        record = {.KEY = key, .Type = static_cast<int32_t>(ModelAssetType::Prefab), .AssetName = "Spark", .Scale = 1};
+        return true;
+    });
+    Start(R"({"id": 1, "objInfo": {"type": "ModelId", "modelId": 5}, "moveWithObject": true})");
+    const Ref<Transform> mount = MakePoint({0, 4, 0});
+    std::shared_ptr<ModelObject> model = ModelObject::Create(5, mount, nullptr, true);
+    EffectHandle handle = Bind(1);
+    ASSERT_TRUE(RunUntil([&] { return model->transform && !Shown().empty(); }));
+    handle.SetSourcePoint(Point::Create(model.get()));
+    handle.SetColor(k_Black);
+    EXPECT_EQ(Shown()[0]->GetComponent<ParticleSystem>()->startColor, k_White);
+
+    // The pools hand out the same model with the same root before the anchor looks again.
+    const Ref<Transform> root = model->transform;
+    ReleaseModel(model);
+    model = ModelObject::Create(5, owner, nullptr, true);
+    DeliverInstances();
+    ASSERT_EQ(model->transform, root);
+    RunFrames();
+    EXPECT_THAT(Shown().at(0)->position(), IsNear({0, 4, 0}));
+
+    ReleaseModel(model);
+    GCObjectManager::DoFullGC();
+    RunFrames(2);
+    EXPECT_THAT(Shown().at(0)->position(), IsNear({0, 4, 0}));
+    handle.Release();
+    EXPECT_THAT(Shown(), IsEmpty());
 }
 
 TEST_F(Effects, SurviveTheLossOfTheirVisualsAndRoots) {
