@@ -1,6 +1,7 @@
 #include "content/Bakers.h"
 
 #include "content/NavigationRecipe.h"
+#include "content/SkinBaker.h"
 #include "content/SoundRecipe.h"
 
 namespace orrin::content {
@@ -21,6 +22,8 @@ std::vector<AssetFile> LeaveOut(const AssetFile&, const std::string&) {
 /// The first row that matches decides.
 const std::initializer_list<Baker> k_Bakers = {
     {k_NavigationRecipeEnding, BakeNavigationRecipe},
+    {k_SkinTextEnding, BakeSkin},
+    {k_SkinBinaryEnding, BakeSkin},
     {k_SoundRecipeEnding, BakeSoundRecipe},
     {".wav", LeaveOut},
     {".ogg", LeaveOut},

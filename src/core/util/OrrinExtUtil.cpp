@@ -110,7 +110,11 @@ bool IsBone(Ref<SceneElement> element) {
 }
 
 bool IsBindPoint(Ref<SceneElement> element) {
-    return NameStartsWith(element, "Point_") || NameStartsWith(element, "P_");
+    return element && IsBindPointName(element->name());
+}
+
+bool IsBindPointName(std::string_view name) {
+    return name.starts_with("Point_") || name.starts_with("P_");
 }
 
 Ref<Component> ExtAddComponent(Ref<SceneObject> go, const TypeInfo* type) {

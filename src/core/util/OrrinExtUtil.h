@@ -42,6 +42,7 @@ std::string ExtGetFullPath(Ref<SceneElement> element);
 bool IsBone(Ref<SceneElement> element);
 /// By its name: "Point_..." or "P_...".
 bool IsBindPoint(Ref<SceneElement> element);
+bool IsBindPointName(std::string_view name);
 
 /// The object's component of that type, added when it has none.
 Ref<Component> ExtAddComponent(Ref<SceneObject> go, const TypeInfo* type);

@@ -13,8 +13,10 @@
 //
 // With ATLAS_TREE the mesh is a card that faces the camera and shows the part _BaseMap_ST of the texture. Its pivot, from
 // 0 to 1, and its size are in _AtlasTree_SpritePivot.
+//
+// With GPU_SKINNING the mesh takes the pose _FrameProperty of _AnimTexture; its second texture coordinates name the bones.
 #pragma shader World/Lit
-#pragma keywords BATCHED ATLAS_TREE LIGHTMAP_ON _USERLIGHTMAP _POINT_LIGHT_EFFECT
+#pragma keywords BATCHED ATLAS_TREE GPU_SKINNING LIGHTMAP_ON _USERLIGHTMAP _POINT_LIGHT_EFFECT
 #pragma property texture _BaseMap white
 #pragma property vector _BaseMap_ST 1 1 0 0
 #pragma property color _BaseColor 1 1 1 1
@@ -32,7 +34,10 @@
 #pragma property float _LightMapOn 0
 #pragma property float _UserLightMap 0
 #pragma property vector _AtlasTree_SpritePivot 0.5 0 1 1
+#pragma property texture _AnimTexture clear
+#pragma property float _FrameProperty 0
 #include "Batch.glsl"
+#include "Skinning.glsl"
 
 VARYING vec2 v_UV;
 flat VARYING float v_Alpha;
@@ -50,6 +55,7 @@ uniform float _Time;
 in vec3 a_Position;
 in vec3 a_Normal;
 in vec2 a_UV0;
+in vec4 a_UV1;
 
 // Outside the view: a triangle of these is not drawn.
 const vec4 k_Nowhere = vec4(2.0, 2.0, 2.0, 1.0);
@@ -61,6 +67,10 @@ struct Vertex {
 
 // In object space. Whatever changes the mesh's shape goes here, so that all three passes follow it.
 Vertex Deform(Vertex vertex) {
+#ifdef GPU_SKINNING
+    mat3x4 pose = SkinningPose(a_UV1);
+    vertex = Vertex(vec4(vertex.position, 1.0) * pose, vec4(vertex.normal, 0.0) * pose);
+#endif
     vec2 wobble = vec2(sin(_Time * 31.0), cos(_Time * 23.0));
     vertex.position.xz += wobble * (BatchFloat(_VertexShake_Place, _VertexShake) * vertex.position.y);
     return vertex;
@@ -125,14 +135,13 @@ uniform vec4 _AdjustColor_Place;
 uniform vec4 _RimLightColor;
 uniform vec4 _RimLightColor_Place;
 in vec4 a_Color;
-in vec2 a_UV1;
 
 void main() {
     Vertex vertex = PlaceVertexForCamera();
     vec4 rim = BatchVector(_RimLightColor_Place, _RimLightColor);
     v_Position = vertex.position;
     v_Normal = vertex.normal;
-    v_LightmapUV = a_UV1;
+    v_LightmapUV = a_UV1.xy;
     v_Color = a_Color.rgb * _BaseColor.rgb * mix(vec3(1.0), BatchVector(_AdjustColor_Place, _AdjustColor).rgb, a_Color.a);
     v_Rim = rim.rgb * rim.a;
     gl_Position = _ViewProjection * vec4(vertex.position, 1.0);

@@ -18,4 +18,10 @@ float GPUSkinningMeshRenderAsset::GetClipLength(std::string_view clipName) const
     return index < 0 ? 0 : Clips[index].length;
 }
 
+std::vector<std::string> GPUSkinningMeshRenderAsset::GetClipNames() const {
+    std::vector<std::string> names;
+    std::ranges::transform(Clips, std::back_inserter(names), &GPUSkinningClip::name);
+    return names;
+}
+
 } // namespace orrin

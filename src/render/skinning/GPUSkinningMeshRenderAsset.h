@@ -13,6 +13,7 @@ public:
 
     /// That of the first clip of that name, in seconds; 0 when there is none.
     float GetClipLength(std::string_view clipName) const;
+    std::vector<std::string> GetClipNames() const;
 
     /// The materials name it too, which is how the shader gets it.
     AssetRef<Texture> AnimTexture;

@@ -39,6 +39,19 @@ void DrawLine(float3 from, float3 to) {
     TheRecording().lines.push_back({from, to, color()});
 }
 
+void DrawWireBox(const Bounds& box) {
+    for (int axis = 0; axis < float3::length(); ++axis) {
+        for (const float2 corner : {float2(-1, -1), float2(-1, 1), float2(1, -1), float2(1, 1)}) {
+            float3 from(-1);
+            from[(axis + 1) % 3] = corner.x;
+            from[(axis + 2) % 3] = corner.y;
+            float3 to = from;
+            to[axis] = 1;
+            DrawLine(box.center + box.extents * from, box.center + box.extents * to);
+        }
+    }
+}
+
 void DrawWireSphere(float3 center, float radius) {
     TheRecording().wireSpheres.push_back({center, radius, color()});
 }

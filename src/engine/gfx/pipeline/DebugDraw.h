@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 
 /// Drawing aids in world space. They are only recorded, for a tool to show, and last until the next frame begins.
@@ -25,6 +26,7 @@ Color color();
 void SetColor(Color color);
 
 void DrawLine(float3 from, float3 to);
+void DrawWireBox(const Bounds& box);
 void DrawWireSphere(float3 center, float radius);
 
 std::span<const Line> lines();

@@ -11,18 +11,21 @@
 namespace orrin::engine {
 namespace {
 
+float4x4 ToOurSpace() {
+    return TRS({}, {}, {-1, 1, 1});
+}
+
 class MeshReader {
 public:
     explicit MeshReader(const GltfFile& file) : m_File(file), m_Model(file.model()) {}
 
     MeshData Read() {
-        const float4x4 toOurSpace = TRS({}, {}, {-1, 1, 1});
         if (m_Model.scenes.empty()) {
             for (const tinygltf::Mesh& mesh : m_Model.meshes) {
-                AddMesh(mesh, toOurSpace);
+                AddMesh(mesh, -1, ToOurSpace());
             }
         } else {
-            AddScene(At(m_Model.scenes, Max(m_Model.defaultScene, 0)), toOurSpace);
+            AddScene(At(m_Model.scenes, Max(m_Model.defaultScene, 0)), ToOurSpace());
         }
         if (m_Data.subMeshes.empty()) {
             throw FormatError("there is no mesh");
@@ -48,13 +51,13 @@ private:
             const tinygltf::Node& node = m_Model.nodes[index];
             if (node.mesh >= 0) {
                 // A skinned mesh is placed by its joints, not by its node.
-                AddMesh(At(m_Model.meshes, node.mesh), node.skin >= 0 ? root : matrix);
+                AddMesh(At(m_Model.meshes, node.mesh), index, node.skin >= 0 ? root : matrix);
             }
             queue(node.children, matrix);
         }
     }
 
-    void AddMesh(const tinygltf::Mesh& mesh, const float4x4& matrix) {
+    void AddMesh(const tinygltf::Mesh& mesh, int node, const float4x4& matrix) {
         const bool mirrors = glm::determinant(matrix) < 0;
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
             if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
@@ -63,6 +66,8 @@ private:
             const size_t first = m_Data.positions.size();
             AddVertices(primitive, matrix, mirrors);
             AddTriangles(primitive, first, mirrors);
+            const size_t index = &primitive - mesh.primitives.data();
+            m_Data.sources.push_back({node, index, first, m_Data.positions.size() - first});
         }
     }
 
@@ -122,10 +127,18 @@ private:
 
 MeshData DecodeGltf(std::span<const uint8_t> bytes, std::string_view name) {
     try {
-        return MeshReader(GltfFile(bytes)).Read();
+        return ReadMeshData(GltfFile(bytes));
     } catch (const std::exception& error) {
         throw FormatError(fmt::format("{}: {}", name, error.what()));
     }
+}
+
+MeshData ReadMeshData(const GltfFile& file) {
+    return MeshReader(file).Read();
+}
+
+float4x4 MirrorGltf(const float4x4& matrix) {
+    return ToOurSpace() * matrix * ToOurSpace();
 }
 
 AssetRef<Mesh> CreateMesh(const MeshData& data) {

@@ -12,9 +12,10 @@ namespace orrin::engine {
 namespace {
 
 void KeepToItself(tinygltf::TinyGLTF& loader) {
-    loader.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const unsigned char*, int,
-                             void*) { return true; },
-                          nullptr);
+    loader.SetImageLoader([](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*) {
+        image->image.assign(bytes, bytes + size);
+        return true;
+    }, nullptr);
     loader.SetFsCallbacks({[](const std::string&, void*) { return false; },
                            [](const std::string& path, void*) { return path; },
                            [](Bytes*, std::string*, const std::string&, void*) { return false; }});
@@ -96,6 +97,7 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<tinygltf::Model>()) {
     tinygltf::TinyGLTF loader;
     KeepToItself(loader);
+    loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
     const auto size = static_cast<unsigned>(bytes.size());
     std::string error;
     std::string warning;
@@ -135,6 +137,21 @@ std::vector<uint32_t> GltfFile::ReadIndices(int accessor) const {
         indices[i] = ToInt<uint32_t>(elements.Get(i, 0));
     }
     return indices;
+}
+
+std::vector<float4x4> GltfFile::ReadMatrices(int accessor) const {
+    constexpr int k_Side = float4x4::length();
+    const Elements elements(*m_Model, accessor);
+    if (elements.width() != k_Side * k_Side) {
+        throw FormatError("an accessor does not hold matrices");
+    }
+    std::vector<float4x4> matrices(elements.count());
+    for (size_t i = 0; i < matrices.size(); ++i) {
+        for (int component = 0; component < elements.width(); ++component) {
+            matrices[i][component / k_Side][component % k_Side] = static_cast<float>(elements.Get(i, component));
+        }
+    }
+    return matrices;
 }
 
 float4x4 GltfFile::LocalMatrixOf(int index) const {

@@ -16,7 +16,7 @@ namespace orrin::engine {
 /// here throws for a damaged file.
 class GltfFile : NonCopyable {
 public:
-    /// Opens no other file, and decodes no image.
+    /// Opens no other file, and decodes no image: one inside the file stays as its bytes. "extras" are kept as text too.
     explicit GltfFile(std::span<const uint8_t> bytes);
     ~GltfFile();
 
@@ -25,6 +25,7 @@ public:
     /// Of up to four components; those that the accessor lacks are as in (0, 0, 0, 1).
     std::vector<float4> ReadVectors(int accessor) const;
     std::vector<uint32_t> ReadIndices(int accessor) const;
+    std::vector<float4x4> ReadMatrices(int accessor) const;
     float4x4 LocalMatrixOf(int node) const;
 
 private:

@@ -1,0 +1,218 @@
+#include "content/SkinBaker.h"
+
+#include <map>
+
+#include <fmt/format.h>
+#include <tiny_gltf.h>
+
+#include "content/Rig.h"
+#include "content/SkinnedMesh.h"
+#include "core/containers/IndexOf.h"
+#include "core/util/OrrinExtUtil.h"
+#include "engine/gfx/resources/Png.h"
+#include "engine/scene/types/JsonMapper.h"
+#include "render/skinning/GPUSkinningClip.h"
+#include "render/skinning/PoseTexture.h"
+
+namespace orrin::content {
+namespace {
+
+constexpr float k_DefaultFrameRate = 30;
+
+/// From and until.
+using TimeWindow = std::optional<float2>;
+
+struct SceneExtras {
+    static void Describe(TypeBuilder<SceneExtras>& type) {
+        type.Field("frameRate", &SceneExtras::frameRate).Field("tints", &SceneExtras::tints);
+    }
+
+    float frameRate = k_DefaultFrameRate;
+    std::vector<Color> tints;
+};
+
+struct TimedEvent {
+    static void Describe(TypeBuilder<TimedEvent>& type) {
+        type.Field("time", &TimedEvent::time).Field("flag", &TimedEvent::flag);
+    }
+
+    float time = 0;
+    int32_t flag = 0;
+};
+
+struct ClipExtras {
+    static void Describe(TypeBuilder<ClipExtras>& type) {
+        type.Field("loop", &ClipExtras::loop)
+            .Field("events", &ClipExtras::events)
+            .Field("noShadow", &ClipExtras::noShadow)
+            .Field("hidden", &ClipExtras::hidden);
+    }
+
+    bool loop = false;
+    std::vector<TimedEvent> events;
+    TimeWindow noShadow;
+    std::map<std::string, TimeWindow> hidden;
+};
+
+template <class Extras>
+Extras ReadExtras(const std::string& json) {
+    return FromJson<Extras>(json, "extras").value_or(Extras());
+}
+
+/// The nearest frame.
+int32_t FrameAt(const GPUSkinningClip& clip, float time) {
+    const float share = clip.length > 0 ? std::clamp(time / clip.length, 0.0F, 1.0F) : 0;
+    return ToInt(std::round(share * static_cast<float>(clip.totalFrames - 1)));
+}
+
+GPUSkinningAnimState FramesOf(const GPUSkinningClip& clip, TimeWindow window) {
+    return window ? GPUSkinningAnimState{true, FrameAt(clip, window->x), FrameAt(clip, window->y)}
+                  : GPUSkinningAnimState();
+}
+
+AssetFile TextFile(std::string path, std::string_view text) {
+    return {std::move(path), Bytes(text.begin(), text.end())};
+}
+
+class SkinBaker {
+public:
+    explicit SkinBaker(const AssetFile& source)
+        : m_Key(source.path.substr(0, source.path.rfind(".skin."))), m_File(source.bytes), m_Mesh(m_File),
+          m_Settings(ReadExtras<SceneExtras>(At(model().scenes, Max(model().defaultScene, 0)).extras_json_string)) {}
+
+    std::vector<AssetFile> Bake() {
+        if (model().animations.empty() || !(m_Settings.frameRate > 0)) {
+            throw FormatError("a figure needs an animation, and a frame rate above 0");
+        }
+        FindBindPoints();
+        for (int animation = 0; animation < std::ssize(model().animations); ++animation) {
+            AddClip(animation);
+        }
+        std::vector<AssetFile> files{AssetDescription(), MeshFile(), MaterialFile()};
+        files.push_back({PosesKey() + std::string(PoseTexture::k_Ending), PoseTexture::Encode(m_Poses, m_Mesh.boneCount())});
+        if (m_Mesh.baseColorImage() >= 0) {
+            files.push_back(BaseMapFile());
+        }
+        return files;
+    }
+
+private:
+    const tinygltf::Model& model() const { return m_File.model(); }
+    std::string PosesKey() const { return m_Key + "_Poses"; }
+
+    void FindBindPoints() {
+        for (int node = 0; node < std::ssize(model().nodes); ++node) {
+            const std::string& name = model().nodes[node].name;
+            if (OrrinExtUtil::IsBindPointName(name)) {
+                m_BindPointNodes.push_back(node);
+                m_BindPointNames.push_back(name);
+            }
+        }
+    }
+
+    void AddClip(int animation) {
+        const Rig rig(m_File, animation);
+        const float steps = std::ceil(rig.length() * m_Settings.frameRate - 0.5F);
+        if (!(steps < PoseTexture::k_MaxSide)) {
+            throw FormatError("a clip has more frames than a texture has rows");
+        }
+        GPUSkinningClip& clip = m_Clips.emplace_back();
+        clip.name = model().animations[animation].name;
+        clip.length = rig.length();
+        clip.totalFrames = Max(ToInt(steps), 1) + 1;
+        clip.frameStart = static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount();
+        clip.bindPoints.resize(m_BindPointNodes.size());
+        for (int frame = 0; frame < clip.totalFrames; ++frame) {
+            AddFrame(clip, rig.PoseAt(clip.length * static_cast<float>(frame) / static_cast<float>(clip.totalFrames - 1)));
+        }
+        ApplyExtras(clip, ReadExtras<ClipExtras>(model().animations[animation].extras_json_string));
+    }
+
+    void AddFrame(GPUSkinningClip& clip, std::span<const float4x4> nodes) {
+        const std::vector<float4x4> bones = m_Mesh.BoneMatrices(nodes);
+        const Bounds bounds = m_Mesh.BoundsIn(bones);
+        m_Bounds = m_Poses.empty() ? bounds : m_Bounds;
+        m_Bounds.Merge(bounds);
+        m_Poses.insert(m_Poses.end(), bones.begin(), bones.end());
+        for (size_t i = 0; i < m_BindPointNodes.size(); ++i) {
+            const float4x4 pose = MirrorGltf(nodes[m_BindPointNodes[i]]);
+            clip.bindPoints[i].transformArray.push_back({SignedScale(pose), TranslationOf(pose), RotationOf(pose)});
+        }
+    }
+
+    void ApplyExtras(GPUSkinningClip& clip, const ClipExtras& extras) const {
+        clip.isLooping = extras.loop;
+        clip.shadowDisableState = FramesOf(clip, extras.noShadow);
+        for (const TimedEvent& event : extras.events) {
+            // A player rarely lands on the very last frame, so an event there would be lost.
+            clip.m_AnimEvents.push_back({Min(FrameAt(clip, event.time), clip.totalFrames - 2), event.flag});
+        }
+        for (const auto& [name, window] : extras.hidden) {
+            const int32_t index = IndexOf(m_BindPointNames, name);
+            if (index < 0) {
+                throw FormatError(fmt::format(R"("{}" hides "{}", which is no bind point)", clip.name, name));
+            }
+            clip.bindPoints[index].hideState = FramesOf(clip, window);
+        }
+    }
+
+    AssetFile AssetDescription() const {
+        constexpr auto k_Layout = R"({{"$type": "GPUSkinningMeshRenderAsset", "AdjustColors": {tints},
+"datas": [{{"fbxName": {name}, "BindPoints": {points},
+"TotalMeshes": [{{"name": {name}, "Mesh": {mesh}, "Material": {material}, "MeshBounds": {bounds}}}]}}],
+"AnimTexture": {poses}, "BindPoints": {points}, "Clips": {clips}}})";
+        using fmt::arg;
+        return TextFile(m_Key + ".json",
+                        fmt::format(k_Layout, arg("tints", ToJson(m_Settings.tints)),
+                                    arg("name", ToJson(m_Key.substr(m_Key.rfind('/') + 1))),
+                                    arg("points", ToJson(m_BindPointNames)), arg("mesh", ToJson(m_Key + "_Mesh")),
+                                    arg("material", ToJson(m_Key + "_Material")), arg("bounds", ToJson(m_Bounds)),
+                                    arg("poses", ToJson(PosesKey())), arg("clips", ToJson(m_Clips))));
+    }
+
+    AssetFile MeshFile() const {
+        JsonWriter fields;
+        TypeOf<Mesh>().Write(m_Mesh.ToMesh().get(), fields);
+        return TextFile(m_Key + "_Mesh.json", R"({"$type": "Mesh", )" + fields.text().substr(1));
+    }
+
+    AssetFile MaterialFile() const {
+        std::map<std::string, std::string> textures{{"_AnimTexture", PosesKey()}};
+        if (m_Mesh.baseColorImage() >= 0) {
+            textures["_BaseMap"] = m_Key + "_BaseMap";
+        }
+        constexpr auto k_Layout = R"({{"$type": "Material", "shader": "World/Lit", "keywords": ["GPU_SKINNING"],
+"enableInstancing": true, "properties": {}}})";
+        return TextFile(m_Key + "_Material.json", fmt::format(k_Layout, ToJson(textures)));
+    }
+
+    AssetFile BaseMapFile() const {
+        const Bytes& image = At(model().images, m_Mesh.baseColorImage()).image;
+        DecodePng(image, "the base colour texture must be a PNG inside the file");
+        return {m_Key + "_BaseMap.png", image};
+    }
+
+    const std::string m_Key;
+    const GltfFile m_File;
+    const SkinnedMesh m_Mesh;
+    const SceneExtras m_Settings;
+    std::vector<int> m_BindPointNodes;
+    std::vector<std::string> m_BindPointNames;
+    std::vector<GPUSkinningClip> m_Clips;
+    /// Frame after frame of all bones.
+    std::vector<float4x4> m_Poses;
+    /// Around every frame.
+    Bounds m_Bounds;
+};
+
+} // namespace
+
+std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& /*assetsFolder*/) {
+    try {
+        return SkinBaker(source).Bake();
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", source.path, error.what()));
+    }
+}
+
+} // namespace orrin::content

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/gfx/resources/Gltf.h"
+
+namespace orrin::content {
+
+/// All that a glTF file shows, as one mesh whose every vertex follows up to four bones. A mesh without a skin follows
+/// its own node. The colours of the file's materials go into the vertices.
+class SkinnedMesh {
+public:
+    explicit SkinnedMesh(const GltfFile& file);
+
+    int boneCount() const { return static_cast<int>(m_Bones.size()); }
+    /// The image of the materials' base colour, of which there may be one; negative for none.
+    int baseColorImage() const { return m_BaseColorImage; }
+
+    /// In our space: what takes a vertex from the mesh to where each bone puts it, for a pose of the `Rig`.
+    std::vector<float4x4> BoneMatrices(std::span<const float4x4> nodes) const;
+    Bounds BoundsIn(std::span<const float4x4> boneMatrices) const;
+
+    /// With one sub-mesh, and the influences as its second texture coordinates.
+    AssetRef<Mesh> ToMesh() const;
+
+private:
+    struct Bone {
+        bool operator==(const Bone&) const = default;
+
+        int node = 0;
+        float4x4 inverseBind{1};
+    };
+
+    struct Influences {
+        std::array<int, 4> bones{};
+        float4 weights{1, 0, 0, 0};
+    };
+
+    void AddInfluences(const GltfFile& file, const MeshData::Source& part, std::span<const float4x4> restPose);
+    void ApplyMaterial(const GltfFile& file, const MeshData::Source& part);
+    /// Only the bones that move a vertex get a place in the texture.
+    int Use(const Bone& bone);
+
+    MeshData m_Data;
+    std::vector<Influences> m_Influences;
+    std::vector<Bone> m_Bones;
+    int m_BaseColorImage = -1;
+};
+
+} // namespace orrin::content
