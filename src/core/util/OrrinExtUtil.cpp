@@ -37,10 +37,6 @@ void GetTransformPath(const Transform& transform, std::string& path) {
     path += transform.name();
 }
 
-bool NameStartsWith(Ref<SceneElement> element, std::string_view prefix) {
-    return element && element->name().starts_with(prefix);
-}
-
 } // namespace
 
 void ExtSetActive(Ref<SceneElement> element, bool active) {
@@ -106,7 +102,7 @@ std::string ExtGetFullPath(Ref<SceneElement> element) {
 }
 
 bool IsBone(Ref<SceneElement> element) {
-    return NameStartsWith(element, "Bone_");
+    return element && element->name().starts_with("Bone_");
 }
 
 bool IsBindPoint(Ref<SceneElement> element) {
