@@ -9,7 +9,7 @@
 #include "engine/io/Base64.h"
 #include "engine/scene/types/JsonMapper.h"
 
-namespace orrin::art {
+namespace orrin::sample::art {
 namespace {
 
 enum ComponentType { k_UnsignedByte = 5121, k_UnsignedInt = 5125, k_Float = 5126 };
@@ -182,8 +182,8 @@ private:
             addChannel(track.joint, "rotation", "VEC4", rotations);
             addChannel(track.joint, "translation", "VEC3", translations);
         }
-        return fmt::format(R"({{"name":{},"samplers":{},"channels":{},"extras":{}}})", ToJson(clip.name), List(samplers),
-                           List(channels), clip.extras);
+        return fmt::format(R"({{"name":{},"samplers":{},"channels":{},"extras":{}}})", ToJson(clip.name),
+                           List(samplers), List(channels), clip.extras);
     }
 
     const Model& m_Model;
@@ -198,4 +198,4 @@ std::string ToGltf(const Model& model) {
     return GltfWriter(model).Write();
 }
 
-} // namespace orrin::art
+} // namespace orrin::sample::art

@@ -5,7 +5,7 @@
 #include "art/Shape.h"
 #include "engine/math/Color.h"
 
-namespace orrin::art {
+namespace orrin::sample::art {
 
 /// A flat-shaded model with coloured vertices, built in the engine's space and written as glTF. With joints it is
 /// skinned: each shape follows one of them.
@@ -65,4 +65,4 @@ struct Model {
 /// The text of a ".gltf" file with its buffer inside.
 std::string ToGltf(const Model& model);
 
-} // namespace orrin::art
+} // namespace orrin::sample::art

@@ -3,7 +3,7 @@
 #include "engine/math/Color.h"
 
 /// The colours of the sample's models, as gamma values. Alpha is how much of its owner's tint a surface takes.
-namespace orrin::art::Palette {
+namespace orrin::sample::art::Palette {
 
 inline constexpr Color32 k_Livery{245, 242, 235, 255};
 inline constexpr Color32 k_Skin{244, 196, 160, 0};
@@ -12,4 +12,4 @@ inline constexpr Color32 k_Gold{236, 186, 70, 0};
 inline constexpr Color32 k_Leather{112, 76, 52, 0};
 inline constexpr Color32 k_Ink{40, 36, 48, 0};
 
-} // namespace orrin::art::Palette
+} // namespace orrin::sample::art::Palette

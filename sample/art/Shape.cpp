@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace orrin::art {
+namespace orrin::sample::art {
 namespace {
 
 /// Clockwise from above.
@@ -58,4 +58,4 @@ Shape Shape::At(float3 position, float3 degrees, float3 scale) const {
     return placed;
 }
 
-} // namespace orrin::art
+} // namespace orrin::sample::art

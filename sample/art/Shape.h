@@ -4,7 +4,7 @@
 
 #include "engine/math/Quaternion.h"
 
-namespace orrin::art {
+namespace orrin::sample::art {
 
 /// Flat convex faces, each clockwise from outside.
 struct Shape {
@@ -22,4 +22,4 @@ struct Shape {
     std::vector<std::vector<float3>> faces;
 };
 
-} // namespace orrin::art
+} // namespace orrin::sample::art

@@ -2,7 +2,7 @@
 
 #include "art/Palette.h"
 
-namespace orrin::art {
+namespace orrin::sample::art {
 namespace {
 
 using namespace Palette;
@@ -116,4 +116,4 @@ Model Sword() {
     return model;
 }
 
-} // namespace orrin::art
+} // namespace orrin::sample::art

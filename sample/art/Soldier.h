@@ -2,7 +2,7 @@
 
 #include "art/Model.h"
 
-namespace orrin::art {
+namespace orrin::sample::art {
 
 /// A little foot soldier, about 1.3 units tall, who faces +z. Write him as "Soldier.skin.gltf". His clips are "idle",
 /// "run", "attack01", which strikes with event 1, and "dead". His right hand is the bind point "P_Hand". His livery
@@ -12,4 +12,4 @@ Model Soldier();
 /// For his hand: the grip is at the origin and the blade along +z.
 Model Sword();
 
-} // namespace orrin::art
+} // namespace orrin::sample::art

@@ -10,10 +10,6 @@
 #include "render/features/OutlineRenderFeature.h"
 #include "render/features/TerrainShadowPreRender.h"
 #include "render/materials/MaterialAnimData.h"
-#include "render/previews/GPUSkinningMeshObjectPreview.h"
-#include "render/previews/MaterialPropertyArea.h"
-#include "render/previews/RenderDataGroupPreview.h"
-#include "render/skinning/PoseTexture.h"
 #include "render/meshes/BakeBuildLightMapAsset.h"
 #include "render/meshes/GameObjectRenderer.h"
 #include "render/meshes/MeshRenderAtlasTreeAsset.h"
@@ -21,7 +17,11 @@
 #include "render/meshes/MeshRenderMapArtPrefabAsset.h"
 #include "render/meshes/MeshRenderObjectGroupAsset.h"
 #include "render/models/GameObjectAnimator.h"
+#include "render/previews/GPUSkinningMeshObjectPreview.h"
+#include "render/previews/MaterialPropertyArea.h"
+#include "render/previews/RenderDataGroupPreview.h"
 #include "render/skinning/GPUSkinningMeshRenderAsset.h"
+#include "render/skinning/PoseTexture.h"
 
 namespace orrin {
 
@@ -31,7 +31,8 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<CaptureScreenRenderFeature, CustomFunctionRenderFeature, CustomObjectRender,
                            OutlineRenderFeature, TerrainShadowPreRender>();
     TypeRegistry::Register<MaterialAnimData>();
-    TypeRegistry::Register<MeshRenderSingleObjectPreview, MeshRenderAtlasTreePreview, GPUSkinningMeshObjectPreview, RenderDataGroupPreview, MaterialPropertyArea>();
+    TypeRegistry::Register<MeshRenderSingleObjectPreview, MeshRenderAtlasTreePreview, GPUSkinningMeshObjectPreview,
+                           RenderDataGroupPreview, MaterialPropertyArea>();
     AssetKinds::Add(std::string(PoseTexture::k_Ending), PoseTexture::Decode);
     TypeRegistry::Register<MeshRenderObjectAsset, MeshRenderAtlasTreeAsset, MeshRenderBakeBuildAsset,
                            GPUSkinningMeshRenderAsset, MeshRenderObjectGroupAsset, MeshRenderMapArtPrefabAsset,

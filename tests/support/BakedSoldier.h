@@ -5,7 +5,7 @@
 #include "render/skinning/GPUSkinningMeshRenderAsset.h"
 #include "support/Publish.h"
 
-// For a test folder whose "Test.cmake" links orrin-content-builder and orrin-sample-art.
+// For a test folder whose "Test.cmake" links orrin-content-builder and sample-art.
 namespace orrin::test {
 
 /// Publishes what the content tool makes of an authored file.
@@ -19,7 +19,7 @@ inline void PublishBaked(const std::string& path, const std::string& text) {
 
 /// The sample's soldier, published as "Art/Soldier". His one object is "Soldier".
 inline AssetRef<GPUSkinningMeshRenderAsset> LoadSoldier() {
-    PublishBaked("Art/Soldier.skin.gltf", ToGltf(art::Soldier()));
+    PublishBaked("Art/Soldier.skin.gltf", ToGltf(sample::art::Soldier()));
     return LoadNow<GPUSkinningMeshRenderAsset>("Art/Soldier");
 }
 

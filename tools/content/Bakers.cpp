@@ -21,12 +21,8 @@ std::vector<AssetFile> LeaveOut(const AssetFile&, const std::string&) {
 
 /// The first row that matches decides.
 const std::initializer_list<Baker> k_Bakers = {
-    {k_NavigationRecipeEnding, BakeNavigationRecipe},
-    {k_SkinTextEnding, BakeSkin},
-    {k_SkinBinaryEnding, BakeSkin},
-    {k_SoundRecipeEnding, BakeSoundRecipe},
-    {".wav", LeaveOut},
-    {".ogg", LeaveOut},
+    {k_NavigationRecipeEnding, BakeNavigationRecipe}, {k_SkinTextEnding, BakeSkin}, {k_SkinBinaryEnding, BakeSkin},
+    {k_SoundRecipeEnding, BakeSoundRecipe},           {".wav", LeaveOut},           {".ogg", LeaveOut},
 };
 
 } // namespace

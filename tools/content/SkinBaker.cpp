@@ -77,7 +77,9 @@ AssetFile TextFile(std::string path, std::string_view text) {
 class SkinBaker {
 public:
     explicit SkinBaker(const AssetFile& source)
-        : m_Key(source.path.substr(0, source.path.rfind(".skin."))), m_File(source.bytes), m_Mesh(m_File),
+        : m_Key(source.path.substr(0, source.path.rfind(".skin."))),
+          m_File(source.bytes),
+          m_Mesh(m_File),
           m_Settings(ReadExtras<SceneExtras>(At(model().scenes, Max(model().defaultScene, 0)).extras_json_string)) {}
 
     std::vector<AssetFile> Bake() {
@@ -89,7 +91,8 @@ public:
             AddClip(animation);
         }
         std::vector<AssetFile> files{AssetDescription(), MeshFile(), MaterialFile()};
-        files.push_back({PosesKey() + std::string(PoseTexture::k_Ending), PoseTexture::Encode(m_Poses, m_Mesh.boneCount())});
+        files.push_back(
+            {PosesKey() + std::string(PoseTexture::k_Ending), PoseTexture::Encode(m_Poses, m_Mesh.boneCount())});
         if (m_Mesh.baseColorImage() >= 0) {
             files.push_back(BaseMapFile());
         }
@@ -123,7 +126,8 @@ private:
         clip.frameStart = static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount();
         clip.bindPoints.resize(m_BindPointNodes.size());
         for (int frame = 0; frame < clip.totalFrames; ++frame) {
-            AddFrame(clip, rig.PoseAt(clip.length * static_cast<float>(frame) / static_cast<float>(clip.totalFrames - 1)));
+            AddFrame(clip,
+                     rig.PoseAt(clip.length * static_cast<float>(frame) / static_cast<float>(clip.totalFrames - 1)));
         }
         ApplyExtras(clip, ReadExtras<ClipExtras>(model().animations[animation].extras_json_string));
     }

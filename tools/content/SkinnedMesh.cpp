@@ -102,7 +102,8 @@ Bounds SkinnedMesh::BoundsIn(std::span<const float4x4> boneMatrices) const {
         const Influences& influences = m_Influences[vertex];
         float3 posed{};
         for (int i = 0; i < float4::length(); ++i) {
-            posed += influences.weights[i] * TransformPoint(boneMatrices[influences.bones[i]], m_Data.positions[vertex]);
+            posed +=
+                influences.weights[i] * TransformPoint(boneMatrices[influences.bones[i]], m_Data.positions[vertex]);
         }
         bounds = bounds.value_or(Bounds{posed});
         bounds->Merge(posed);

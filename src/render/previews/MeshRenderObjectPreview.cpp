@@ -56,8 +56,9 @@ Ref<MeshRenderObjectPreview> MeshRenderObjectPreview::CreatePreviewObject(Ref<Tr
     if (!asset) {
         return nullptr;
     }
-    const auto preview =
-        SceneObject::Create(fbxName, parent)->AddComponent(PreviewTypeFor(asset), false).Cast<MeshRenderObjectPreview>();
+    const auto preview = SceneObject::Create(fbxName, parent)
+                             ->AddComponent(PreviewTypeFor(asset), false)
+                             .Cast<MeshRenderObjectPreview>();
     preview->m_AdjustColorIndex = adjustColorIndex;
     preview->asset = asset;
     preview->fbxName = fbxName;

@@ -18,7 +18,8 @@ public:
     static void Describe(TypeBuilder<MeshRenderObjectPreview>& type);
 
     /// A new scene object with the kind of preview that suits the asset; empty without an asset.
-    static Ref<MeshRenderObjectPreview> CreatePreviewObject(Ref<Transform> parent, const AssetRef<MeshRenderAsset>& asset,
+    static Ref<MeshRenderObjectPreview> CreatePreviewObject(Ref<Transform> parent,
+                                                            const AssetRef<MeshRenderAsset>& asset,
                                                             const std::string& fbxName, int32_t adjustColorIndex);
 
     /// Ignores an index that the asset's palette lacks.

@@ -72,7 +72,7 @@ TEST_F(SkinBaking, TakesRigidPartsMaterialsAndEveryKindOfKey) {
 }
 
 TEST_F(SkinBaking, BadFilesAreRefusedByName) {
-    for (const std::string& text : {ToGltf(art::Sword()), MovingTriangle(R"("output": 9)"), std::string("{"),
+    for (const std::string& text : {ToGltf(sample::art::Sword()), MovingTriangle(R"("output": 9)"), std::string("{"),
                                     MovingTriangle(R"("interpolation": "CUBICSPLINE", "output": 3)")}) {
         EXPECT_THAT([&] { PublishBaked("Bad.skin.gltf", text); },
                     testing::ThrowsMessage<FormatError>(testing::StartsWith("Bad.skin.gltf: ")));
@@ -96,7 +96,8 @@ protected:
 
     /// Turned to the camera's right, blue or red.
     std::shared_ptr<MeshRenderObjectBase> AddSoldier(float3 position, const std::string& clip, float time) {
-        const auto object = std::dynamic_pointer_cast<MeshRenderObjectBase>(soldier->CreateRenderObject(nullptr, 0, true));
+        const auto object =
+            std::dynamic_pointer_cast<MeshRenderObjectBase>(soldier->CreateRenderObject(nullptr, 0, true));
         object->rootTransform()->SetPositionAndRotation(position, FromEuler({0, 140, 0}));
         object->materialPropSet().SetVector(ID_AdjustColor, ToFloat4(soldier->AdjustColors[position.x > 0]));
         MakeProp(steel, {}, sword, false)->transform()->SetParent(object->GetBindPointTransform(0), KeepPose::Local);
@@ -112,7 +113,7 @@ protected:
     Ref<Camera> camera = Place<Camera>({0, 8, -12});
     AssetRef<GPUSkinningMeshRenderAsset> soldier = LoadSoldier();
     AssetRef<Material> steel = WorldMaterial();
-    std::string swordFile = ToGltf(art::Sword());
+    std::string swordFile = ToGltf(sample::art::Sword());
     AssetRef<Mesh> sword = CreateMesh(DecodeGltf(Bytes(swordFile.begin(), swordFile.end()), "Sword"));
 };
 
@@ -142,7 +143,8 @@ TEST_F(SkinningPicture, BatchedSoldiersLookLikePlainOnes) {
     std::vector<Ref<CustomMeshRenderer>> renderers;
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 6; ++column) {
-            const auto object = AddSoldier({column * 1.6 - 3.8, 0, 3.2 - row * 2.3}, soldier->Clips[row].name, column / 5.0F);
+            const auto object =
+                AddSoldier({column * 1.6 - 3.8, 0, 3.2 - row * 2.3}, soldier->Clips[row].name, column / 5.0F);
             renderers.push_back(object->rootTransform()->GetComponent<CustomMeshRenderer>());
         }
     }
@@ -151,9 +153,8 @@ TEST_F(SkinningPicture, BatchedSoldiersLookLikePlainOnes) {
         EXPECT_FALSE(renderer->GetComponent<MeshRenderer>()->enabled());
         renderer->SetBRGRenderVaild(false);
     }
-    EXPECT_TRUE(std::ranges::equal(Draw().pixels(), batched.pixels(), [](Color32 a, Color32 b) {
-        return a == b || IsColor(a, 1).Matches(b);
-    }));
+    EXPECT_TRUE(std::ranges::equal(Draw().pixels(), batched.pixels(),
+                                   [](Color32 a, Color32 b) { return a == b || IsColor(a, 1).Matches(b); }));
 }
 
 } // namespace

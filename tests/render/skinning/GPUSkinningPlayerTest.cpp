@@ -23,7 +23,8 @@ protected:
         }
         asset->BindPoints = {"P_Hand"};
         asset->datas.push_back({"Knight", asset->BindPoints});
-        asset->Clips = {{"still", 0, false, 1, 7}, {"swing", 1, false, 31, 100, {hand}, {{0, 1}, {10, 2}}, {true, 5, 9}}};
+        asset->Clips = {{"still", 0, false, 1, 7},
+                        {"swing", 1, false, 31, 100, {hand}, {{0, 1}, {10, 2}}, {true, 5, 9}}};
         Spawn();
     }
 
@@ -119,7 +120,9 @@ TEST_F(SkinningPlayer, AnEventMayReleaseItAndItsNextUserStartsAfresh) {
 TEST_F(SkinningPlayer, APreviewPlaysUntilItIsPosed) {
     const auto preview =
         MeshRenderObjectPreview::CreatePreviewObject(nullptr, asset, "Knight", 0).As<GPUSkinningMeshObjectPreview>();
-    const auto shown = [&] { return preview->GetComponent<MeshRenderer>()->propertyBlock().GetFloat(ID_FrameProperty); };
+    const auto shown = [&] {
+        return preview->GetComponent<MeshRenderer>()->propertyBlock().GetFloat(ID_FrameProperty);
+    };
     preview->SetAnimPose("swing", 0.5);
     RunFrames(3);
     EXPECT_EQ(shown(), 115);

@@ -12,10 +12,13 @@ namespace orrin::engine {
 namespace {
 
 void KeepToItself(tinygltf::TinyGLTF& loader) {
-    loader.SetImageLoader([](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size, void*) {
-        image->image.assign(bytes, bytes + size);
-        return true;
-    }, nullptr);
+    loader.SetImageLoader(
+        [](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
+           void*) {
+            image->image.assign(bytes, bytes + size);
+            return true;
+        },
+        nullptr);
     loader.SetFsCallbacks({[](const std::string&, void*) { return false; },
                            [](const std::string& path, void*) { return path; },
                            [](Bytes*, std::string*, const std::string&, void*) { return false; }});

@@ -16,7 +16,8 @@ namespace orrin::engine {
 /// here throws for a damaged file.
 class GltfFile : NonCopyable {
 public:
-    /// Opens no other file, and decodes no image: one inside the file stays as its bytes. "extras" are kept as text too.
+    /// Opens no other file, and decodes no image: one inside the file stays as its bytes. "extras" are kept as text
+    /// too.
     explicit GltfFile(std::span<const uint8_t> bytes);
     ~GltfFile();
 

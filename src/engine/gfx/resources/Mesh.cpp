@@ -40,12 +40,13 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
                   [](Mesh& mesh, const std::vector<Color32>& c) { mesh.SetColors(c); })
         .Property("uv", CopyOf<float2, UV0>, [](Mesh& mesh, const Coordinates& uvs) { mesh.SetUVs(0, uvs); })
         .Property("uv1", CopyOf<float2, UV1>, [](Mesh& mesh, const Coordinates& uvs) { mesh.SetUVs(1, uvs); })
-        .Property("uv1x4", CopyOf<float4, UV1>, [](Mesh& mesh, const std::vector<float4>& uvs) {
-            // Left empty, it must not remove what "uv1" has given.
-            if (!uvs.empty()) {
-                mesh.SetUVs(1, uvs);
-            }
-        })
+        .Property("uv1x4", CopyOf<float4, UV1>,
+                  [](Mesh& mesh, const std::vector<float4>& uvs) {
+                      // Left empty, it must not remove what "uv1" has given.
+                      if (!uvs.empty()) {
+                          mesh.SetUVs(1, uvs);
+                      }
+                  })
         .Property("subMeshes", CopyOfSubMeshes, [](Mesh& mesh, const IndexLists& lists) {
             mesh.SetSubMeshCount(static_cast<int>(lists.size()));
             for (int i = 0; i < mesh.subMeshCount(); ++i) {
