@@ -70,7 +70,7 @@ void LoopByteBuffer::Clear() {
 void LoopByteBuffer::WaitForRoom(int32_t count) const {
     while (count > BufferSize() - Length()) {
         if (m_ExceptionOnOutOfBufferSize || count > BufferSize()) {
-            throw Error("Data Size Out Of Buffer Size!");
+            throw Error(k_OverflowMessage);
         }
         Thread::Sleep(k_RoomPollInterval);
     }

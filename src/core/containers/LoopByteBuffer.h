@@ -11,6 +11,8 @@ namespace orrin {
 /// A ring of bytes between one writing and one reading thread, without a lock. Numbers are little-endian.
 class LoopByteBuffer {
 public:
+    static constexpr const char* k_OverflowMessage = "Data Size Out Of Buffer Size!";
+
     /// A write that does not fit throws, or with `false` waits for the reader to make room.
     LoopByteBuffer(int32_t bufferSize, bool exceptionOnOutOfBufferSize);
     /// Starts empty whatever `storage` holds.

@@ -115,20 +115,21 @@ bool EventManager::Unsubscribe(IEventSink* sink, uint32_t nEventID) {
 
 void EventManager::Dispatch(uint32_t eventId, std::unique_ptr<EventContextBase> context) {
     if (m_Dispatching) {
-        m_DispatchQueue.push_back({eventId, std::move(context)});
+        m_DispatchQueue.Enqueue({eventId, std::move(context)});
         return;
     }
     Deliver(eventId, std::move(context));
     while (!m_DispatchQueue.empty()) {
-        QueuedEvent next = Dequeue();
+        QueuedEvent next = m_DispatchQueue.Dequeue();
         Deliver(next.Key, std::move(next.Value));
     }
 }
 
 void EventManager::OnRelease() {
     m_SubList.clear();
-    ClearQueue();
+    // First, so that a queued context which dispatches as it dies leaves nothing in the queue.
     m_Dispatching = false;
+    m_DispatchQueue.Clear();
 }
 
 void EventManager::Deliver(uint32_t eventId, std::unique_ptr<EventContextBase> context) {
@@ -141,23 +142,6 @@ void EventManager::Deliver(uint32_t eventId, std::unique_ptr<EventContextBase> c
         delivered->Recycle(std::move(context));
     }
     m_Dispatching = false;
-}
-
-EventManager::QueuedEvent EventManager::Dequeue() {
-    QueuedEvent first = std::move(m_DispatchQueue[m_QueueFront]);
-    if (++m_QueueFront == m_DispatchQueue.size()) {
-        ClearQueue();
-    }
-    return first;
-}
-
-void EventManager::ClearQueue() {
-    m_QueueFront = 0;
-    while (!m_DispatchQueue.empty()) {
-        // What a context holds may dispatch as it dies, so it leaves the queue first.
-        const QueuedEvent last = std::move(m_DispatchQueue.back());
-        m_DispatchQueue.pop_back();
-    }
 }
 
 void EventManager::Forget(const IEventSink* sink) {

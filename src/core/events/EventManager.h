@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/SingletonObj.h"
+#include "core/containers/Fifo.h"
 #include "core/containers/KeyValueInfo.h"
 #include "core/events/EventContext.h"
 #include "core/events/IEventSink.h"
@@ -43,8 +44,6 @@ private:
     void OnRelease() override;
 
     void Deliver(uint32_t eventId, std::unique_ptr<EventContextBase> context);
-    QueuedEvent Dequeue();
-    void ClearQueue();
     void Forget(const IEventSink* sink);
 
     std::unordered_map<uint32_t, std::shared_ptr<SinkList>> m_SubList;
@@ -52,9 +51,7 @@ private:
     /// dispatch after such a release makes it more than one.
     std::vector<std::shared_ptr<SinkList>> m_LockList;
     bool m_Dispatching = false;
-    std::vector<QueuedEvent> m_DispatchQueue;
-    /// The entries before this one have been delivered.
-    size_t m_QueueFront = 0;
+    Fifo<QueuedEvent> m_DispatchQueue;
 };
 
 namespace EventExtention {

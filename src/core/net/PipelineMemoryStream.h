@@ -16,6 +16,7 @@ public:
     explicit PipelineMemoryStream(Bytes buffer) : LoopByteBuffer(std::move(buffer), true) {}
 
     using LoopByteBuffer::Clear;
+    using LoopByteBuffer::k_OverflowMessage;
     using LoopByteBuffer::Length;
     using LoopByteBuffer::mBuffer;
     using LoopByteBuffer::Read;

@@ -11,10 +11,7 @@ namespace orrin {
 namespace {
 
 constexpr int32_t k_SendCapacity = 20 * TcpConnection::BUFFER_SIZE;
-constexpr int32_t k_FrameCapacity = 3 * TcpConnection::BUFFER_SIZE;
 constexpr std::chrono::milliseconds k_SendPollInterval{10};
-constexpr int32_t k_PrefixSize = sizeof(uint16_t);
-constexpr int32_t k_NoLength = -1;
 
 /// All of them when they are of one family, else the first IPv4 address alone. Throws for none.
 std::span<const IpAddress> ChooseAddresses(std::span<const IpAddress> addresses) {
@@ -139,53 +136,25 @@ PipelineMemoryStream& TcpAttempt::sendStream() {
 }
 
 void TcpAttempt::RecvThread() {
-    PipelineMemoryStream rectDataStream(k_FrameCapacity);
-    int32_t packageLen = k_NoLength;
+    FrameCutter cutter;
     while (m_nState == NetState::Connected) {
-        m_Socket->WaitUntilReadable();
-        const auto count = static_cast<int32_t>(m_Socket->Receive(m_RecvBuffer));
+        const size_t count = m_Socket->Receive(cutter.room());
         if (count == 0) {
             PushEventError(NetError::Recv);
             return;
         }
-        rectDataStream.Write(m_RecvBuffer, 0, count);
-        OnReceiveData(rectDataStream, packageLen);
+        OnReceiveData(cutter.Cut(count));
     }
 }
 
-void TcpAttempt::OnReceiveData(PipelineMemoryStream& rectDataStream, int32_t& PackageLen) {
+void TcpAttempt::OnReceiveData(const FrameCutter::Run& run) {
     const std::scoped_lock lock(m_Mutex);
     if (m_nState != NetState::Connected) {
         return;
     }
-    try {
-        CutFrames(rectDataStream, PackageLen);
-    } catch (...) {
-        // The frames before a bad one are good.
-        m_Events->Publish();
-        throw;
-    }
-    m_Events->Publish();
-}
-
-void TcpAttempt::CutFrames(PipelineMemoryStream& rectDataStream, int32_t& PackageLen) {
-    while (true) {
-        if (PackageLen == k_NoLength) {
-            if (rectDataStream.Length() <= k_PrefixSize) {
-                return;
-            }
-            PackageLen = rectDataStream.ReadUShort();
-            if (PackageLen == 0) {
-                throw FormatError("TcpConnection::OnReceiveData catch exception, PackageLen<=0");
-            }
-        }
-        if (rectDataStream.Length() < PackageLen) {
-            return;
-        }
-        if (rectDataStream.Read(m_RecvBuffer, 0, PackageLen) != PackageLen) {
-            throw Error("Recv Package Length Error!");
-        }
-        m_Events->PushEventData(m_RecvBuffer, 0, std::exchange(PackageLen, k_NoLength));
+    m_Events->PushEventData(run.events, run.payloads);
+    if (run.endsAtZeroLength) {
+        throw FormatError("TcpConnection::OnReceiveData catch exception, PackageLen<=0");
     }
 }
 

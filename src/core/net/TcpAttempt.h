@@ -3,13 +3,14 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/net/FrameCutter.h"
 #include "core/net/TcpEventQueue.h"
 #include "engine/io/Socket.h"
 
 namespace orrin {
 
 /// One `TcpConnection::Connect`, from its lookup to the end of its threads, which keep it alive. It has its own state,
-/// socket and rings, so one that is slow to end cannot disturb the next.
+/// socket and buffers, so one that is slow to end cannot disturb the next.
 class TcpAttempt : public std::enable_shared_from_this<TcpAttempt>, NonCopyable {
 public:
     using NetState = TcpConnection::NetState;
@@ -38,8 +39,7 @@ private:
     void SendThread();
     PipelineMemoryStream& sendStream();
     void RecvThread();
-    void OnReceiveData(PipelineMemoryStream& rectDataStream, int32_t& PackageLen);
-    void CutFrames(PipelineMemoryStream& rectDataStream, int32_t& PackageLen);
+    void OnReceiveData(const FrameCutter::Run& run);
 
     /// These two do nothing once the attempt is closed.
     void PushEventError(NetError error);
@@ -53,7 +53,6 @@ private:
     /// Made before the state becomes `Connected`, and there to the end: dropping it only clears the flag.
     std::optional<PipelineMemoryStream> m_SendStream;
     std::atomic<bool> m_HasSendStream = true;
-    Bytes m_RecvBuffer = Bytes(TcpConnection::BUFFER_SIZE);
 };
 
 } // namespace orrin

@@ -57,10 +57,10 @@ void TcpConnection::Dispath() {
     if (!events) {
         return;
     }
-    const double start = Clock::realtime();
+    const double deadline = Clock::realtime() + k_DispatchSeconds;
     while (const std::optional<SNetInfo> info = events->TryTake()) {
         Deliver(*info, *events, Deref(handler));
-        if (Clock::realtime() - start >= k_DispatchSeconds) {
+        if (Clock::HasReached(deadline)) {
             return;
         }
     }

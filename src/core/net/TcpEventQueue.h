@@ -16,25 +16,35 @@ public:
 
     TcpEventQueue() {
         m_Events.Reserve(k_UsualBacklog);
-        m_Batch.reserve(k_UsualBacklog);
+        m_Taken.reserve(k_UsualBacklog);
     }
 
     void PushEventError(NetError error) { m_Events.Push({Type::Error, 0, error}); }
     void PushEventConnected() { m_Events.Push({Type::Connected}); }
 
-    /// The event waits for `Publish`. Throws when the ring has no room for the payload.
-    void PushEventData(std::span<const uint8_t> data, int32_t offset, int32_t size) {
-        m_EventDataStream.Write(data, offset, size);
-        m_Batch.push_back({Type::Data, size});
+    /// `payloads` are those of `events`, end to end. When the ring has no room for all, it queues those that fit and
+    /// throws.
+    void PushEventData(std::span<const SNetInfo> events, std::span<const uint8_t> payloads) {
+        const int32_t room = k_DataCapacity - m_EventDataStream.Length();
+        auto size = static_cast<int32_t>(payloads.size());
+        const bool overflows = size > room;
+        for (; size > room; events = events.first(events.size() - 1)) {
+            size -= events.back().dataSize;
+        }
+        m_EventDataStream.Write(payloads, 0, size);
+        m_Events.PushAll(events);
+        if (overflows) {
+            throw Error(PipelineMemoryStream::k_OverflowMessage);
+        }
     }
 
-    /// Handing the frames of one receive over together keeps the two threads from fighting over the lock.
-    void Publish() {
-        m_Events.PushAll(m_Batch);
-        m_Batch.clear();
+    std::optional<SNetInfo> TryTake() {
+        if (m_NextTaken == m_Taken.size()) {
+            m_Events.PopAll(m_Taken);
+            m_NextTaken = 0;
+        }
+        return m_IsDropped || m_Taken.empty() ? std::nullopt : std::optional(m_Taken[m_NextTaken++]);
     }
-
-    std::optional<SNetInfo> TryTake() { return m_IsDropped ? std::nullopt : m_Events.TryPop(); }
 
     /// The payload of the `Data` event that was just taken, at the front of an array that is always the same.
     std::span<uint8_t> TakePayload(int32_t size) {
@@ -52,8 +62,10 @@ private:
     static constexpr size_t k_UsualBacklog = 2048;
 
     ConcurrentQueue<SNetInfo> m_Events;
-    std::vector<SNetInfo> m_Batch;
     PipelineMemoryStream m_EventDataStream{k_DataCapacity};
+    /// What the main thread has taken under one lock, and hands out one by one.
+    std::vector<SNetInfo> m_Taken;
+    size_t m_NextTaken = 0;
     Bytes m_EventDataReadBuffer = Bytes(TcpConnection::BUFFER_SIZE);
     bool m_IsDropped = false;
 };

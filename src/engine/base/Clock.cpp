@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/Error.h"
 
@@ -10,6 +11,8 @@ namespace orrin::engine::Clock {
 namespace {
 
 constexpr float k_SmoothingWeight = 0.2f;
+/// The coarse clock is the steady clock as of the kernel's last tick, and those are at most 10 ms apart.
+constexpr double k_MaxCoarseLag = 0.03;
 
 // The sums are doubles: a float would stop counting sixtieths after a few days.
 struct State {
@@ -30,6 +33,13 @@ State& TheState() {
 
 float WholeSteps(double time, float step) {
     return static_cast<float>(std::floor(time / step) * step);
+}
+
+double CoarseRealtime(const State& state) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const auto sinceEpoch = std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+    return std::chrono::duration<double>(sinceEpoch - state.startUp.time_since_epoch()).count();
 }
 
 /// Moves real time to the beginning of a new frame, and answers how long the last one took.
@@ -55,6 +65,12 @@ double realtime() {
         return *state.heldRealtime;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - state.startUp).count();
+}
+
+bool HasReached(double seconds) {
+    const State& state = TheState();
+    const bool isFarOff = !state.heldRealtime && CoarseRealtime(state) + k_MaxCoarseLag < seconds;
+    return !isFarOff && realtime() >= seconds;
 }
 
 float timeScale() {

@@ -49,13 +49,6 @@ int Open(AddressFamily family) {
     return descriptor;
 }
 
-void WaitFor(int descriptor, short events) {
-    pollfd request{descriptor, events};
-    if (RetryInterrupted([&] { return poll(&request, 1, -1); }) < 0) {
-        Fail(errno);
-    }
-}
-
 } // namespace
 
 namespace HostNames {
@@ -147,12 +140,11 @@ int Socket::TryConnect(const IpAddress& address, int32_t port) {
     return getsockopt(m_Descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 ? error : errno;
 }
 
-void Socket::WaitUntilReadable() const {
-    WaitFor(m_Descriptor, POLLIN);
-}
-
 void Socket::WaitUntilWritable() const {
-    WaitFor(m_Descriptor, POLLOUT);
+    pollfd request{m_Descriptor, POLLOUT};
+    if (RetryInterrupted([&] { return poll(&request, 1, -1); }) < 0) {
+        Fail(errno);
+    }
 }
 
 size_t Socket::Send(std::span<const uint8_t> bytes) const {

@@ -48,8 +48,7 @@ public:
     /// `ArgumentOutOfRangeError`.
     void Connect(std::span<const IpAddress> addresses, int32_t port);
 
-    /// These also return when the connection has ended.
-    void WaitUntilReadable() const;
+    /// Also returns when the connection has ended.
     void WaitUntilWritable() const;
 
     /// Answers how many bytes went out: all, unless the connection ended on the way.

@@ -121,11 +121,14 @@ TEST_F(Tcp, ZeroLengthFrameEndsTheConnection) {
 
 TEST_F(Tcp, PayloadsThatNobodyTakesEndTheConnection) {
     const auto peer = Establish();
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 10; ++i) {
         peer->Send(AsBytes(Frame(std::string(65535, 'x'))));
     }
+    // There is room for ten bytes more.
+    peer->Send(AsBytes(Frame("fits") + Frame("as too") + Frame("!") + Frame("?")));
     ASSERT_TRUE(WaitForWarning("RecvThread caught a exception, message:Data Size Out Of Buffer Size!"));
-    EXPECT_EQ(Events(11).back(), "<Recv>");
+    const std::vector<std::string> events = Events(13);
+    EXPECT_THAT(std::span(events).last(3), ElementsAre("fits", "as too", "<Recv>"));
 }
 
 TEST_F(Tcp, APeerThatNeverReadsOrResetsGivesAnErrorAndNoSignal) {
@@ -201,7 +204,16 @@ TEST_F(Tcp, DispathStopsAfterATenthOfASecond) {
     Clock::SetRealtime(100);
     recorder->then = [] { Clock::SetRealtime(Clock::realtime() + 0.06); };
     connection->Dispath();
-    EXPECT_THAT(recorder->events, ElementsAre("a", "b"));
+    EXPECT_THAT(std::exchange(recorder->events, {}), ElementsAre("a", "b"));
+
+    // The same on the running clock, which `Dispath` reads by a cheaper way.
+    Clock::SetRealtime(std::nullopt);
+    recorder->then = [] {
+        for (const double end = Clock::realtime() + 0.1; Clock::realtime() < end;) {
+        }
+    };
+    connection->Dispath();
+    EXPECT_THAT(recorder->events, ElementsAre("c"));
 }
 
 TEST_F(Tcp, WithoutANetworkOnlyANewAttemptIsRefused) {

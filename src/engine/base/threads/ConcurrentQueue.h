@@ -47,6 +47,16 @@ public:
         return item;
     }
 
+    /// Takes the lock only once. `items` is emptied first, and ends up with the oldest at its front.
+    void PopAll(std::vector<T>& items) {
+        items.clear();
+        const std::scoped_lock lock(m_Mutex);
+        items.insert(items.end(), std::move_iterator(m_Outgoing.rbegin()), std::move_iterator(m_Outgoing.rend()));
+        items.insert(items.end(), std::move_iterator(m_Incoming.begin()), std::move_iterator(m_Incoming.end()));
+        m_Outgoing.clear();
+        m_Incoming.clear();
+    }
+
     size_t size() const {
         const std::scoped_lock lock(m_Mutex);
         return m_Incoming.size() + m_Outgoing.size();
