@@ -1,9 +1,12 @@
 #include "StartupFixture.h"
 #include "core/app/Core.h"
 #include "core/io/FileUtils.h"
+#include "core/settings/LocalSaveDataManager.h"
+#include "core/settings/LocalSaveRecords.h"
 #include "core/util/Util.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/pipeline/Camera.h"
+#include "engine/host/FrameLoop.h"
 #include "engine/io/Zip.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
@@ -86,6 +89,25 @@ TEST_F(Startup, PassesAllStagesAndAgainAfterANewSignIn) {
     EXPECT_THAT(told, testing::IsSupersetOf({"initialiser", "pre-loading", "pre-loaded", "enter", "pause", "resume",
                                              "exit", "pre-loading", "pre-loaded", "enter"}));
     EXPECT_EQ(std::ranges::count(told, "initialiser"), 1);
+}
+
+TEST_F(Startup, EveryExitOfTheGameEmptiesTheBusAndAQuitSavesTheSettings) {
+    struct Sink : IEventSink {
+        bool OnEvent(uint32_t, EventContextBase*) override { return true; }
+    } sink;
+    LoadStartScene();
+    ASSERT_TRUE(ReachesGame());
+    for (int exits = 0; exits < 2; ++exits) {
+        EventManager::Instance().Subscribe(&sink, StaticEventID::MapLODChange);
+        Core::SetCurStep(CoreType::SDK);
+        ASSERT_TRUE(ReachesGame());
+        EXPECT_FALSE(EventManager::Instance().Unsubscribe(&sink, StaticEventID::MapLODChange));
+    }
+
+    const auto settings = LocalSaveDataManager::Instance().GetDeviceData<UserSettingLocalData>("Settings");
+    settings->SetMusicVolume(40);
+    FrameLoop::Shutdown();
+    EXPECT_THAT(Files::ReadText(settings->SavePath()), HasSubstr(R"("MusicVolume":40)"));
 }
 
 TEST_F(Startup, HotFixIsRecordedOnlyAfterEveryRetryHasWorked) {

@@ -43,7 +43,8 @@ const FrameTime& frame();
 /// Seconds since start-up, now. It runs on inside a frame and while the application is paused.
 double realtime();
 
-/// `realtime() >= seconds`, for a loop that asks after every small step: it costs a fraction while that time is far off.
+/// `realtime() >= seconds`, for a loop that asks after every small step: it costs a fraction while that time is far
+/// off.
 bool HasReached(double seconds);
 
 float timeScale();
