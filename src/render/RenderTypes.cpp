@@ -9,6 +9,13 @@
 #include "render/features/CustomObjectRender.h"
 #include "render/features/OutlineRenderFeature.h"
 #include "render/features/TerrainShadowPreRender.h"
+#include "render/lighting/DirectionalLightEffect.h"
+#include "render/lighting/EnviromentSetting.h"
+#include "render/lighting/HighQualityShadow.h"
+#include "render/lighting/LoftRoadBehaviour.h"
+#include "render/lighting/MapFlashLightEffect.h"
+#include "render/lighting/MapLightingData.h"
+#include "render/lighting/PointLightEffect.h"
 #include "render/materials/MaterialAnimData.h"
 #include "render/meshes/BakeBuildLightMapAsset.h"
 #include "render/meshes/GameObjectRenderer.h"
@@ -37,6 +44,8 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<MeshRenderObjectAsset, MeshRenderAtlasTreeAsset, MeshRenderBakeBuildAsset,
                            GPUSkinningMeshRenderAsset, MeshRenderObjectGroupAsset, MeshRenderMapArtPrefabAsset,
                            BakeBuildLightMapAsset, LightMapRenderData>();
+    TypeRegistry::Register<MapLightingData, DirectionalLightEffect, EnviromentSetting, MapFlashLightEffect,
+                           PointLightEffect, LoftRoadBehaviour, SplineWidthDataContainer, HighQualityShadow>();
     GameObjectPool::RegisterKind<GameObjectRenderer>();
     GameObjectPool::RegisterKind<GameObjectAnimator>();
 }

@@ -11,6 +11,7 @@
 #include "fx/audio/SonraAudioManager.h"
 #include "fx/effects/EffectManager.h"
 #include "platform/SDKManager.h"
+#include "render/lighting/MapLightingManager.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "render/models/ModelRenderDataManager.h"
 #include "startup/launch/HotUpdateDll.h"
@@ -29,6 +30,7 @@ void CreateManagers() {
     CameraManager::Instance().Create();
     LocalSaveDataManager::Instance().Create();
     SonraAudioManager::Instance().Create();
+    MapLightingManager::Instance().Create();
     UIFrameWork::Instance().Create();
     GestureManager::Instance().Create();
     ModelRenderDataManager::Instance().Create();
@@ -40,6 +42,7 @@ void CreateManagers() {
 
 void ReleaseManagers() {
     CameraManager::Instance().Release();
+    MapLightingManager::Instance().Release();
     UIFrameWork::Instance().Release();
     GestureManager::Instance().Release();
     if (const Ref<ThreadTaskManager> workers = ThreadTaskManager::InstanceOrNone()) {

@@ -7,12 +7,13 @@
 #include "engine/gfx/resources/ResourceTypes.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
+#include "engine/splines/SplineContainer.h"
 #include "engine/text/TextTypes.h"
 
 namespace orrin::engine {
 
 void RegisterEngineTypes() {
-    TypeRegistry::Register<Transform>();
+    TypeRegistry::Register<Transform, SplineContainer>();
     RegisterPipelineTypes();
     RegisterCanvasTypes();
     RegisterPhysicsTypes();

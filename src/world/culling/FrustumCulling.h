@@ -23,6 +23,12 @@ class FrustumCulling : NonCopyable {
 public:
     ~FrustumCulling() { m_JobHandle.Complete(); }
 
+    /// The one that the world's manager drives. It is never destroyed.
+    static FrustumCulling& OfWorld() {
+        static Immortal<FrustumCulling> culling;
+        return *culling;
+    }
+
     /// Only the first call since `Clear` counts. Until then registering gives an invalid handle.
     void Init(Ref<Camera> camera);
     /// Forgets the camera and every registration; a running job delivers nothing.
