@@ -1,6 +1,8 @@
 #include "world/WorldTypes.h"
 
 #include "core/objects/GameObjectPool.h"
+#include "world/atmosphere/AtmospherePlayerData.h"
+#include "world/atmosphere/AtmospherePlayerMono.h"
 #include "world/gestures/GameObjectCollider.h"
 #include "world/gestures/GestureMask.h"
 #include "world/navigation/GameObjectNavMeshObstacle.h"
@@ -9,6 +11,7 @@
 namespace orrin {
 
 void RegisterWorldTypes() {
+    TypeRegistry::Register<AtmospherePlayerData, AtmospherePlayerMono>();
     TypeRegistry::Register<GestureMask, ObjectClickListener, ObjectDragListener>();
     TypeRegistry::Register<NavgationData, NavgationObstacle, NavgationSurface>();
     GameObjectPool::RegisterKind<GameObjectBoxCollider>();

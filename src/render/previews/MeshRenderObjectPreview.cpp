@@ -1,11 +1,12 @@
 #include "render/previews/MeshRenderObjectPreview.h"
 
-#include "core/containers/IndexOf.h"
 #include "core/util/OrrinExtUtil.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/gfx/renderers/MeshRenderer.h"
 #include "engine/scene/types/Describe.h"
+#include "fx/cutscenes/TimeLineRenderObject.h"
 #include "render/StaticShaderID.h"
+#include "render/meshes/BindPoints.h"
 #include "render/meshes/MeshRenderAtlasTreeAsset.h"
 #include "render/meshes/MeshRenderObjectGroupAsset.h"
 #include "render/previews/GPUSkinningMeshObjectPreview.h"
@@ -89,6 +90,18 @@ void MeshRenderObjectPreview::MaterialPropChanged() {
     }
 }
 
+Ref<TimeLineRenderObject> MeshRenderObjectPreview::CovertToTimeLineObj() {
+    Ref<TimeLineRenderObject> actor;
+    if (const auto objectAsset = asset.As<MeshRenderObjectAsset>()) {
+        actor = TimeLineRenderObject::Create(objectAsset, fbxName);
+        actor->sceneObject()->SetName(name());
+    }
+    if (actor || asset.As<MeshRenderObjectGroupAsset>()) {
+        sceneObject()->Destroy();
+    }
+    return actor;
+}
+
 void MeshRenderObjectPreview::CovertToGameObject() {
     std::vector<Ref<Transform>> transforms;
     GetComponentsBelow(transforms, Inactive::Include);
@@ -132,13 +145,11 @@ Ref<SceneObject> MeshRenderObjectPreview::AddChild(const std::string& name, Hide
 }
 
 Ref<Transform> MeshRenderObjectPreview::FindBindPoint(int32_t index) const {
-    return HasIndex(m_BindPoints, index) ? m_BindPoints[index] : nullptr;
+    return BindPointAt(m_BindPoints, index);
 }
 
 Ref<Transform> MeshRenderObjectPreview::FindBindPoint(std::string_view name) const {
-    const auto found =
-        std::ranges::find_if(m_BindPoints, [&](Ref<Transform> point) { return point && point->name() == name; });
-    return found == m_BindPoints.end() ? nullptr : *found;
+    return BindPointAt(m_BindPoints, name);
 }
 
 bool MeshRenderObjectPreview::ApplyAdjustColor(int32_t index) {

@@ -11,6 +11,8 @@ class MeshRenderer;
 
 namespace orrin {
 
+class TimeLineRenderObject;
+
 /// Shows an object of a mesh render asset on an ordinary scene object, for content that is placed by hand. Each time it
 /// is enabled it destroys all its children and builds itself anew from plain renderers.
 class MeshRenderObjectPreview : public Component, public IBindPointGroup, public IMaterialPropObject {
@@ -36,6 +38,8 @@ public:
     /// The renderers follow in the next frame.
     void MaterialPropChanged() override;
 
+    /// Replaces its scene object with a cut-scene actor of the same name. A group is destroyed, and gives none.
+    Ref<TimeLineRenderObject> CovertToTimeLineObj();
     /// Leaves plain scene objects and renderers, and destroys this preview and those below it.
     void CovertToGameObject();
 

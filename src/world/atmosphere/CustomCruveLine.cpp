@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Transform.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin {
@@ -70,6 +71,15 @@ bool CustomCruveLine::GetPosition(float normalizeTime, float3& position, quatern
     position = from.position;
     rotation = from.rotation;
     return true;
+}
+
+void CustomCruveLine::ApplyTo(Transform& transform, float normalizeTime) const {
+    float3 position{};
+    quaternion rotation;
+    if (GetPosition(normalizeTime, position, rotation)) {
+        transform.SetLocalPosition(position);
+        transform.SetLocalRotation(rotation);
+    }
 }
 
 void CustomCruveLine::GetLastAndNext(float normalizeTime, int32_t& lastIndex, int32_t& nextIndex) const {

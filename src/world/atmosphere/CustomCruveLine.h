@@ -39,6 +39,8 @@ struct CustomCruveLine {
 
     /// The pose at a time from 0 to 1. False before the first point, and where the line has no direction to follow.
     bool GetPosition(float normalizeTime, float3& position, quaternion& rotation) const;
+    /// Makes that the local pose of `transform`; nothing where `GetPosition` answers false.
+    void ApplyTo(Transform& transform, float normalizeTime) const;
     /// The points around a time, which is not clamped; -1 for none.
     void GetLastAndNext(float normalizeTime, int32_t& lastIndex, int32_t& nextIndex) const;
 

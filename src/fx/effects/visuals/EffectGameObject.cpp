@@ -11,6 +11,7 @@
 #include "engine/gfx/particles/ParticleSystem.h"
 #include "fx/audio/SonraAudioManager.h"
 #include "fx/effects/EffectComponentContainer.h"
+#include "fx/effects/visuals/EffectGameObject_Atmosphere.h"
 #include "fx/effects/visuals/EffectGameObject_ModelObject.h"
 #include "fx/effects/visuals/EffectGameObject_Prefab.h"
 
@@ -23,6 +24,8 @@ std::shared_ptr<EffectGameObject> TakeFromPool(EffectObjType type) {
             return ObjectPool<EffectGameObject_Prefab>::Get();
         case EffectObjType::ModelId:
             return ObjectPool<EffectGameObject_ModelObject>::Get();
+        case EffectObjType::Atmosphere:
+            return ObjectPool<EffectGameObject_Atmosphere>::Get();
         default:
             return nullptr;
     }
