@@ -14,6 +14,7 @@
 #include "render/lighting/MapLightingManager.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "render/models/ModelRenderDataManager.h"
+#include "sim/troops/TroopSoldierManager.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "ui/badges/RedDotManager.h"
 #include "ui/forms/UIFrameWork.h"
@@ -38,6 +39,7 @@ void CreateManagers() {
     EffectManager::Instance().Create();
     TimerManager::Instance().Create();
     RedDotManager::Instance().Create();
+    TroopSoldierManager::Instance().Create();
 }
 
 void ReleaseManagers() {
@@ -84,8 +86,10 @@ void GameCore::OnUpdate() {
 
 void GameCore::OnLateUpdate() {
     CallMainLoop(&IGameMainLoop::OnLateUpdate);
+    TroopSoldierManager::Instance().BeginUpdate();
     CameraManager::Instance().LateUpdate();
     SonraAudioManager::Instance().LateUpdate();
+    TroopSoldierManager::Instance().EndUpdate();
 }
 
 void GameCore::OnExit() {
@@ -93,6 +97,8 @@ void GameCore::OnExit() {
     if (const std::shared_ptr<IGameMainLoop> mainLoop = std::exchange(m_MainLoop, nullptr)) {
         mainLoop->OnExit();
     }
+    // Its fading soldiers still need the other managers.
+    TroopSoldierManager::Instance().Release();
     Tween::KillAll();
     ReleaseManagers();
     GCObjectManager::DoFullGC();

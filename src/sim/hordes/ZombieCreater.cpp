@@ -11,11 +11,24 @@
 namespace orrin {
 
 void ZombieCreater::Data::Describe(TypeBuilder<Data>& type) {
-    type.Field("model", &Data::model).Field("SpeedRange", &Data::SpeedRange).Field("count", &Data::count).Field("Color", &Data::Color).Field("isDie", &Data::isDie).Field("DieDelay", &Data::DieDelay).Field("matID", &Data::matID);
+    type.Field("model", &Data::model)
+        .Field("SpeedRange", &Data::SpeedRange)
+        .Field("count", &Data::count)
+        .Field("Color", &Data::Color)
+        .Field("isDie", &Data::isDie)
+        .Field("DieDelay", &Data::DieDelay)
+        .Field("matID", &Data::matID);
 }
 
 void ZombieCreater::Describe(TypeBuilder<ZombieCreater>& type) {
-    type.Field("delayTime", &ZombieCreater::delayTime).Field("interval", &ZombieCreater::interval).Field("targetDis", &ZombieCreater::targetDis).Field("Scale", &ZombieCreater::Scale).Field("schema", &ZombieCreater::schema).Field("dataList", &ZombieCreater::dataList).Field("killData", &ZombieCreater::killData).Field("effectPrefab", &ZombieCreater::effectPrefab);
+    type.Field("delayTime", &ZombieCreater::delayTime)
+        .Field("interval", &ZombieCreater::interval)
+        .Field("targetDis", &ZombieCreater::targetDis)
+        .Field("Scale", &ZombieCreater::Scale)
+        .Field("schema", &ZombieCreater::schema)
+        .Field("dataList", &ZombieCreater::dataList)
+        .Field("killData", &ZombieCreater::killData)
+        .Field("effectPrefab", &ZombieCreater::effectPrefab);
 }
 
 void ZombieCreater::OnUpdate(float deltaTime) {
@@ -61,7 +74,8 @@ void ZombieCreater::Spawn() {
 
         const float offset = static_cast<float>(index + 1) * spacing * (index % 2 == 0 ? -0.5f : 0.5f);
         const float3 position = transform()->position() + transform()->right() * offset;
-        if (auto zombie = ZombieObject::Create(m_ZombieManager, index, transform(), kind, agent, position, targetDis, Scale, killData, index == effectBearer ? effectPrefab : nullptr)) {
+        if (auto zombie = ZombieObject::Create(m_ZombieManager, index, transform(), kind, agent, position, targetDis,
+                                               Scale, killData, index == effectBearer ? effectPrefab : nullptr)) {
             m_TotalObjects.push_back(std::move(zombie));
         }
     }

@@ -15,7 +15,8 @@ void ZombieKill::Update() {
         DrawThrow();
     }
     if (totalTime > 0 && currentTime <= totalTime) {
-        transform->SetPosition(CalculateParabolicPosition(startPosition, targetPosition, m_Height, currentTime / totalTime));
+        transform->SetPosition(
+            CalculateParabolicPosition(startPosition, targetPosition, m_Height, currentTime / totalTime));
         currentTime += Clock::frame().deltaTime;
     }
 }

@@ -7,7 +7,8 @@
 namespace orrin {
 
 void ZombieManager::ZombieMoveJob::operator()(int index, TransformAccess& transform) const {
-    const auto agent = std::find_if(agents.begin(), agents.end(), [&](const ORCA::AgentEntry& entry) { return entry.Key == agentIds[index]; });
+    const auto agent = std::find_if(agents.begin(), agents.end(),
+                                    [&](const ORCA::AgentEntry& entry) { return entry.Key == agentIds[index]; });
     if (agent != agents.end()) {
         const float3 target = zombieObjectTargetArray[index];
         const float3 position{agent->Value.position.x, target.y, agent->Value.position.y};
@@ -89,7 +90,8 @@ void ZombieManager::ScheduleMove(float deltaTime) {
     m_AgentContainer = m_ORCAScene->GetJobContainer();
     if (m_AgentContainer.IsVaild()) {
         const JobHandle moved = m_AgentContainer.BeginMoveJob(deltaTime);
-        m_ZombieJobHandle = m_TransformAccessArray.Schedule(ZombieMoveJob{m_AgentContainer.AgentArray(), m_AgentIdArray, m_ZombieObjectTargetArray}, moved);
+        m_ZombieJobHandle = m_TransformAccessArray.Schedule(
+            ZombieMoveJob{m_AgentContainer.AgentArray(), m_AgentIdArray, m_ZombieObjectTargetArray}, moved);
     }
 }
 

@@ -9,8 +9,8 @@ namespace orrin {
 class ZombieCreater;
 class ZombieObject;
 
-/// A horde: the root of a template whose children are `ZombieCreater`s. It has a crowd of its own, and moves only when a
-/// timeline's clip calls `OnUpdate`. Main thread only.
+/// A horde: the root of a template whose children are `ZombieCreater`s. It has a crowd of its own, and moves only when
+/// a timeline's clip calls `OnUpdate`. Main thread only.
 class ZombieManager : public ORCA::ORCASceneMonoBase {
 public:
     /// From `Kill` until the horde destroys its object, in driven time.

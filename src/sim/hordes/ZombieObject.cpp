@@ -25,7 +25,11 @@ float2 OnGround(float3 point) {
 
 } // namespace
 
-std::shared_ptr<ZombieObject> ZombieObject::Create(Ref<ZombieManager> zombieManager, int32_t index, Ref<Transform> parent, const ZombieCreater::Data& data, const ORCA::AgentSchema& scp, float3 position, float targetDis, float Scale, const ZombieKill::Data& killData, AssetRef<SceneTemplate> effPrefab) {
+std::shared_ptr<ZombieObject> ZombieObject::Create(Ref<ZombieManager> zombieManager, int32_t index,
+                                                   Ref<Transform> parent, const ZombieCreater::Data& data,
+                                                   const ORCA::AgentSchema& scp, float3 position, float targetDis,
+                                                   float Scale, const ZombieKill::Data& killData,
+                                                   AssetRef<SceneTemplate> effPrefab) {
     auto zombie = std::make_shared<ZombieObject>();
     zombie->m_ZombieManager = zombieManager;
     zombie->m_Index = index;
@@ -39,8 +43,11 @@ std::shared_ptr<ZombieObject> ZombieObject::Create(Ref<ZombieManager> zombieMana
     return zombie;
 }
 
-bool ZombieObject::Init(const AssetRef<GPUSkinningMeshRenderAsset>& model, const ORCA::AgentSchema& scp, float3 position, float targetDis, float Scale, const ZombieKill::Data& killData) {
-    m_MeshObject = model ? std::dynamic_pointer_cast<MeshRenderObjectBase>(model->CreateRenderObject(m_Parent->parent(), 0, true)) : nullptr;
+bool ZombieObject::Init(const AssetRef<GPUSkinningMeshRenderAsset>& model, const ORCA::AgentSchema& scp,
+                        float3 position, float targetDis, float Scale, const ZombieKill::Data& killData) {
+    m_MeshObject =
+        model ? std::dynamic_pointer_cast<MeshRenderObjectBase>(model->CreateRenderObject(m_Parent->parent(), 0, true))
+              : nullptr;
     if (!m_MeshObject) {
         return false;
     }

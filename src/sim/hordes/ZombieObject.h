@@ -14,7 +14,10 @@ class MeshRenderObjectBase;
 class ZombieObject final : public IMaterialPropObject, NonCopyable {
 public:
     /// `parent` is the spawner's transform. Null, with an error in the log, when the entry gives no model.
-    static std::shared_ptr<ZombieObject> Create(Ref<ZombieManager> zombieManager, int32_t index, Ref<Transform> parent, const ZombieCreater::Data& data, const ORCA::AgentSchema& scp, float3 position, float targetDis, float Scale, const ZombieKill::Data& killData, AssetRef<SceneTemplate> effPrefab);
+    static std::shared_ptr<ZombieObject> Create(Ref<ZombieManager> zombieManager, int32_t index, Ref<Transform> parent,
+                                                const ZombieCreater::Data& data, const ORCA::AgentSchema& scp,
+                                                float3 position, float targetDis, float Scale,
+                                                const ZombieKill::Data& killData, AssetRef<SceneTemplate> effPrefab);
 
     void Update(float deltaTime);
     void Kill();
@@ -36,7 +39,8 @@ public:
     void OnMaterialPropertyTextureValueSet(PropertyId nameId, const AssetRef<Texture>& value) override;
 
 private:
-    bool Init(const AssetRef<GPUSkinningMeshRenderAsset>& model, const ORCA::AgentSchema& scp, float3 position, float targetDis, float Scale, const ZombieKill::Data& killData);
+    bool Init(const AssetRef<GPUSkinningMeshRenderAsset>& model, const ORCA::AgentSchema& scp, float3 position,
+              float targetDis, float Scale, const ZombieKill::Data& killData);
     void Play(std::string_view clip, bool isLooping) const;
     void Run();
     void Sidestep();

@@ -57,7 +57,8 @@ void SoldierUpdateJob::Execute(int index) const {
 }
 
 void SoldierUpdateJob::CalcStateInfo(TroopSoldierJobInfo& soldier, const TroopJobInfo& troop) const {
-    soldier.moveSpeed = Max(soldier.moveSpeed, KeepsTroopPace(soldier, troop) ? troop.moveSpeed : soldier.formationMoveSpeed);
+    soldier.moveSpeed =
+        Max(soldier.moveSpeed, KeepsTroopPace(soldier, troop) ? troop.moveSpeed : soldier.formationMoveSpeed);
     soldier.TargetPosition = troop.position + troop.rotation * soldier.Formation;
     const bool isWalking = ApproachSlot(soldier, troop, deltaTime);
     if (troop.SoldierUseTroopRotation) {
@@ -79,7 +80,9 @@ quaternion SoldierUpdateJob::ApplyRotation(quaternion rotation, quaternion targe
 
 void SoldierUpdateJob::FindAttackTarget(TroopSoldierJobInfo& soldier, const TroopJobInfo& troop) const {
     const auto none = m_JobTroopArray.end();
-    const auto target = troop.targetObjectId == 0 ? none : std::ranges::find(m_JobTroopArray, troop.targetObjectId, &TroopJobInfo::ObjectId);
+    const auto target = troop.targetObjectId == 0
+                            ? none
+                            : std::ranges::find(m_JobTroopArray, troop.targetObjectId, &TroopJobInfo::ObjectId);
     soldier.hasAttackTarget = target != none;
     if (soldier.hasAttackTarget) {
         // Its own slot, mirrored: the front rows aim at each other.

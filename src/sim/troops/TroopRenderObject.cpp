@@ -5,7 +5,8 @@
 
 namespace orrin {
 
-std::shared_ptr<TroopRenderObject> TroopRenderObject::Create(Ref<Transform> transform, ITroopInfo& troopInfo, ITroopFormation& formation, int32_t renderLayer) {
+std::shared_ptr<TroopRenderObject> TroopRenderObject::Create(Ref<Transform> transform, ITroopInfo& troopInfo,
+                                                             ITroopFormation& formation, int32_t renderLayer) {
     std::shared_ptr<TroopRenderObject> troop = ObjectPool<TroopRenderObject>::Get();
     troop->m_Transform = transform;
     troop->m_TroopInfo = &troopInfo;
@@ -70,19 +71,21 @@ void TroopRenderObject::Release() {
     ObjectPool<TroopRenderObject>::Recycle(self);
 }
 
-TroopJobInfo TroopRenderObject::CollectSoldier(int32_t troopIndex, const SoldierJobInfoCollect& soldierJobInfoCollect) const {
+TroopJobInfo TroopRenderObject::CollectSoldier(int32_t troopIndex,
+                                               const SoldierJobInfoCollect& soldierJobInfoCollect) const {
     const ITroopInfo& data = Deref(m_TroopInfo);
-    const TroopJobInfo info{.id = m_ID,
-                            .ObjectId = data.ObjectId(),
-                            .targetObjectId = data.targetObjectId(),
-                            .moveSpeed = (m_OverrideMoveSpeed > 0 ? m_OverrideMoveSpeed : data.moveSpeed()) * m_MoveSpeedScale,
-                            .angleSpeed = m_Formation->AngleSpeed(),
-                            .position = m_Transform->position(),
-                            .rotation = m_Transform->rotation(),
-                            .moveSoldierAnim = data.MoveSoldierAnim(),
-                            .idleSoldierAnim = data.IdleSoldierAnim(),
-                            .SoldierUseTroopRotation = data.SoldierUseTroopRotation(),
-                            .IsMoving = data.IsMoving()};
+    const TroopJobInfo info{
+        .id = m_ID,
+        .ObjectId = data.ObjectId(),
+        .targetObjectId = data.targetObjectId(),
+        .moveSpeed = (m_OverrideMoveSpeed > 0 ? m_OverrideMoveSpeed : data.moveSpeed()) * m_MoveSpeedScale,
+        .angleSpeed = m_Formation->AngleSpeed(),
+        .position = m_Transform->position(),
+        .rotation = m_Transform->rotation(),
+        .moveSoldierAnim = data.MoveSoldierAnim(),
+        .idleSoldierAnim = data.IdleSoldierAnim(),
+        .SoldierUseTroopRotation = data.SoldierUseTroopRotation(),
+        .IsMoving = data.IsMoving()};
     for (const std::shared_ptr<TroopSoldierGroup>& row : m_Groups) {
         if (row) {
             row->CollectSoldier(troopIndex, soldierJobInfoCollect);

@@ -15,7 +15,8 @@ namespace orrin {
 class TroopRenderObject : public std::enable_shared_from_this<TroopRenderObject> {
 public:
     /// It starts inactive.
-    static std::shared_ptr<TroopRenderObject> Create(Ref<Transform> transform, ITroopInfo& troopInfo, ITroopFormation& formation, int32_t renderLayer);
+    static std::shared_ptr<TroopRenderObject> Create(Ref<Transform> transform, ITroopInfo& troopInfo,
+                                                     ITroopFormation& formation, int32_t renderLayer);
 
     /// Only an active troop has soldiers. They come and go at once.
     void SetActive(bool active);

@@ -16,7 +16,8 @@ constexpr int32_t k_FlyBattleEffect = 1;
 
 int32_t TroopSoldier::INSTANCE_ID = 0;
 
-std::shared_ptr<TroopSoldier> TroopSoldier::Create(const BattleModelInfo& modelInfo, int32_t renderLayer, Ref<Transform> parent, Ref<Transform> troopTransform) {
+std::shared_ptr<TroopSoldier> TroopSoldier::Create(const BattleModelInfo& modelInfo, int32_t renderLayer,
+                                                   Ref<Transform> parent, Ref<Transform> troopTransform) {
     std::shared_ptr<TroopSoldier> soldier = ObjectPool<TroopSoldier>::Get();
     // 0 marks a soldier that is in the pool.
     soldier->m_instanceId = std::max(INSTANCE_ID, 1);
@@ -87,11 +88,12 @@ void TroopSoldier::RefreshJobInfo(const TroopSoldierJobInfo& jobInfo) {
 void TroopSoldier::BeginHideAnim() {
     m_HideAnimPlaying = m_RenderObject != nullptr;
     if (m_RenderObject) {
-        m_RenderObject->materialPropSet().PlayMaterialPropAnim(m_ModelInfo.battleModelScp.HidePropAnimId, [self = WeakPointer(this)](bool result) {
-            if (self) {
-                self->HideAnimPlayEnd(result);
-            }
-        });
+        m_RenderObject->materialPropSet().PlayMaterialPropAnim(m_ModelInfo.battleModelScp.HidePropAnimId,
+                                                               [self = WeakPointer(this)](bool result) {
+                                                                   if (self) {
+                                                                       self->HideAnimPlayEnd(result);
+                                                                   }
+                                                               });
     }
 }
 
@@ -103,7 +105,8 @@ void TroopSoldier::OnAnimEvent(int32_t flag) {
     EffectHandle effect;
     if (record.BattleEffectType == k_BindBattleEffect) {
         m_EffectPlayer->PlayBindEffectOneshot(record.BattleEffectID, effect);
-    } else if (record.BattleEffectType == k_FlyBattleEffect && m_SoldierJobInfo.hasAttackTarget && m_EffectPlayer->PlayFlyEffect(record.BattleEffectID, effect)) {
+    } else if (record.BattleEffectType == k_FlyBattleEffect && m_SoldierJobInfo.hasAttackTarget &&
+               m_EffectPlayer->PlayFlyEffect(record.BattleEffectID, effect)) {
         effect.SetTargetPoint(EffectPlayerPointInfo::Create(m_SoldierJobInfo.AttackTargetPosition));
     }
 }

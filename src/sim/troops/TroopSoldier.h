@@ -10,9 +10,12 @@ class EffectPlayer;
 class ModelObject;
 
 /// One model of a troop, which shows what the job has computed. Pooled; `TroopSoldierManager` makes and removes it.
-class TroopSoldier final : public IAnimStateHandle, public IAnimatioEventCallBack, public std::enable_shared_from_this<TroopSoldier> {
+class TroopSoldier final : public IAnimStateHandle,
+                           public IAnimatioEventCallBack,
+                           public std::enable_shared_from_this<TroopSoldier> {
 public:
-    static std::shared_ptr<TroopSoldier> Create(const BattleModelInfo& modelInfo, int32_t renderLayer, Ref<Transform> parent, Ref<Transform> troopTransform);
+    static std::shared_ptr<TroopSoldier> Create(const BattleModelInfo& modelInfo, int32_t renderLayer,
+                                                Ref<Transform> parent, Ref<Transform> troopTransform);
 
     /// Starts loading the model.
     void Init(const TroopSoldierJobInfo& jobInfo);

@@ -10,7 +10,8 @@ constexpr int32_t k_ColumnCount = TroopSoldierManager::ROW_MAX_MODEL_COUNT;
 
 } // namespace
 
-std::shared_ptr<TroopSoldierGroup> TroopSoldierGroup::Create(Ref<Transform> troop, int32_t rowIndex, int32_t renderLayer) {
+std::shared_ptr<TroopSoldierGroup> TroopSoldierGroup::Create(Ref<Transform> troop, int32_t rowIndex,
+                                                             int32_t renderLayer) {
     std::shared_ptr<TroopSoldierGroup> group = ObjectPool<TroopSoldierGroup>::Get();
     group->m_TroopTransform = troop;
     group->m_RowIndex = rowIndex;
@@ -30,7 +31,8 @@ void TroopSoldierGroup::RefreshSoldiers(const ITroopFormation& formation) {
 
 void TroopSoldierGroup::RefreshFormation(int32_t colIndex, const ITroopFormation& formation) const {
     TroopFormationModelInfo info;
-    if (colIndex >= 0 && colIndex < k_ColumnCount && m_TotalSoldiers[colIndex] && formation.GetModelInfo(m_RowIndex, colIndex, info)) {
+    if (colIndex >= 0 && colIndex < k_ColumnCount && m_TotalSoldiers[colIndex] &&
+        formation.GetModelInfo(m_RowIndex, colIndex, info)) {
         m_TotalSoldiers[colIndex]->SetFormationPos(info.localPosition, info.moveSpeed);
     }
 }
@@ -64,14 +66,21 @@ void TroopSoldierGroup::FillSlot(int32_t column, const TroopFormationModelInfo& 
         manager.RemoveSoldier(std::exchange(soldier, nullptr), false);
     }
     const quaternion rotation = m_TroopTransform->rotation();
-    const TroopSoldierJobInfo start{.modelScale = info.modelScale, .Formation = info.localPosition, .Position = slot, .TargetRotation = rotation, .Rotation = rotation};
+    const TroopSoldierJobInfo start{.modelScale = info.modelScale,
+                                    .Formation = info.localPosition,
+                                    .Position = slot,
+                                    .TargetRotation = rotation,
+                                    .Rotation = rotation};
     soldier = manager.CreateSoldier(info.modelInfo, start, m_RenderLayer, nullptr, m_TroopTransform);
 }
 
 void TroopSoldierGroup::SwapInNearerSoldier(int32_t column, float3 slot, uint32_t modelId) {
-    const auto distanceOf = [&](int32_t index) { return DistanceSquared(m_TotalSoldiers[index]->GetJobInfo().Position, slot); };
+    const auto distanceOf = [&](int32_t index) {
+        return DistanceSquared(m_TotalSoldiers[index]->GetJobInfo().Position, slot);
+    };
     for (int32_t later = k_ColumnCount - 1; later > column; --later) {
-        if (m_TotalSoldiers[later] && m_TotalSoldiers[later]->ModelId() == modelId && distanceOf(later) < distanceOf(column)) {
+        if (m_TotalSoldiers[later] && m_TotalSoldiers[later]->ModelId() == modelId &&
+            distanceOf(later) < distanceOf(column)) {
             return m_TotalSoldiers[column].swap(m_TotalSoldiers[later]);
         }
     }

@@ -27,9 +27,12 @@ void TroopSoldierManager::OnRelease() {
     Clear();
 }
 
-std::shared_ptr<TroopSoldier> TroopSoldierManager::CreateSoldier(const BattleModelInfo& modelInfo, TroopSoldierJobInfo jobInfo, int32_t renderLayer, Ref<Transform> parent, Ref<Transform> troopTransform) {
+std::shared_ptr<TroopSoldier> TroopSoldierManager::CreateSoldier(const BattleModelInfo& modelInfo,
+                                                                 TroopSoldierJobInfo jobInfo, int32_t renderLayer,
+                                                                 Ref<Transform> parent, Ref<Transform> troopTransform) {
     const int32_t layer = renderLayer == k_DefaultLayer ? LayerUtil::Layer_SceneRender : renderLayer;
-    std::shared_ptr<TroopSoldier> soldier = TroopSoldier::Create(modelInfo, layer, parent ? parent : m_RootTransform, troopTransform);
+    std::shared_ptr<TroopSoldier> soldier =
+        TroopSoldier::Create(modelInfo, layer, parent ? parent : m_RootTransform, troopTransform);
     jobInfo.SoldierId = Deref(m_TotalSoldier).Add(soldier);
     soldier->Init(jobInfo);
     return soldier;
@@ -55,12 +58,15 @@ void TroopSoldierManager::BeginUpdate() {
         return;
     }
 
-    const SoldierJobInfoCollect collect = [this](const TroopSoldierJobInfo& soldier) { OnSoldierJobInfoCreate(soldier); };
+    const SoldierJobInfoCollect collect = [this](const TroopSoldierJobInfo& soldier) {
+        OnSoldierJobInfoCreate(soldier);
+    };
     for (const auto& [id, troop] : *m_TotalTroop) {
         m_JobTroopArray.push_back(troop->CollectSoldier(static_cast<int32_t>(m_JobTroopArray.size()), collect));
     }
     const SoldierUpdateJob job{OrrinTime::deltaTime, m_JobTroopArray, m_JobSoldierArray};
-    m_JobHandle = Jobs::ScheduleParallelFor(static_cast<int>(m_JobSoldierArray.size()), k_BatchSize, [job](int index) { job.Execute(index); });
+    m_JobHandle = Jobs::ScheduleParallelFor(static_cast<int>(m_JobSoldierArray.size()), k_BatchSize,
+                                            [job](int index) { job.Execute(index); });
     m_JobRunning = true;
 }
 

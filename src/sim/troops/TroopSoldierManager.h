@@ -14,19 +14,23 @@ struct BattleModelInfo;
 class TroopRenderObject;
 class TroopSoldier;
 
-/// Keeps all troops and soldiers, and moves the soldiers in a job that runs beside the game stage's late update. The game
-/// uses `TroopRenderObject`, and not between `BeginUpdate` and `EndUpdate`. Main thread only.
+/// Keeps all troops and soldiers, and moves the soldiers in a job that runs beside the game stage's late update. The
+/// game uses `TroopRenderObject`, and not between `BeginUpdate` and `EndUpdate`. Main thread only.
 class TroopSoldierManager : public SingletonObj<TroopSoldierManager> {
 public:
     static constexpr int32_t MAX_ROW_COUNT = 10;
     static constexpr int32_t ROW_MAX_MODEL_COUNT = 10;
     static constexpr int32_t k_DefaultLayer = -1;
 
-    NonSequenceSetId AddTroop(std::shared_ptr<TroopRenderObject> obj) { return Deref(m_TotalTroop).Add(std::move(obj)); }
+    NonSequenceSetId AddTroop(std::shared_ptr<TroopRenderObject> obj) {
+        return Deref(m_TotalTroop).Add(std::move(obj));
+    }
     void RemoveTroop(NonSequenceSetId id) { Deref(m_TotalTroop).Remove(id); }
 
     /// Only a soldier that a row keeps is moved. No parent means the manager's root.
-    std::shared_ptr<TroopSoldier> CreateSoldier(const BattleModelInfo& modelInfo, TroopSoldierJobInfo jobInfo, int32_t renderLayer, Ref<Transform> parent, Ref<Transform> troopTransform);
+    std::shared_ptr<TroopSoldier> CreateSoldier(const BattleModelInfo& modelInfo, TroopSoldierJobInfo jobInfo,
+                                                int32_t renderLayer, Ref<Transform> parent,
+                                                Ref<Transform> troopTransform);
     /// Without `release` it fades out first.
     void RemoveSoldier(const std::shared_ptr<TroopSoldier>& soldier, bool release);
 
