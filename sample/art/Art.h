@@ -6,6 +6,8 @@
 namespace orrin::sample::art {
 
 void DrawInterface(const std::string& assets);
+void DrawLandscape(const std::string& assets);
+void BuildSoldier(const std::string& assets);
 void ComposeSounds(const std::string& assets);
 
 } // namespace orrin::sample::art

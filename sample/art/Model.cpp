@@ -27,13 +27,24 @@ std::string List(const std::vector<std::string>& items) {
     return fmt::format("[{}]", fmt::join(items, ","));
 }
 
+float3 NormalOf(const std::vector<float3>& face) {
+    return NormalizeSafe(Cross(At(face, 1) - face[0], At(face, 2) - face[0]));
+}
+
+float3 SharedNormal(const Shape& shape, float3 corner) {
+    float3 sum{};
+    for (const std::vector<float3>& face : shape.faces) {
+        sum += std::ranges::count(face, corner) > 0 ? NormalOf(face) : float3(0);
+    }
+    return NormalizeSafe(sum);
+}
+
 struct Vertices {
-    void AddFace(const std::vector<float3>& corners, const Model::Part& part) {
+    void AddFace(const std::vector<float3>& corners, const Model::Part& part, bool sharesNormals) {
         const auto first = static_cast<uint32_t>(positions.size());
-        const float3 normal = NormalizeSafe(Cross(At(corners, 1) - corners[0], At(corners, 2) - corners[0]));
         for (const float3 corner : corners) {
             positions.push_back(Mirror(corner));
-            normals.push_back(Mirror(normal));
+            normals.push_back(Mirror(sharesNormals ? SharedNormal(part.shape, corner) : NormalOf(corners)));
             colors.push_back(GammaToLinear(ToColor(part.color)));
             joints.push_back({static_cast<uint8_t>(part.joint)});
         }
@@ -120,7 +131,7 @@ private:
         Vertices vertices;
         for (const Model::Part& part : m_Model.parts) {
             for (const std::vector<float3>& face : part.shape.faces) {
-                vertices.AddFace(face, part);
+                vertices.AddFace(face, part, m_Model.isOutlined);
             }
         }
         float3 min = At(vertices.positions, 0);

@@ -55,9 +55,12 @@ struct Model {
         return static_cast<int>(joints.size()) - 1;
     }
 
-    std::vector<Part> parts;
-    std::vector<Joint> joints;
-    std::vector<Clip> clips;
+    /// Gives the faces of a shape one normal at each corner, or an outline would tear there. Its material then needs
+    /// `_FlatShading`, as "Art/Painted" has.
+    bool isOutlined = false;
+    std::vector<Part> parts{};
+    std::vector<Joint> joints{};
+    std::vector<Clip> clips{};
     /// Those of the scene.
     std::string extras = "{}";
 };

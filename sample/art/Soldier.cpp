@@ -1,6 +1,8 @@
 #include "art/Soldier.h"
 
+#include "art/Art.h"
 #include "art/Palette.h"
+#include "engine/base/Files.h"
 
 namespace orrin::sample::art {
 namespace {
@@ -100,20 +102,26 @@ Model::Clip Death() {
 } // namespace
 
 Model Soldier() {
-    Model model;
+    Model model{.isOutlined = true};
     AddSkeleton(model);
     AddFigure(model);
     model.clips = {Idle(), Run(), Attack(), Death()};
     // Linear, since a tint reaches the shader as it is.
-    model.extras = R"({"tints": [[0.06, 0.22, 0.8, 1], [0.75, 0.07, 0.05, 1], [0.1, 0.45, 0.1, 1]]})";
+    model.extras =
+        R"({"flatShading": true, "tints": [[0.06, 0.22, 0.8, 1], [0.75, 0.07, 0.05, 1], [0.1, 0.45, 0.1, 1]]})";
     return model;
 }
 
 Model Sword() {
-    Model model;
+    Model model{.isOutlined = true};
     model.Add(Shape::Box({0.04F, 0.18F, 0.04F}).At({0, 0, 0.08F}), k_Gold);
     model.Add(Shape::Cone(4, 0.04F, 0.55F).At({0, 0, 0.1F}, k_Forwards, {0.5F, 1, 1.2F}), k_Steel);
     return model;
+}
+
+void BuildSoldier(const std::string& assets) {
+    Files::WriteText(assets + "/Art/Soldier.skin.gltf", ToGltf(Soldier()));
+    Files::WriteText(assets + "/Art/Sword.gltf", ToGltf(Sword()));
 }
 
 } // namespace orrin::sample::art

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     }
     using namespace orrin::sample::art;
     DrawInterface(argv[1]);
+    DrawLandscape(argv[1]);
+    BuildSoldier(argv[1]);
     ComposeSounds(argv[1]);
     return EXIT_SUCCESS;
 }

@@ -24,11 +24,14 @@ using TimeWindow = std::optional<float2>;
 
 struct SceneExtras {
     static void Describe(TypeBuilder<SceneExtras>& type) {
-        type.Field("frameRate", &SceneExtras::frameRate).Field("tints", &SceneExtras::tints);
+        type.Field("frameRate", &SceneExtras::frameRate)
+            .Field("tints", &SceneExtras::tints)
+            .Field("flatShading", &SceneExtras::flatShading);
     }
 
     float frameRate = k_DefaultFrameRate;
     std::vector<Color> tints;
+    bool flatShading = false;
 };
 
 struct TimedEvent {
@@ -186,8 +189,9 @@ private:
             textures["_BaseMap"] = m_Key + "_BaseMap";
         }
         constexpr auto k_Layout = R"({{"$type": "Material", "shader": "World/Lit", "keywords": ["GPU_SKINNING"],
-"enableInstancing": true, "properties": {}}})";
-        return TextFile(m_Key + "_Material.json", fmt::format(k_Layout, ToJson(textures)));
+"enableInstancing": true, "properties": {{"_FlatShading": {:d}, {}}})";
+        return TextFile(m_Key + "_Material.json",
+                        fmt::format(k_Layout, m_Settings.flatShading, ToJson(textures).substr(1)));
     }
 
     AssetFile BaseMapFile() const {

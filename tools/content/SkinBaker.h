@@ -16,7 +16,7 @@ inline constexpr std::string_view k_SkinBinaryEnding = ".skin.glb";
 /// Every animation is a clip, and every node called "P_..." or "Point_..." a bind point. The rest is optional, in the
 /// "extras" that modelling tools write for custom properties. Times are in seconds.
 ///
-///     of the scene       { "frameRate": 30, "tints": ["#3070D0", "#D04030"] }
+///     of the scene       { "frameRate": 30, "tints": ["#3070D0", "#D04030"], "flatShading": false }
 ///     of an animation    { "loop": false, "events": [{ "time": 0.4, "flag": 1 }],
 ///                          "noShadow": [0.5, 1], "hidden": { "P_Hand": [0.5, 1] } }
 std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& assetsFolder);

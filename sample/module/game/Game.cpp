@@ -1,15 +1,30 @@
 #include "game/Game.h"
 
+#include "core/assets/CustomDatas.h"
 #include "core/events/EventManager.h"
 #include "forms/UIMenuForm.h"
 #include "fx/audio/SonraAudioManager.h"
+#include "render/ShaderManager.h"
+#include "render/batched/BRGRenderManager.h"
+#include "render/lighting/MapLightingManager.h"
 #include "startup/download/HotfixDownloadManager.h"
 #include "startup/screens/LoadingController.h"
 #include "ui/forms/UIFrameWork.h"
 
 namespace orrin::sample {
+namespace {
+
+/// The framework leaves these to the module.
+void StartRendering() {
+    BRGRender::BRGRenderManager::Instance()->Init(BRGRender::BRGRenderProperticesSchema::ForWorldShader());
+    ShaderManager::Instance().Create();
+    MapLightingManager::Instance().SetLightData(CustomDatas::Instance().GetCustomData<MapLightingData>());
+}
+
+} // namespace
 
 void Game::OnEnter() {
+    StartRendering();
     EventManager::Instance().Subscribe(this, StaticEventID::OnKeyBack);
     m_Link->Open();
     UIMenuForm::Instance().Open(m_Link);
@@ -25,6 +40,7 @@ void Game::OnExit() {
     // A place lets go of what it has while the managers are still there.
     UIFrameWork::Instance().BackToMain();
     m_Link->Close();
+    ShaderManager::Instance().Release();
 }
 
 bool Game::OnEvent(uint32_t, EventContextBase*) {

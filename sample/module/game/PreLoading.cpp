@@ -11,6 +11,10 @@ void PreLoading::Enter() {
     CustomDatas::Instance().Init({
         // Records and texts, and the settings that the managers look for.
         "Tables/Menu",
+        "Tables/Soldiers",
+        "Tables/MaterialAnimations",
+        "Tables/Effects",
+        "Places/Lighting",
     });
 
     m_BankMap = Assets::Load<TextAsset>("Sonra/SoundbanksInfo");

@@ -1,0 +1,51 @@
+#include "art/Art.h"
+#include "art/Paint.h"
+#include "engine/math/Noise.h"
+
+namespace orrin::sample::art {
+namespace {
+
+/// Noise from 0 to 1 with so many cells across, which joins up when the picture is tiled.
+float Tiling(float2 uv, float cells, float seed) {
+    const auto at = [&](float x, float y) { return PerlinNoise((uv.x - x) * cells + seed, (uv.y - y) * cells + seed); };
+    return Lerp(Lerp(at(0, 0), at(1, 0), uv.x), Lerp(at(0, 1), at(1, 1), uv.x), uv.y);
+}
+
+/// 0 where the value is below the edge, and 1 a little above it.
+float Above(float value, float edge, float softness) {
+    return Clamp01((value - edge) / softness);
+}
+
+Painter Mottled(Color32 dark, Color32 light, float cells) {
+    return [=](float2 uv) { return Lerp(ToColor(dark), ToColor(light), Above(Tiling(uv, cells, 3.3F), 0.25F, 0.5F)); };
+}
+
+Color Flowers(float2 uv) {
+    const Color grass = Mottled({128, 176, 76, 255}, {146, 188, 84, 255}, 9)(uv);
+    return Lerp(grass, Color(1, 0.96F, 0.72F), Above(Tiling(uv, 34, 7.7F), 0.76F, 0.03F));
+}
+
+/// Where each of the three layers lies.
+Color Patches(float2 uv) {
+    const float ragged = (Tiling(uv, 110, 1.5F) - 0.5F) * 0.14F;
+    return {Above(Tiling(uv, 17, 11.4F) + ragged, 0.54F, 0.08F), Above(Tiling(uv, 21, 23.6F) + ragged, 0.58F, 0.08F),
+            Above(Tiling(uv, 13, 41.2F) + ragged, 0.7F, 0.1F)};
+}
+
+Color Clouds(float2 uv) {
+    const float cover = Above(Tiling(uv, 4, 5.5F) * 0.8F + Tiling(uv, 11, 9.1F) * 0.2F, 0.55F, 0.12F);
+    return {cover, cover, cover};
+}
+
+} // namespace
+
+void DrawLandscape(const std::string& assets) {
+    Paint(assets + "/Art/Grass.png", 256, Mottled({116, 168, 72, 255}, {138, 182, 80, 255}, 40));
+    Paint(assets + "/Art/Clover.png", 128, Mottled({96, 152, 70, 255}, {112, 166, 74, 255}, 14));
+    Paint(assets + "/Art/Flowers.png", 256, Flowers);
+    Paint(assets + "/Art/Earth.png", 128, Mottled({160, 164, 88, 255}, {182, 172, 104, 255}, 12));
+    Paint(assets + "/Art/Patches.png", 512, Patches);
+    Paint(assets + "/Art/Clouds.png", 128, Clouds);
+}
+
+} // namespace orrin::sample::art
