@@ -24,38 +24,42 @@ constexpr const char* k_Updated = "Content 1.0.1, rules edition 2: Fresh";
 constexpr const char* k_Catalogue = "/content/catalog_1_0_1.zip";
 constexpr const char* k_Pack = "/content/packs/1.0.0/Extras.zip";
 
-/// The autoplayer, running.
+/// A program that runs, with one of its streams going to a file.
 class Launch : NonCopyable {
 public:
-    Launch(std::string package, std::string folder) : m_Output(folder + ".txt") {
-        std::string program = AUTOPLAYER;
-        char* arguments[] = {program.data(), package.data(), folder.data(), nullptr};
+    explicit Launch(std::vector<std::string> command, int stream = STDOUT_FILENO) {
+        std::vector<char*> arguments(command.size() + 1);
+        std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        EXPECT_EQ(posix_spawn(&m_Process, AUTOPLAYER, &actions, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_addopen(&actions, stream, m_Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        EXPECT_EQ(posix_spawn(&m_Process, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
     }
 
     /// What it has printed.
-    std::string Finish() const {
+    std::string Finish(int exitCode = EXIT_SUCCESS) const {
         int status = 0;
         waitpid(m_Process, &status, 0);
-        EXPECT_EQ(status, 0);
+        EXPECT_EQ(status, W_EXITCODE(exitCode, 0));
         return Files::ReadText(m_Output);
     }
 
-    void KillWhen(const std::function<bool()>& condition) const {
+    void SignalWhen(int signal, const std::function<bool()>& condition) const {
         while (!condition()) {
-            ASSERT_EQ(waitpid(m_Process, nullptr, WNOHANG), 0) << "It ended before it could be killed.";
+            ASSERT_EQ(waitpid(m_Process, nullptr, WNOHANG), 0) << "It has ended too soon.";
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        kill(m_Process, SIGKILL);
+        kill(m_Process, signal);
+    }
+
+    void KillWhen(const std::function<bool()>& condition) const {
+        SignalWhen(SIGKILL, condition);
         waitpid(m_Process, nullptr, 0);
     }
 
 private:
-    std::string m_Output;
+    std::string m_Output = Paths::Join(Application::folders().data, "output.txt");
     pid_t m_Process = 0;
 };
 
@@ -75,7 +79,7 @@ protected:
         return {};
     }
 
-    Launch Start() const { return {backend.packageFolder(), device}; }
+    Launch Start() const { return Launch({AUTOPLAYER, backend.packageFolder(), device}); }
 
     int64_t RequestsFor(std::string_view path) const {
         return std::ranges::count_if(backend.web.requests(), [path](const auto& request) {
@@ -89,6 +93,17 @@ protected:
     const std::string device = Paths::Join(root, "device");
     Backend backend{Paths::Join(root, "backend")};
 };
+
+TEST_F(Sample, ThePlayerRefusesBadOptionsInOneLineAndQuitsInOrderWhenTerminated) {
+    using Command = std::vector<std::string>;
+    for (const Command& command : {Command{PLAYER}, {PLAYER, "-p", root}, {PLAYER, "-p", root, "--size", "0x5"}}) {
+        EXPECT_THAT(Launch(command, STDERR_FILENO).Finish(EXIT_FAILURE),
+                    testing::MatchesRegex("orrin-player: [^\n]+\n"));
+    }
+    const Launch player({PLAYER, "-p", backend.packageFolder(), "--persistent", device, "--offscreen"});
+    player.SignalWhen(SIGTERM, [&] { return RequestsFor(Backend::k_NoticePath) > 0; });
+    player.Finish();
+}
 
 TEST_F(Sample, NewCodeAndContentRunAndTheNextLaunchDownloadsNothing) {
     PublishUpdate();

@@ -1,6 +1,7 @@
 add_executable(test-sample-autoplayer ${CMAKE_CURRENT_LIST_DIR}/autoplayer/main.cpp)
 target_link_libraries(test-sample-autoplayer PRIVATE sample-tour)
 
-add_dependencies(${program} test-sample-autoplayer sample-content)
+add_dependencies(${program} test-sample-autoplayer sample-content orrin-player)
 target_link_libraries(${program} PRIVATE sample-backend sample-tour)
-target_compile_definitions(${program} PRIVATE AUTOPLAYER="$<TARGET_FILE:test-sample-autoplayer>")
+target_compile_definitions(${program} PRIVATE
+    AUTOPLAYER="$<TARGET_FILE:test-sample-autoplayer>" PLAYER="$<TARGET_FILE:orrin-player>")
