@@ -18,6 +18,7 @@
 #include "startup/launch/HotUpdateDll.h"
 #include "ui/badges/RedDotManager.h"
 #include "ui/forms/UIFrameWork.h"
+#include "world/GameWorldManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/gestures/GestureManager.h"
 
@@ -31,6 +32,7 @@ void CreateManagers() {
     CameraManager::Instance().Create();
     LocalSaveDataManager::Instance().Create();
     SonraAudioManager::Instance().Create();
+    GameWorldManager::Instance().Create();
     MapLightingManager::Instance().Create();
     UIFrameWork::Instance().Create();
     GestureManager::Instance().Create();
@@ -55,6 +57,7 @@ void ReleaseManagers() {
     RedDotManager::Instance().Release();
     LocalSaveDataManager::Instance().Release();
     MaterialPropAnimManager::Instance().Release();
+    GameWorldManager::Instance().Release();
     SonraAudioManager::Instance().Release();
     CustomDatas::Instance().Release();
     ModelRenderDataManager::Instance().Release();
@@ -78,6 +81,7 @@ void GameCore::OnUpdate() {
     AssetManager::Instance().Update();
     CameraManager::Instance().Update();
     UIFrameWork::Instance().Update();
+    GameWorldManager::Instance().Update();
     MaterialPropAnimManager::Instance().Update();
     EffectManager::Instance().Update();
     RedDotManager::Instance().Update();
@@ -90,6 +94,7 @@ void GameCore::OnLateUpdate() {
     CameraManager::Instance().LateUpdate();
     SonraAudioManager::Instance().LateUpdate();
     TroopSoldierManager::Instance().EndUpdate();
+    GameWorldManager::Instance().LateUpdate();
 }
 
 void GameCore::OnExit() {

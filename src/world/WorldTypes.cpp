@@ -7,6 +7,8 @@
 #include "world/gestures/GestureMask.h"
 #include "world/navigation/GameObjectNavMeshObstacle.h"
 #include "world/navigation/NavgationSurface.h"
+#include "world/objects/InnerCityTerrain.h"
+#include "world/records/SceneSerializeData.h"
 
 namespace orrin {
 
@@ -14,6 +16,8 @@ void RegisterWorldTypes() {
     TypeRegistry::Register<AtmospherePlayerData, AtmospherePlayerMono>();
     TypeRegistry::Register<GestureMask, ObjectClickListener, ObjectDragListener>();
     TypeRegistry::Register<NavgationData, NavgationObstacle, NavgationSurface>();
+    TypeRegistry::Register<SceneAudioData, SceneNavgationInfo, SceneObjectsSerializeData, SceneSerializeData>();
+    TypeRegistry::Register<InnerCityTerrain>();
     GameObjectPool::RegisterKind<GameObjectBoxCollider>();
     GameObjectPool::RegisterKind<GameObjectSphereCollider>();
     GameObjectPool::RegisterKind<GameObjectNavMeshObstacle>();

@@ -30,6 +30,12 @@ static_assert(std::size(k_Settings) == static_cast<size_t>(GameObjectType::TypeM
 
 } // namespace
 
+std::shared_ptr<GameObjectEmpty> GameObjectPool::GetEmpty(Ref<Transform> parent, std::string_view name) {
+    std::shared_ptr<GameObjectEmpty> empty = Instance()->GetObject<GameObjectEmpty>(GameObjectType::Empty, parent);
+    empty->SetName(name);
+    return empty;
+}
+
 void GameObjectPool::CheckKind(GameObjectType asked, GameObjectType ofClass) {
     CheckIndex(static_cast<int32_t>(asked), k_KindCount);
     if (asked != ofClass) {

@@ -32,6 +32,9 @@ public:
         return std::static_pointer_cast<T>(HandOut(type, parent));
     }
 
+    /// A bare anchor with a name.
+    static std::shared_ptr<GameObjectEmpty> GetEmpty(Ref<Transform> parent, std::string_view name);
+
 private:
     friend class GameObjectBase;
 

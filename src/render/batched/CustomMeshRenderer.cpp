@@ -5,6 +5,7 @@
 #include "engine/scene/types/Describe.h"
 #include "render/batched/BRGRenderer.h"
 #include "render/materials/MaterialPropSet.h"
+#include "world/streaming/WorldAssetManager.h"
 
 namespace orrin {
 
@@ -91,6 +92,13 @@ void CustomMeshRenderer::SetMaterialPropertyVectorValue(MaterialPropSet* propert
 void CustomMeshRenderer::SetMaterialPropertyTextureValue(MaterialPropSet* propertySet, PropertyId,
                                                          const AssetRef<Texture>&) {
     RefreshPropertyBlock(propertySet);
+}
+
+void CustomMeshRenderer::SetupWorldMaterialProeprty(int32_t materilPropertyIdx, WorldAssetManager& assetManager) {
+    AssetRef<Material> variant;
+    if (m_Material && assetManager.GetInstanceMaterial(materilPropertyIdx, m_Material, variant)) {
+        DrawWith(variant);
+    }
 }
 
 void CustomMeshRenderer::FindComponents() {

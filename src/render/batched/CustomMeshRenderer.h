@@ -16,6 +16,7 @@ class Texture;
 namespace orrin {
 
 class MaterialPropSet;
+class WorldAssetManager;
 
 namespace BRGRender {
 class BRGRenderer;
@@ -50,6 +51,8 @@ public:
     void SetMaterialPropertyTextureValue(MaterialPropSet* propertySet, PropertyId nameId,
                                          const AssetRef<Texture>& texture);
 
+    /// Draws with the scene's variant of its material, when there is one.
+    void SetupWorldMaterialProeprty(int32_t materilPropertyIdx, WorldAssetManager& assetManager);
     /// Goes back to the material that it was given.
     void ResetWorldMaterialProeprty() { DrawWith(m_Material); }
 

@@ -4,6 +4,7 @@
 #include "engine/gfx/resources/ShaderValues.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
+#include "world/GameWorldManager.h"
 #include "world/culling/FrustumCulling.h"
 
 namespace orrin {
@@ -87,7 +88,7 @@ void PointLightEffect::Describe(TypeBuilder<PointLightEffect>& type) {
 
 void PointLightEffect::OnEnabled() {
     container().AddLight(this);
-    m_CullingHandle = FrustumCulling::OfWorld().AddCullObject(this, transform(), BoundsSphere({}, LightRange));
+    m_CullingHandle = GameWorldManager::FrustumCulling().AddCullObject(this, transform(), BoundsSphere({}, LightRange));
 }
 
 void PointLightEffect::OnDisabled() {

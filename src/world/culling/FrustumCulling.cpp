@@ -2,6 +2,7 @@
 
 #include "core/logging/LOG.h"
 #include "engine/scene/Transform.h"
+#include "world/scenes/GameScene.h"
 
 namespace orrin {
 namespace {
@@ -86,6 +87,11 @@ void FrustumCulling::Deliver(NonSequenceSetId index, bool isVisible) {
 FrustumCullingHandle FrustumCulling::AddCullObject(IFrustumCullingObejct* cullingObj, int2 sceneIndex,
                                                    float3 positionSS, const FrustumCullBoundInfo& localBound) {
     return Register(cullingObj, {.SceneIndex = sceneIndex, .PositonSS = positionSS, .m_LocalBoundInfo = localBound});
+}
+
+FrustumCullingHandle FrustumCulling::AddCullObject(IFrustumCullingObejct* cullingObj, const GameScene& scene,
+                                                   float3 positionSS, const FrustumCullBoundInfo& localBound) {
+    return AddCullObject(cullingObj, scene.Index(), positionSS, localBound);
 }
 
 FrustumCullingHandle FrustumCulling::AddCullObject(IFrustumCullingObejct* cullingObj, Ref<Transform> transform,

@@ -13,6 +13,7 @@ namespace orrin {
 namespace engine {
 class Transform;
 }
+class GameScene;
 
 /// Tells registered objects whether the world camera sees them. They are tested in one job between `OnUpdate` and
 /// `OnLateUpdate`, start as not visible, and hear only changes. It must outlive its handles. Main thread only.
@@ -22,12 +23,6 @@ class Transform;
 class FrustumCulling : NonCopyable {
 public:
     ~FrustumCulling() { m_JobHandle.Complete(); }
-
-    /// The one that the world's manager drives. It is never destroyed.
-    static FrustumCulling& OfWorld() {
-        static Immortal<FrustumCulling> culling;
-        return *culling;
-    }
 
     /// Only the first call since `Clear` counts. Until then registering gives an invalid handle.
     void Init(Ref<Camera> camera);
@@ -42,6 +37,9 @@ public:
 
     /// At a place in the cell `sceneIndex`; the bound is a `BoundsSphere` or a `BoundsBox`.
     FrustumCullingHandle AddCullObject(IFrustumCullingObejct* cullingObj, int2 sceneIndex, float3 positionSS,
+                                       const FrustumCullBoundInfo& localBound);
+    /// The record keeps the index that the cell has now.
+    FrustumCullingHandle AddCullObject(IFrustumCullingObejct* cullingObj, const GameScene& scene, float3 positionSS,
                                        const FrustumCullBoundInfo& localBound);
     /// Follows the transform's position, but not its rotation or scale, and stays put once it is destroyed.
     FrustumCullingHandle AddCullObject(IFrustumCullingObejct* cullingObj, Ref<Transform> transform,

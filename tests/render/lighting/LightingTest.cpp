@@ -14,6 +14,7 @@
 #include "render/lighting/PointLightEffect.h"
 #include "support/GlTest.h"
 #include "support/Publish.h"
+#include "world/GameWorldManager.h"
 #include "world/camera/CameraManager.h"
 #include "world/culling/FrustumCulling.h"
 
@@ -66,7 +67,7 @@ protected:
     static float intensity() { return ShaderGlobals().GetVector(ID_DirectionalLightColor).x; }
 
     MapLightingManager& lighting = MapLightingManager::Instance();
-    FrustumCulling& culling = FrustumCulling::OfWorld();
+    FrustumCulling& culling = GameWorldManager::FrustumCulling();
     Ref<Camera> camera = Place<Camera>({0, 0, -20});
 
 private:
