@@ -9,5 +9,6 @@ void DrawInterface(const std::string& assets);
 void DrawLandscape(const std::string& assets);
 void BuildSoldier(const std::string& assets);
 void ComposeSounds(const std::string& assets);
+void BuildCastle(const std::string& assets);
 
 } // namespace orrin::sample::art

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     DrawLandscape(argv[1]);
     BuildSoldier(argv[1]);
     ComposeSounds(argv[1]);
+    BuildCastle(argv[1]);
     return EXIT_SUCCESS;
 }

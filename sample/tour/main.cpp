@@ -14,6 +14,7 @@ namespace {
 const std::vector<std::pair<std::string, void (*)(Tour&)>> k_Chapters = {
     // In the order of the menu.
     {"menu", VisitMenu},
+    {"cutscene", VisitCutscene},
 };
 
 /// Chosen chapters follow a plain start.

@@ -1,6 +1,7 @@
 #include "forms/Destinations.h"
 
 #include "forms/UIPlaceForm.h"
+#include "places/Cutscene.h"
 
 namespace orrin::sample {
 namespace {
@@ -17,6 +18,7 @@ Destination ToPlace(const std::string& name, std::string icon) {
 std::vector<Destination> ListDestinations([[maybe_unused]] const std::shared_ptr<ServerLink>& link) {
     return {
         // The world.
+        ToPlace<Cutscene>("Cutscene", "Play"),
         // The interface.
     };
 }

@@ -15,6 +15,7 @@ void PreLoading::Enter() {
         "Tables/MaterialAnimations",
         "Tables/Effects",
         "Places/Lighting",
+        "Tables/Cutscene",
     });
 
     m_BankMap = Assets::Load<TextAsset>("Sonra/SoundbanksInfo");

@@ -8,5 +8,6 @@ namespace orrin::sample {
 
 void VisitStartUp(Tour& tour, Backend& backend);
 void VisitMenu(Tour& tour);
+void VisitCutscene(Tour& tour);
 
 } // namespace orrin::sample
