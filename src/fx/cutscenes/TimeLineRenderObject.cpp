@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app/OrrinTime.h"
+#include "core/containers/PooledOwners.h"
 #include "core/util/LayerUtil.h"
 #include "core/util/OrrinExtUtil.h"
 #include "core/util/Util.h"
@@ -80,7 +81,7 @@ void TimeLineRenderObject::CreateBindPoints() {
 }
 
 void TimeLineRenderObject::CreateRender() {
-    ReleaseRender();
+    ReleaseAndClear(m_RenderObject);
     if (!m_RenderData) {
         return;
     }
@@ -94,19 +95,13 @@ void TimeLineRenderObject::CreateRender() {
     }
 }
 
-void TimeLineRenderObject::ReleaseRender() {
-    if (m_RenderObject) {
-        std::exchange(m_RenderObject, nullptr)->Release();
-    }
-}
-
 void TimeLineRenderObject::OnDestroying() {
     // A preview's player outlives the actor.
     if (const auto player = animPlayer()) {
         player->SetBindPointChecker(nullptr);
     }
     EndBindPointLife();
-    ReleaseRender();
+    ReleaseAndClear(m_RenderObject);
 }
 
 std::shared_ptr<GPUSkinningPlayer> TimeLineRenderObject::animPlayer() const {

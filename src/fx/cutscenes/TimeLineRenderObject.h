@@ -80,7 +80,6 @@ private:
 
     void CreateBindPoints();
     void CreateRender();
-    void ReleaseRender();
     std::shared_ptr<GPUSkinningPlayer> animPlayer() const;
     void ShowPose() const;
 

@@ -6,6 +6,7 @@
 
 #include "core/containers/IndexOf.h"
 #include "core/containers/ObjectPool.h"
+#include "core/containers/PooledOwners.h"
 #include "core/logging/LOG.h"
 #include "core/objects/GameObjectPool.h"
 #include "core/util/OrrinExtCamera.h"
@@ -58,15 +59,11 @@ std::shared_ptr<AtmosphereObject> AtmosphereObject::Create(Ref<Transform> parent
 void AtmosphereObject::Release() {
     LoadDone = false;
     m_BindEffect.Release(true);
-    if (m_EffectPlayer) {
-        std::exchange(m_EffectPlayer, nullptr)->Release();
-    }
+    ReleaseAndClear(m_EffectPlayer);
     m_BindModelID = 0;
     m_BindModelSetId = {};
     ReleaseModel(m_RenderObject);
-    if (m_GameObjectEmpty) {
-        std::exchange(m_GameObjectEmpty, nullptr)->Release();
-    }
+    ReleaseAndClear(m_GameObjectEmpty);
     m_Transform = nullptr;
     m_PlayerData = nullptr;
     ObjectPool<AtmosphereObject>::Recycle(*this);
@@ -77,7 +74,7 @@ void AtmosphereObject::FinishLoading() {
         m_Transform = m_RenderObject->transform;
         m_EffectPlayer = EffectPlayer::Create(EffectPlayerPointInfo::Create(m_RenderObject.get()));
     } else {
-        m_GameObjectEmpty = GameObjectPool::Instance()->GetObject<GameObjectEmpty>(GameObjectType::Empty, m_Parent);
+        m_GameObjectEmpty = GameObjectPool::GetEmpty(m_Parent, "AtmosphereObject");
         m_Transform = m_GameObjectEmpty->transform;
         m_EffectPlayer = EffectPlayer::Create(EffectPlayerPointInfo::Create(m_Transform));
     }

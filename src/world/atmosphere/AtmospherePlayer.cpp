@@ -2,9 +2,12 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/containers/ObjectPool.h"
+#include "core/containers/PooledOwners.h"
 #include "core/objects/GameObjectPool.h"
+#include "world/GameWorldManager.h"
 #include "world/atmosphere/AtmosphereObject.h"
 #include "world/atmosphere/AtmosphereUpdater.h"
+#include "world/culling/FrustumCulling.h"
 
 namespace orrin {
 
@@ -36,7 +39,7 @@ std::shared_ptr<AtmospherePlayer> AtmospherePlayer::Take(Ref<Transform> parent, 
     player->m_Paused = false;
     player->m_Active = true;
     player->m_SetId = AtmosphereUpdater::Instance()->AddPlayer(player);
-    player->Root = GameObjectPool::Instance()->GetObject<GameObjectEmpty>(GameObjectType::Empty, parent);
+    player->Root = GameObjectPool::GetEmpty(parent, "AtmospherePlayer");
     return player;
 }
 
@@ -46,6 +49,10 @@ void AtmospherePlayer::InitData(const AssetRef<AtmospherePlayerData>& data) {
     }
     m_Data = data;
     m_CullState = !(data->radius > 0);
+    if (!m_CullState) {
+        m_CullingHandle = GameWorldManager::FrustumCulling().AddCullObject(this, Root->transform,
+                                                                           BoundsSphere(data->center, data->radius));
+    }
     for (size_t i = 0; i < data->objects.size(); ++i) {
         m_Objects.push_back(AtmosphereObject::Create(Root->transform, data, i, m_CurState, m_CullState));
     }
@@ -92,10 +99,7 @@ void AtmospherePlayer::Release() {
     const std::shared_ptr<AtmospherePlayer> self = shared_from_this();
     m_CullingHandle.Release();
     m_Data = nullptr;
-    for (const std::shared_ptr<AtmosphereObject>& actor : m_Objects) {
-        actor->Release();
-    }
-    m_Objects.clear();
+    ReleaseAll(m_Objects);
     ReleaseHandler(m_AssetHandler);
     if (const Ref<AtmosphereUpdater> updater = AtmosphereUpdater::InstanceOrNone()) {
         updater->RemovePlayer(m_SetId);

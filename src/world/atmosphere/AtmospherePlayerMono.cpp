@@ -1,5 +1,6 @@
 #include "world/atmosphere/AtmospherePlayerMono.h"
 
+#include "core/containers/PooledOwners.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/scene/types/Describe.h"
 #include "world/atmosphere/AtmospherePlayer.h"
@@ -47,9 +48,7 @@ void AtmospherePlayerMono::OnDisabled() {
 }
 
 void AtmospherePlayerMono::OnDestroying() {
-    if (m_player) {
-        std::exchange(m_player, nullptr)->Release();
-    }
+    ReleaseAndClear(m_player);
 }
 
 } // namespace orrin

@@ -5,9 +5,11 @@
 #include "fx/effects/EffectsTest.h"
 #include "render/models/ModelObject.h"
 #include "support/Ground.h"
+#include "world/GameWorldManager.h"
 #include "world/atmosphere/AtmospherePlayer.h"
 #include "world/atmosphere/AtmospherePlayerData.h"
 #include "world/atmosphere/AtmospherePlayerMono.h"
+#include "world/culling/FrustumCulling.h"
 #include "world/navigation/NavgationSurface.h"
 
 namespace orrin::test {
@@ -64,6 +66,26 @@ TEST_F(Atmosphere, ActorWaitsItsLifeTimeTravelsAndStays) {
     RunFrames(64);
     EXPECT_EQ(bird->localPosition(), float3(4, 4, 0));
     EXPECT_THAT(bird->forward(), IsNear({0, 0, -1}));
+}
+
+TEST_F(Atmosphere, GroupWithARadiusMovesOnlyWhileInView) {
+    FrustumCulling& culling = GameWorldManager::FrustumCulling();
+    const Ref<Camera> camera = AddCameraAbove({500, 20, 0});
+    culling.Init(camera);
+    const auto data = Parse(k_Bird);
+    data->radius = 5;
+    const Ref<Transform> bird = Play(data);
+    const auto watchFrom = [&](float x) {
+        camera->transform()->SetPosition({x, 20, 0});
+        culling.RefreshCullingParams();
+        culling.OnUpdate();
+        culling.OnLateUpdate();
+        RunFrames(32);
+        return bird->localPosition();
+    };
+    EXPECT_THAT(watchFrom(500), IsNear({0, 0, 0}));
+    EXPECT_THAT(watchFrom(0), IsNear({2, 2, 0}));
+    EXPECT_THAT(watchFrom(500), IsNear({2, 2, 0}));
 }
 
 TEST_F(Atmosphere, TimedRequestWaitsForTheTranslationButAnInstantOneReplacesIt) {

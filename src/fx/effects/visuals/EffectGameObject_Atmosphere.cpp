@@ -1,6 +1,7 @@
 #include "fx/effects/visuals/EffectGameObject_Atmosphere.h"
 
 #include "core/assets/AssetManager.h"
+#include "core/containers/PooledOwners.h"
 #include "world/atmosphere/AtmospherePlayer.h"
 #include "world/atmosphere/AtmospherePlayerData.h"
 
@@ -20,9 +21,7 @@ void EffectGameObject_Atmosphere::BeginLoadAsset() {
 }
 
 void EffectGameObject_Atmosphere::OnRelease() {
-    if (m_AtmospherePlayer) {
-        std::exchange(m_AtmospherePlayer, nullptr)->Release();
-    }
+    ReleaseAndClear(m_AtmospherePlayer);
     ReleaseHandler(m_AssetHandle);
     ObjectPool<EffectGameObject_Atmosphere>::Recycle(*this);
 }
