@@ -8,6 +8,7 @@ namespace orrin::sample::art {
 void DrawInterface(const std::string& assets);
 void DrawLandscape(const std::string& assets);
 void BuildSoldier(const std::string& assets);
+void DrawCrest(const std::string& assets);
 void ComposeSounds(const std::string& assets);
 void BuildCastle(const std::string& assets);
 

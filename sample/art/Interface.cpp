@@ -56,6 +56,26 @@ float Star(float2 p) {
                   Polygon(p, {{-0.95f, 0}, {0, -0.3f}, {0.95f, 0}, {0, 0.3f}})});
 }
 
+float Shield(float2 p) {
+    return Polygon(p, {{0, -0.9f}, {0.7f, -0.3f}, {0.75f, 0.65f}, {0, 0.9f}, {-0.75f, 0.65f}, {-0.7f, -0.3f}});
+}
+
+/// A landscape on a shield. `pixel` is the size of one.
+Color Crest(float2 p, float pixel) {
+    const std::pair<float, Color> layers[] = {
+        {Disc(p, {-0.33f, 0.38f}, 0.17f), {1, 0.85f, 0.4f}},
+        {Polygon(p, {{-0.7f, -0.5f}, {1, -0.5f}, {0.2f, 0.4f}}), {0.62f, 0.3f, 0.3f}},
+        {Disc(p, {-0.4f, -1.1f}, 1), {0.3f, 0.6f, 0.35f}},
+        {-0.09f - Shield(p), {0.8f, 0.62f, 0.25f}},
+    };
+    Color color{0.3f, 0.52f, 0.75f};
+    for (const auto& [distance, paint] : layers) {
+        color = Lerp(color, paint, Clamp01(0.5f - distance / pixel));
+    }
+    color.a = 0.5f - Shield(p) / pixel;
+    return color;
+}
+
 struct Picture {
     const char* name;
     float (*shape)(float2 p);
@@ -90,10 +110,7 @@ const Picture k_Pictures[] = {
      [](float2 p) {
          return Sword({std::abs(p.x) * (p.y > 0 ? 1.0f : -1.0f), p.y});
      }},
-    {"Shield",
-     [](float2 p) {
-         return Polygon(p, {{0, -0.9f}, {0.7f, -0.3f}, {0.75f, 0.65f}, {0, 0.9f}, {-0.75f, 0.65f}, {-0.7f, -0.3f}});
-     }},
+    {"Shield", Shield},
     {"Star", Star},
     {"House",
      [](float2 p) {
@@ -176,6 +193,19 @@ void DrawInterface(const std::string& assets) {
     Files::WriteText(assets + "/Atlas/Common.json",
                      fmt::format(R"({{"$type": "SpriteAtlas", "texture": "Atlas/CommonSheet", "sprites": [{}]}})",
                                  fmt::join(sprites, ",\n")));
+}
+
+/// The texture of the atlas "Atlas/Crest".
+void DrawCrest(const std::string& assets) {
+    constexpr int k_CrestSide = 256;
+    constexpr float k_Pixel = 2.0f / k_CrestSide;
+    std::vector<Color32> pixels;
+    for (int y = 0; y < k_CrestSide; ++y) {
+        for (int x = 0; x < k_CrestSide; ++x) {
+            pixels.push_back(ToColor32(Crest((float2(x, y) + 0.5f) * k_Pixel - 1.0f, k_Pixel)));
+        }
+    }
+    Files::WriteBytes(assets + "/Atlas/CrestSheet.png", EncodePng(pixels, int2(k_CrestSide)));
 }
 
 } // namespace orrin::sample::art

@@ -1,6 +1,10 @@
 #include "forms/Destinations.h"
 
 #include "forms/UIPlaceForm.h"
+#include "pages/UIBagForm.h"
+#include "pages/UIChatForm.h"
+#include "pages/UIStoryForm.h"
+#include "pages/UIWidgetsForm.h"
 #include "places/Cutscene.h"
 
 namespace orrin::sample {
@@ -15,11 +19,15 @@ Destination ToPlace(const std::string& name, std::string icon) {
 
 } // namespace
 
-std::vector<Destination> ListDestinations([[maybe_unused]] const std::shared_ptr<ServerLink>& link) {
+std::vector<Destination> ListDestinations(const std::shared_ptr<ServerLink>& link) {
     return {
         // The world.
         ToPlace<Cutscene>("Cutscene", "Play"),
         // The interface.
+        {"Forms", "Window", [] { UIStoryForm::Instance().Open(); }},
+        {"Bag", "Bag", [] { UIBagForm::Instance().Open(); }},
+        {"Chat", "Bubble", [link] { UIChatForm::Instance().Open(link); }},
+        {"Widgets", "Tiles", [] { UIWidgetsForm::Instance().Open(); }},
     };
 }
 

@@ -2,7 +2,6 @@
 
 #include "Edition.h"
 #include "core/app/Core.h"
-#include "core/settings/LanguageController.h"
 #include "forms/Destinations.h"
 #include "game/Tables.h"
 #include "startup/download/DLCManager.h"
@@ -62,8 +61,7 @@ void UIMenuForm::ListenToServer() const {
 }
 
 void UIMenuForm::ToggleLanguage() const {
-    const bool isChinese = LanguageController::Instance().GetLanguage() == SystemLanguage::ChineseSimplified;
-    Tables::SwitchLanguage(isChinese ? SystemLanguage::English : SystemLanguage::ChineseSimplified);
+    Tables::ToggleLanguage();
     ShowTexts();
 }
 

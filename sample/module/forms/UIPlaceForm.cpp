@@ -1,5 +1,6 @@
 #include "forms/UIPlaceForm.h"
 
+#include "forms/TitleBar.h"
 #include "ui/forms/UIItemPool.h"
 #include "ui/text/UICustomText.h"
 #include "ui/widgets/UIGraphicButton.h"
@@ -14,13 +15,11 @@ void UIPlaceForm::AddAction(const std::string& textKey, std::function<void()> ac
 }
 
 void UIPlaceForm::SetHint(const std::string& textKey) const {
-    Part<UICustomText>("Hint")->SetLocalizedText(textKey);
+    formMono->GetComponent<TitleBar>()->SetHint(textKey);
 }
 
 void UIPlaceForm::OnAwake() {
-    Part<UIGraphicButton>("Back")->onClick = [this] { Close(); };
-    Part<UICustomText>("Title")->SetLocalizedText(m_OpenArgs.name);
-    SetHint(m_OpenArgs.name + "_Hint");
+    formMono->GetComponent<TitleBar>()->Show(m_OpenArgs.name);
     m_Place = m_OpenArgs.make();
 }
 

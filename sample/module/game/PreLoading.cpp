@@ -16,6 +16,10 @@ void PreLoading::Enter() {
         "Tables/Effects",
         "Places/Lighting",
         "Tables/Cutscene",
+        "Tables/Forms",
+        "Tables/Bag",
+        "Tables/Chat",
+        "Tables/Widgets",
     });
 
     m_BankMap = Assets::Load<TextAsset>("Sonra/SoundbanksInfo");

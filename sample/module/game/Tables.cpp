@@ -6,6 +6,13 @@
 #include "engine/scene/types/Describe.h"
 
 namespace orrin::sample {
+namespace {
+
+bool IsChinese() {
+    return LanguageController::Instance().GetLanguage() == SystemLanguage::ChineseSimplified;
+}
+
+} // namespace
 
 void Tables::Describe(TypeBuilder<Tables>& type) {
     type.Field("texts", &Tables::m_Texts)
@@ -17,10 +24,15 @@ void Tables::Describe(TypeBuilder<Tables>& type) {
         .Field("animationSets", &Tables::m_AnimationSets);
 }
 
-void Tables::SwitchLanguage(SystemLanguage language) {
-    LanguageController::Instance().SetLanguage(language);
+void Tables::ToggleLanguage() {
+    LanguageController::Instance().SetLanguage(IsChinese() ? SystemLanguage::English
+                                                           : SystemLanguage::ChineseSimplified);
     ServeTexts();
     LanguageController::Instance().OnSchemaReady();
+}
+
+std::string Tables::TextOf(const std::string& key) {
+    return SchemaBridge_SKey<ScpLanguage>::Instance().Get(key).Value.Value.value_or(key);
 }
 
 void Tables::Init() {
@@ -49,7 +61,7 @@ void Tables::ServeAll() {
 }
 
 void Tables::ServeTexts() {
-    const size_t column = LanguageController::Instance().GetLanguage() == SystemLanguage::ChineseSimplified ? 1 : 0;
+    const size_t column = IsChinese() ? 1 : 0;
     auto& bridge = SchemaBridge_SKey<ScpLanguage>::Instance();
     bridge.Clear();
     bridge.Init([column](const std::string& key, ScpLanguage& text) {

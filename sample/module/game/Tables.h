@@ -20,8 +20,10 @@ class Tables : public DataAsset, public CustomDatas::ICustomData {
 public:
     static void Describe(TypeBuilder<Tables>& type);
 
-    /// Relabels whatever is open.
-    static void SwitchLanguage(SystemLanguage language);
+    /// Between English and Chinese. It relabels whatever is open.
+    static void ToggleLanguage();
+    /// For the labels that take no key.
+    static std::string TextOf(const std::string& key);
 
     void Init() override;
     void Uninit() override;

@@ -9,5 +9,9 @@ namespace orrin::sample {
 void VisitStartUp(Tour& tour, Backend& backend);
 void VisitMenu(Tour& tour);
 void VisitCutscene(Tour& tour);
+void VisitForms(Tour& tour);
+void VisitBag(Tour& tour);
+void VisitChat(Tour& tour);
+void VisitWidgets(Tour& tour);
 
 } // namespace orrin::sample
