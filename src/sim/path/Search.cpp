@@ -62,14 +62,38 @@ struct FlatTerrain {
     int masks;
 };
 
-template <class Terrain>
-[[gnu::flatten]] bool ExploreOn(const Terrain terrain, IGraphInerface& graph, const Query query) {
-    if (graph.WeightHorizontal() < 0) {
-        throw ArgumentOutOfRangeError("A step cannot have a negative cost.");
+struct Way {
+    int2 cell;
+    uint32_t cost;
+};
+
+/// The steps from one cell that may be better than the known ways to their cells. No processor can predict which those
+/// are, so they are picked without a branch.
+class PromisingWays {
+public:
+    template <class Terrain>
+    PromisingWays(const Terrain& terrain, int2 from, const uint32_t* costSoFar) {
+        const uint32_t costHere = costSoFar[terrain.IndexOf(from)];
+        terrain.ForEachStep(from, [&](int2 next, uint32_t stepCost, bool isPassable) {
+            const uint32_t cost = costHere + stepCost;
+            m_Ways[m_Count] = {next, cost};
+            // The 0 of a cell that has not been reached wraps, and so lets every cost pass.
+            m_Count += isPassable & (cost <= costSoFar[terrain.IndexOf(next)] - 1);
+        });
     }
+
+    const Way* begin() const { return m_Ways.data(); }
+    const Way* end() const { return m_Ways.data() + m_Count; }
+
+private:
+    std::array<Way, PathFindHelp::DIRS.size()> m_Ways;
+    size_t m_Count = 0;
+};
+
+template <class Terrain>
+bool Spread(const Terrain& terrain, IGraphInerface& graph, const Query& query, PriorityQueue& open) {
     CellMap& comeFrom = graph.ComeFrom();
     uint32_t* costSoFar = graph.CostSoFar().data();
-    PriorityQueue& open = graph.CustomQueue();
 
     open.Enqueue(query.start, 0);
     comeFrom.Set(terrain.IndexOf(query.start), query.start);
@@ -78,20 +102,29 @@ template <class Terrain>
         if (current == query.end) {
             return true;
         }
-        const uint32_t costHere = costSoFar[terrain.IndexOf(current)];
-        terrain.ForEachStep(current, [&](int2 next, uint32_t stepCost, bool isPassable) {
-            // One branch for both tests, which no processor can predict. A cost of 0 wraps and passes: it is nearly
-            // always that of a cell that has not been reached.
-            const int index = terrain.IndexOf(next);
-            const uint32_t cost = costHere + stepCost;
-            if ((isPassable & (cost <= costSoFar[index] - 1)) && (costSoFar[index] != 0 || !comeFrom.Find(index))) {
-                costSoFar[index] = cost;
-                open.Enqueue(next, cost + query.heuristicWeight * ManhattanDistance(next, query.end));
+        for (const Way way : PromisingWays(terrain, current, costSoFar)) {
+            // A cell that was reached for nothing has the cost 0 too.
+            const int index = terrain.IndexOf(way.cell);
+            if (costSoFar[index] == 0 ? !comeFrom.Find(index) : way.cost < costSoFar[index]) {
+                costSoFar[index] = way.cost;
+                open.Enqueue(way.cell, way.cost + query.heuristicWeight * ManhattanDistance(way.cell, query.end));
                 comeFrom.Set(index, current);
             }
-        });
+        }
     }
     return false;
+}
+
+template <class Terrain>
+[[gnu::flatten]] bool ExploreOn(const Terrain terrain, IGraphInerface& graph, const Query query) {
+    if (graph.WeightHorizontal() < 0) {
+        throw ArgumentOutOfRangeError("A step cannot have a negative cost.");
+    }
+    // Borrowed for the search: on the stack it is reached without a pointer, and the loop is short of registers.
+    PriorityQueue open = std::move(graph.CustomQueue());
+    const bool hasArrived = Spread(terrain, graph, query, open);
+    graph.CustomQueue() = std::move(open);
+    return hasArrived;
 }
 
 } // namespace

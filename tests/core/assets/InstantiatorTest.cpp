@@ -143,6 +143,30 @@ TEST_F(InstancePools, InstancesDestroyedByOthersAreNeverHandedOut) {
     EXPECT_TRUE(IsCached("Box"));
 }
 
+struct EnableHook : Component {
+    void OnEnabled() override {
+        if (action) {
+            action();
+        }
+    }
+
+    std::function<void()> action;
+};
+
+TEST_F(InstancePools, AnInstanceThatReleasesItsOwnHandlerOnTheWayOutGoesBack) {
+    InstanceHandlerPtr handler = Take("Box");
+    const Ref<SceneObject> box = handler->mAsset();
+    box->AddComponent<EnableHook>()->action = [&] { ReleaseHandler(handler); };
+    assets.Update();
+    ReleaseHandler(handler);
+
+    handler = Request("Box", Imediate, "unwanted");
+    assets.Update();
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(box->transform()->parent(), group().mInstantiator.mPoolRoot());
+    EXPECT_EQ(templates().at("Box")->mPoolCount(), 1);
+}
+
 TEST_F(InstancePools, TheModelRuleOverfillsItsPoolsAndTrimsIdleTemplates) {
     const auto base = assets.ConfigGroupRule(k_Group, AssetRuleType::Default, false, 3, 2, 5, 5);
     UseAndReturn("Box", 4);

@@ -255,6 +255,44 @@ TEST_F(Battle, AHandlerMayThrowDisposeOrDestroyTheBattle) {
     EXPECT_EQ(NativeMemory::LiveCount(AllocationKind::JobTemporary), 0);
 }
 
+TEST_F(Battle, OneThatHasNoSetsRefusesWorkAndItsOldHandlesReachNothing) {
+    PveBattleJobSystem fresh;
+    fresh.Release();
+    EXPECT_THROW(fresh.TransformSystem->CreateTransformInfo({}, {}, nullptr), NullReferenceError);
+    EXPECT_THROW(fresh.CombatEntitySystem->CreateObject({}, {}, {}), NullReferenceError);
+    EXPECT_THROW(fresh.NearFindSystem->CreateNearTargetFindRequest(k_Any, k_Any, {}), NullReferenceError);
+
+    constexpr std::array<float2, 2> k_Wall = {{{-1, 0}, {1, 0}}};
+    const PveBattleCollisionSchema circle(Shape::Circle, {1});
+    Unit& old = Spawn({});
+    auto oldWall = battle->ObstacleSystem->AddObject(k_Wall);
+    auto oldWatch = Watch(old.transform, circle, 1, [](Hits) { FAIL(); });
+    battle->Release();
+    battle->Init();
+
+    int hitCount = 0;
+    auto wall = battle->ObstacleSystem->AddObject(k_Wall);
+    auto watch = Watch(Spawn({}).transform, circle, 1, [&](Hits hits) { hitCount = hits.EventCount; });
+    old.transform.Dispose();
+    old.entity.Release();
+    oldWall.Dispose();
+    oldWatch.Dispose();
+    Step();
+    EXPECT_EQ(hitCount, 2);
+
+    battle.reset();
+    wall.Dispose();
+    watch.Dispose();
+}
+
+TEST_F(Battle, AnObstacleTakesOnlyTheHeadingAndTheGroundPositionOfItsPose) {
+    constexpr std::array<float2, 2> k_Local = {{{0, 2}, {1, 0}}};
+    std::array<float2, 1> world{};
+    EXPECT_THROW(PveBattleSceneObstacleSystem::TransformVertices({5, 9, 7}, FromEuler({40, 90, 0}), k_Local, world),
+                 IndexOutOfRangeError);
+    EXPECT_THAT(FromXZ(world[0]), IsNear({7, 0, 7}));
+}
+
 TEST_F(Battle, APositionIsClampedThroughTheRectanglesInTurn) {
     const std::array<Rect, 2> rects = {{{0, 0, 2, 2}, {5, 0, 2, 2}}};
     EXPECT_EQ(PveBattleNativeUtil::GetLimitPosition({1, 1}, rects), float2(1, 1));

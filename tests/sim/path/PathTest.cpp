@@ -111,6 +111,7 @@ TEST_F(GridPaths, OddRequestsEndWithAnAnswer) {
     EXPECT_THAT(console.TakeErrors(), ElementsAre("起点不在网格内"));
 
     grid.SetHeight(5);
+    EXPECT_THROW(grid.IsObjstruct({0, 4}, k_Blocking), IndexOutOfRangeError);
     EXPECT_THROW(AStarSearch::FindPath(grid, {0, 0}, {0, 4}, 0, &path), IndexOutOfRangeError);
 }
 

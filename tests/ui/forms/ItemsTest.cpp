@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/RawImage.h"
 #include "engine/text/BasicText.h"
@@ -108,6 +109,18 @@ TEST_F(UITest, PointsMapThroughTheUICamera) {
     FocusOn(box);
     EXPECT_TRUE(TouchChild(ui.RootCanvasTransform));
     EXPECT_FALSE(TouchChild(ui.bindEffectRoot));
+}
+
+TEST_F(UITest, ACanvasIsAddedOnceWithItsRaycasterAndRemovedWithIt) {
+    const Ref<SceneObject> panel = Show("{}")->sceneObject();
+    const int before = panel->componentCount();
+    AddCanvas(panel, 3, "Default");
+    AddCanvas(panel, 7, "Default");
+    EXPECT_EQ(panel->componentCount(), before + 2);
+    EXPECT_TRUE(panel->GetComponent<Canvas>()->overrideSorting());
+    EXPECT_EQ(panel->GetComponent<Canvas>()->sortingOrder(), 7);
+    RemoveCanvas(panel);
+    EXPECT_EQ(panel->componentCount(), before);
 }
 
 TEST_F(UITest, TextIsMeasuredInItsBoxWithoutBeingCutOff) {
