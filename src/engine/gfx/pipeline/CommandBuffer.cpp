@@ -45,12 +45,12 @@ struct CommandBuffer::Executor {
         if (!draw.mesh || !draw.material) {
             return;
         }
-        const auto matrices = std::span(buffer.m_Matrices).subspan(draw.firstMatrix, draw.matrixCount);
+        const auto data = std::span(buffer.m_DrawData).subspan(draw.dataStart, draw.dataSize);
         DrawOptions options{.subMesh = draw.subMesh, .pass = draw.pass, .block = &buffer.m_Blocks[draw.block]};
-        if (draw.isInstanced) {
-            options.instances = Instances::OfMatrices(matrices);
+        if (draw.instanceCount) {
+            options.instances = Instances{*draw.instanceCount, draw.vectorsPerInstance, data, draw.unsignedVectors};
         } else {
-            options.objectToWorld = matrices.front();
+            std::memcpy(&options.objectToWorld, data.data(), sizeof(float4x4));
         }
         Drawing::Draw(*draw.mesh, *draw.material, options);
     }
@@ -77,7 +77,7 @@ void CommandBuffer::ReturnToPool::operator()(CommandBuffer* buffer) const {
 
 void CommandBuffer::Clear() {
     m_Commands.clear();
-    m_Matrices.clear();
+    m_DrawData.clear();
     for (; m_BlockCount > 0; --m_BlockCount) {
         m_Blocks[m_BlockCount - 1].Clear();
     }
@@ -98,22 +98,22 @@ void CommandBuffer::Blit(RenderTargetId source, RenderTargetId destination, cons
 
 void CommandBuffer::DrawMesh(const AssetRef<Mesh>& mesh, const float4x4& objectToWorld,
                              const AssetRef<Material>& material, int subMesh, int pass, const PropertyBlock* block) {
-    AddDraw({mesh, material, subMesh, pass, false}, {&objectToWorld, 1}, block);
+    AddDraw({mesh, material, subMesh, pass}, std::as_bytes(std::span(&objectToWorld, 1)), block);
 }
 
-void CommandBuffer::DrawMeshInstanced(const AssetRef<Mesh>& mesh, std::span<const float4x4> matrices,
+void CommandBuffer::DrawMeshInstanced(const AssetRef<Mesh>& mesh, const Instances& instances,
                                       const AssetRef<Material>& material, int subMesh, int pass,
                                       const PropertyBlock* block) {
-    if (matrices.size() > k_MaxInstances) {
-        throw ArgumentOutOfRangeError(fmt::format("An instanced draw takes at most {} matrices.", k_MaxInstances));
+    if (instances.count > k_MaxInstances) {
+        throw ArgumentOutOfRangeError(fmt::format("An instanced draw takes at most {} instances.", k_MaxInstances));
     }
-    AddDraw({mesh, material, subMesh, pass, true}, matrices, block);
+    AddDraw({mesh, material, subMesh, pass, instances.count, instances.vectorsPerInstance, instances.unsignedVectors}, instances.data, block);
 }
 
-void CommandBuffer::AddDraw(Draw draw, std::span<const float4x4> matrices, const PropertyBlock* block) {
-    draw.firstMatrix = m_Matrices.size();
-    draw.matrixCount = matrices.size();
-    m_Matrices.insert(m_Matrices.end(), matrices.begin(), matrices.end());
+void CommandBuffer::AddDraw(Draw draw, std::span<const std::byte> data, const PropertyBlock* block) {
+    draw.dataStart = m_DrawData.size();
+    draw.dataSize = data.size();
+    m_DrawData.insert(m_DrawData.end(), data.begin(), data.end());
     draw.block = m_BlockCount++;
     m_Blocks.resize(Max(m_Blocks.size(), m_BlockCount));
     if (block) {

@@ -11,6 +11,7 @@ namespace orrin::engine {
 
 class Material;
 class Mesh;
+struct Instances;
 
 /// A texture, or the id of a temporary that will exist when the command runs. The default is no texture.
 struct RenderTargetId {
@@ -25,7 +26,7 @@ struct RenderTargetId {
     PropertyId temporary;
 };
 
-/// Drawing that is written down now and done when the buffer is executed. Blocks and matrices are copied, so the caller
+/// Drawing that is written down now and done when the buffer is executed. Blocks and instances are copied, so the caller
 /// may reuse its own at once; a draw whose mesh or material is gone by then is skipped. Once warm it allocates nothing.
 ///
 ///     const CommandBuffer::Pooled commands = CommandBuffer::Get("Blur");
@@ -62,8 +63,8 @@ public:
 
     void DrawMesh(const AssetRef<Mesh>& mesh, const float4x4& objectToWorld, const AssetRef<Material>& material,
                   int subMesh = 0, int pass = 0, const PropertyBlock* block = nullptr);
-    /// Throws for more than `k_MaxInstances` matrices.
-    void DrawMeshInstanced(const AssetRef<Mesh>& mesh, std::span<const float4x4> matrices,
+    /// Throws for more than `k_MaxInstances`.
+    void DrawMeshInstanced(const AssetRef<Mesh>& mesh, const Instances& instances,
                            const AssetRef<Material>& material, int subMesh = 0, int pass = 0,
                            const PropertyBlock* block = nullptr);
 
@@ -103,9 +104,12 @@ private:
         AssetRef<Material> material;
         int subMesh;
         int pass;
-        bool isInstanced;
-        size_t firstMatrix = 0;
-        size_t matrixCount = 0;
+        /// None for a plain draw, whose data is its matrix.
+        std::optional<uint32_t> instanceCount;
+        int vectorsPerInstance = 0;
+        uint32_t unsignedVectors = 0;
+        size_t dataStart = 0;
+        size_t dataSize = 0;
         size_t block = 0;
     };
 
@@ -116,13 +120,13 @@ private:
     using Command = std::variant<SetGlobal<float>, SetGlobal<float4>, SetGlobal<Color>, SetGlobal<RenderTargetId>,
                                  Acquire, Release, BlitTexture, Draw, EnterScope>;
 
-    void AddDraw(Draw draw, std::span<const float4x4> matrices, const PropertyBlock* block);
+    void AddDraw(Draw draw, std::span<const std::byte> data, const PropertyBlock* block);
     /// Answers the scope that was open.
     PropertyId SetScope(PropertyId label);
 
     std::string m_Name;
     std::vector<Command> m_Commands;
-    std::vector<float4x4> m_Matrices;
+    std::vector<std::byte> m_DrawData;
     /// Those beyond the count are empty, and kept for their memory.
     std::vector<PropertyBlock> m_Blocks;
     size_t m_BlockCount = 0;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "Stage.h"
+#include "engine/gfx/resources/Drawing.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
@@ -151,11 +152,11 @@ TEST_F(Pipeline, CommandBufferCopiesItsBlocksAndRunsOnlyWhenExecuted) {
     }
     block.SetFloat("_Mark", 2);
     std::vector matrices(1023, k_IdentityMatrix);
-    commands->DrawMeshInstanced(Mesh::Quad(), matrices, material, 0, 0, &block);
+    commands->DrawMeshInstanced(Mesh::Quad(), Instances::OfMatrices(matrices), material, 0, 0, &block);
     commands->SetGlobalFloat("_Mark", 3);
     commands->DrawMesh(Mesh::Quad(), k_IdentityMatrix, material);
     matrices.push_back(k_IdentityMatrix);
-    EXPECT_THROW(commands->DrawMeshInstanced(Mesh::Quad(), matrices, material), ArgumentOutOfRangeError);
+    EXPECT_THROW(commands->DrawMeshInstanced(Mesh::Quad(), Instances::OfMatrices(matrices), material), ArgumentOutOfRangeError);
     EXPECT_FALSE(ShaderGlobals().Has("_Mark"));
 
     ScriptedFeature::Install()->Add(450,

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orrin {
+
+void RegisterHUDTypes();
+
+} // namespace orrin
