@@ -25,6 +25,7 @@ class IdleLoop final : public IGameMainLoop {
 void EnterGameStage() {
     InstallFramework();
     test::SupplyEmptyGameData();
+    test::Publish(test::k_QuadShaderPath, test::k_QuadShader);
     HotUpdateDll::InitAssemblyInEditor(*MakeAsset<HotUpdateAssemblys>());
     Core::SetStageFactory(
         [](CoreType type) { return type == CoreType::Game ? std::make_unique<GameCore>() : nullptr; });

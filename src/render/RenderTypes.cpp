@@ -16,6 +16,7 @@
 #include "render/lighting/MapFlashLightEffect.h"
 #include "render/lighting/MapLightingData.h"
 #include "render/lighting/PointLightEffect.h"
+#include "render/hud/HUDTypes.h"
 #include "render/materials/MaterialAnimData.h"
 #include "render/meshes/BakeBuildLightMapAsset.h"
 #include "render/meshes/GameObjectRenderer.h"
@@ -46,6 +47,7 @@ void RegisterRenderTypes() {
                            BakeBuildLightMapAsset, LightMapRenderData>();
     TypeRegistry::Register<MapLightingData, DirectionalLightEffect, EnviromentSetting, MapFlashLightEffect,
                            PointLightEffect, LoftRoadBehaviour, SplineWidthDataContainer, HighQualityShadow>();
+    RegisterHUDTypes();
     GameObjectPool::RegisterKind<GameObjectRenderer>();
     GameObjectPool::RegisterKind<GameObjectAnimator>();
 }

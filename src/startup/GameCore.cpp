@@ -11,6 +11,9 @@
 #include "fx/audio/SonraAudioManager.h"
 #include "fx/effects/EffectManager.h"
 #include "platform/SDKManager.h"
+#include "render/hud/HUDRenderManager.h"
+#include "render/hud/UIHUDUpdater.h"
+#include "render/hud/quads/HUDMeshRendererCore.h"
 #include "render/lighting/MapLightingManager.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "render/models/ModelRenderDataManager.h"
@@ -29,6 +32,7 @@ void CreateManagers() {
     // The last exit has released the bus, and only a created one is emptied by the next.
     EventManager::Instance().Create();
     AssetManager::Instance().Create();
+    HUDMeshRendererCore::Instance().Create();
     CameraManager::Instance().Create();
     LocalSaveDataManager::Instance().Create();
     SonraAudioManager::Instance().Create();
@@ -41,10 +45,12 @@ void CreateManagers() {
     EffectManager::Instance().Create();
     TimerManager::Instance().Create();
     RedDotManager::Instance().Create();
+    HUDRenderManager::Instance().Create();
     TroopSoldierManager::Instance().Create();
 }
 
 void ReleaseManagers() {
+    UIHUDUpdater::Instance().Release();
     CameraManager::Instance().Release();
     MapLightingManager::Instance().Release();
     UIFrameWork::Instance().Release();
@@ -57,12 +63,14 @@ void ReleaseManagers() {
     RedDotManager::Instance().Release();
     LocalSaveDataManager::Instance().Release();
     MaterialPropAnimManager::Instance().Release();
+    HUDMeshRendererCore::Instance().Release();
     GameWorldManager::Instance().Release();
     SonraAudioManager::Instance().Release();
     CustomDatas::Instance().Release();
     ModelRenderDataManager::Instance().Release();
     AssetManager::Instance().Release();
     EventManager::Instance().Release();
+    HUDRenderManager::Instance().Release();
 }
 
 } // namespace
@@ -93,6 +101,8 @@ void GameCore::OnLateUpdate() {
     TroopSoldierManager::Instance().BeginUpdate();
     CameraManager::Instance().LateUpdate();
     SonraAudioManager::Instance().LateUpdate();
+    UIHUDUpdater::Instance().Update();
+    HUDRenderManager::Instance().FrameUpdate();
     TroopSoldierManager::Instance().EndUpdate();
     GameWorldManager::Instance().LateUpdate();
 }

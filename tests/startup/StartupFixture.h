@@ -89,6 +89,7 @@ protected:
         })");
         Author("assets/UI/ui_mapping.json", R"({"all": []})");
         Author("assets/news.txt", "Old news");
+        Author(std::string("assets/") + k_QuadShaderPath, k_QuadShader);
         Files::WriteBytes(options.moduleFile, Files::ReadBytes(TEST_MODULE));
         content::MakeKeyPair(options.privateKeyFile);
         content::BuildPackage(options);

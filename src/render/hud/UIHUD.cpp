@@ -8,6 +8,7 @@
 #include "render/hud/UIHUDUpdater.h"
 #include "ui/forms/UIFrameWork.h"
 #include "world/camera/CameraManager.h"
+#include "world/scenes/GameSceneTransform.h"
 
 namespace orrin {
 namespace {
@@ -66,6 +67,10 @@ void UIHUD::BindObject(Ref<Transform> trans, float3 offset) {
         m_ReadlWorldPosOffset = offset;
     }
     FinishBind(trans ? UIHUDBindType::Transform : UIHUDBindType::None);
+}
+
+void UIHUD::BindObject(const GameSceneTransform& trans, float3 offset) {
+    BindObject(trans.transform(), offset);
 }
 
 void UIHUD::BindWorldPos(float3 position, float /*camDist*/) {

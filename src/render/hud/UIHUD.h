@@ -28,6 +28,7 @@ public:
 
     /// None unbinds. A zero offset keeps the one in use.
     void BindObject(Ref<Transform> trans, float3 offset = {});
+    void BindObject(const GameSceneTransform& trans, float3 offset = {});
     void BindWorldPos(float3 position, float camDist = 0);
     /// Also takes the offsets back to the settings.
     void ClearBindInfo();

@@ -103,6 +103,11 @@ void HUDSpriteRenderComponent::SetPivotWithSprite() {
     }
 }
 
+void HUDSpriteRenderComponent::SetVertex(float2& vertex, int horizontalIndex, int verticalIndex, float2 ratioHorizontal, float2 ratioVertical) const {
+    const auto shareAt = [](int index, float2 ratio) { return index == 1 ? ratio.y : static_cast<float>(index > 1); };
+    vertex = m_LocalRect.min() + m_LocalRect.size() * float2(shareAt(horizontalIndex, ratioHorizontal), shareAt(verticalIndex, ratioVertical));
+}
+
 void HUDSpriteRenderComponent::SetupPreview(PropertyBlock& propertyBlock) const {
     if (HUDSprite sprite; GetSpriteInfo(sprite)) {
         propertyBlock.SetTexture(StaticShaderID::ID_HUDSpriteTexture, sprite.sprite->texture());

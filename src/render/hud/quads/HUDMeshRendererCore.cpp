@@ -20,6 +20,7 @@ AssetRef<Mesh> MakeQuad() {
     mesh->SetNormals(std::vector(std::size(k_Positions), -k_Forward));
     mesh->SetColors(std::vector(std::size(k_Positions), k_White));
     mesh->SetTriangles(k_Triangles);
+    mesh->RecalculateBounds();
     mesh->Upload(false);
     return mesh;
 }
