@@ -1,5 +1,6 @@
 #include "core/assets/AssetManager.h"
 #include "core/util/LayerUtil.h"
+#include "engine/base/FrameStep.h"
 #include "engine/canvas/RectangleTransform.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/gfx/device/RecordingDevice.h"
@@ -64,9 +65,11 @@ Ref<T> AddPart(Ref<Transform> label, float y) {
 
 /// A sliced plate, an icon, a bar on its back, and a name.
 void AddLabel(Ref<Transform> target, const AssetRef<Sprite>& sprite, bool isBatched) {
-    const Ref<Transform> label = RectangleTransform::Create("Label", UIFrameWork::Instance().GetLayerRoot(UILayer::HUD));
+    const Ref<Transform> label =
+        RectangleTransform::Create("Label", UIFrameWork::Instance().GetLayerRoot(UILayer::HUD));
     const Ref<SceneObject> object = label->sceneObject();
-    const Ref<UIHUD> hud = isBatched ? Ref<UIHUD>(object->AddComponent<HUDCanvas>(false)) : object->AddComponent<UIHUD>(false);
+    const Ref<UIHUD> hud =
+        isBatched ? Ref<UIHUD>(object->AddComponent<HUDCanvas>(false)) : object->AddComponent<UIHUD>(false);
     hud->needUpdate = true;
     hud->BindObject(target);
     hud->SetEnabled(true);

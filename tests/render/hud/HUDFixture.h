@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/util/LayerUtil.h"
+#include "engine/base/Application.h"
 #include "engine/gfx/pipeline/RenderPipeline.h"
 #include "engine/gfx/resources/Shader.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
@@ -73,7 +74,7 @@ protected:
     }
 
     void UseScreen(int2 size) const {
-        Screen::SetResolution(size.x, size.y);
+        Screen::SetResolution(size.x, size.y, false);
         camera->orthographicSize = static_cast<float>(size.y) / 2;
         RunFrames();
     }

@@ -37,13 +37,14 @@ TEST_F(HUDPicture, ShowsOutlinedNamesOnPlatesAndFillsWithOrWithoutInstancing) {
         Gpu::device().capabilities.supportsInstancing = supportsInstancing;
         hud().Release();
         SetUpHUD();
-        AddLabel({Part("HUDSpriteRenderComponent", "Plate", {}, R"(, "m_SpriteName": "Plate", "m_SliceType": "Both"},
+        AddLabel(
+            {Part("HUDSpriteRenderComponent", "Plate", {}, R"(, "m_SpriteName": "Plate", "m_SliceType": "Both"},
                       {"$type": "HUDRenderContent", "m_BindTarget": "Name",
                        "m_HorizontalPadding": {"Enable": true}, "m_VerticalPadding": {"Enable": true})"),
-                  TextPart("Name", {-150, 30, 300, 40}, R"(, "m_Text": "Marta 长城", "m_FontSize": 44, "m_Color": "#FF0",
+             TextPart("Name", {-150, 30, 300, 40}, R"(, "m_Text": "Marta 长城", "m_FontSize": 44, "m_Color": "#FF0",
                       "m_Alignment": "Center", "m_OutlineEnable": true, "m_OutlineColor": "#F0F")"),
-                  SpritePart("Bar", {-150, -20, 100, 20}, R"(, "m_Color": "#0F0", "m_SliderValue": 0.75)"),
-                  SpritePart("Dial", {-30, -70, 60, 60}, R"(, "m_Color": "#F00", "m_SliderValue": 0.375,
+             SpritePart("Bar", {-150, -20, 100, 20}, R"(, "m_Color": "#0F0", "m_SliderValue": 0.75)"),
+             SpritePart("Dial", {-30, -70, 60, 60}, R"(, "m_Color": "#F00", "m_SliderValue": 0.375,
                       "m_SliderType": "Radial360", "m_SliderStartPos": "Top")")});
         AddLabel({SpritePart("Near", {-20, -20, 40, 40}, R"(, "m_Color": "#0F0")")}, {90, -40, 1});
         AddLabel({SpritePart("Far", {-20, -20, 40, 40}, R"(, "m_Color": "#F00")")}, {110, -30, 2});
@@ -51,8 +52,8 @@ TEST_F(HUDPicture, ShowsOutlinedNamesOnPlatesAndFillsWithOrWithoutInstancing) {
 
         const Picture picture = ReadScreen();
         const std::tuple<int, int, Color> samples[] = {
-            {-80, -10, k_Green}, {-70, -10, k_Back}, {10, -20, k_Red},    {25, -50, k_Red}, {5, -60, k_Back},
-            {-10, -20, k_Back},  {100, -35, k_Green}, {120, -35, k_Red},  {0, 20, k_White}, {-150, 50, k_Back}};
+            {-80, -10, k_Green}, {-70, -10, k_Back},  {10, -20, k_Red},  {25, -50, k_Red}, {5, -60, k_Back},
+            {-10, -20, k_Back},  {100, -35, k_Green}, {120, -35, k_Red}, {0, 20, k_White}, {-150, 50, k_Back}};
         for (const auto& [x, y, color] : samples) {
             EXPECT_THAT(ColorAt(picture, x, y), IsColor(color)) << x << ", " << y;
         }
@@ -101,13 +102,15 @@ TEST_F(HUDPicture, QuadsAndTextMeshesDrawInTheBandsOfTheirRoots) {
     const auto addQuad = [&](const AssetRef<Sprite>& sprite, Rect place, const std::string& more) {
         const auto object = ParseTemplate(Part("HUDSpriteRenderer", "Quad", place,
                                                more + R"(}, {"$type": "HUDOrderNode", "sortingOrder": 3},
-                                                            {"$type": "HUDOrderRoot")"))->root()->Clone();
+                                                            {"$type": "HUDOrderRoot")"))
+                                ->root()
+                                ->Clone();
         object->SetLayer(LayerUtil::Layer_HUDWorld);
         object->GetComponent<HUDSpriteRenderer>()->SetSprite(sprite);
         return object;
     };
-    const auto dial = addQuad(plain, {-30, -70, 60, 60},
-                              R"(, "m_color": "#F00", "m_sliderDir": "Radian", "m_sliderValue": 0.375)");
+    const auto dial =
+        addQuad(plain, {-30, -70, 60, 60}, R"(, "m_color": "#F00", "m_sliderDir": "Radian", "m_sliderValue": 0.375)");
     addQuad(plain, {0, -30, 100, 10}, R"(, "m_color": "#0F0", "m_sliderDir": "LeftToRight", "m_sliderValue": 0.5)");
     addQuad(plate, {-150, 20, 300, 50}, R"(, "m_IsSliced": true)");
     dial->GetComponent<HUDOrderRoot>()->SetHUDLayer(HUDRenderLayer::Damage);
@@ -115,14 +118,16 @@ TEST_F(HUDPicture, QuadsAndTextMeshesDrawInTheBandsOfTheirRoots) {
 
     const auto text = ParseTemplate(Part("CustomTextMesh", "Text", {-150, -70, 100, 100},
                                          R"(, "resizeMode": "ScaleFont", "characterSize": 20, "m_text": "-120 暴击"},
-                                            {"$type": "CanvasGroup")"))->root()->Clone();
+                                            {"$type": "CanvasGroup")"))
+                          ->root()
+                          ->Clone();
     text->SetLayer(LayerUtil::Layer_HUDWorld);
     text->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
     RunFrames(2);
 
     const Picture picture = ReadScreen();
-    const std::tuple<int, int, Color> samples[] = {{10, -25, k_Red},    {40, -25, k_Green}, {60, -25, k_Back},
-                                                   {5, -60, k_Back},    {-10, -20, k_Back}, {-145, 45, k_White},
+    const std::tuple<int, int, Color> samples[] = {{10, -25, k_Red},  {40, -25, k_Green}, {60, -25, k_Back},
+                                                   {5, -60, k_Back},  {-10, -20, k_Back}, {-145, 45, k_White},
                                                    {-135, 45, k_Blue}};
     for (const auto& [x, y, color] : samples) {
         EXPECT_THAT(ColorAt(picture, x, y), IsColor(color)) << x << ", " << y;

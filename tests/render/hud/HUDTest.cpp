@@ -41,8 +41,8 @@ std::vector<uint32_t> DrawFrame() {
 
 TEST(HUDRenderCommand, PacksHalvesWithTiesAwayFromZeroAndSaturates) {
     const std::pair<float, uint32_t> cases[] = {
-        {0, 0},          {-2, 0xC000},     {2049, 0x6801},   {0x1p-24f, 1},        {65519, 0x7BFF},
-        {65520, 0x7C00}, {70000, 0x7C00},  {131072, 0x7C00}, {-k_Infinity, 0xFC00}, {std::nanf(""), 0x7E00}};
+        {0, 0},          {-2, 0xC000},    {2049, 0x6801},   {0x1p-24f, 1},         {65519, 0x7BFF},
+        {65520, 0x7C00}, {70000, 0x7C00}, {131072, 0x7C00}, {-k_Infinity, 0xFC00}, {std::nanf(""), 0x7E00}};
     for (const auto& [value, half] : cases) {
         EXPECT_EQ(std::bit_cast<uint32_t>(HUDRenderCommand::Float2ToFloat(value, 1)), half << 16 | 0x3C00) << value;
     }
@@ -98,10 +98,10 @@ TEST_F(HUDTest, TextShrinksToItsRectangleAndPassesOverWhatTheFontLacks) {
 TEST_F(HUDTest, NeighboursOfOneGroupShareADrawAndTheUnseenAreLeftOut) {
     const std::vector parts{SpritePart("S", k_Box)};
     const char* otherAtlas = R"(, "m_CustomAtlas": true, "m_SpriteAtlas": "B")";
+    AddLabel(parts, {}, R"(, "m_SortingLayerName": "")");
     AddLabel(parts);
     AddLabel(parts, {170, 0, 0});
     AddLabel(parts, {200, 0, 0});
-    AddLabel(parts, {}, R"(, "m_SortingLayerName": "")");
     const Ref<HUDCanvas> other = AddLabel(parts, {}, otherAtlas);
     const Ref<HUDCanvas> top = AddLabel(parts);
     EXPECT_THAT(DrawFrame(), ElementsAre(3, 1));
@@ -145,7 +145,9 @@ TEST_F(HUDTest, WhatHappensBetweenCollectionAndDrawingIsSafe) {
         [](auto label) { label->sceneObject()->SetActive(false); },
         [](auto label) { PartOf(label, "S")->sceneObject()->DestroyImmediately(); },
         [](auto label) { PartOf(label, "S")->SetEnabled(false); },
-        [](auto label) { label->BindWorldPos({1000, 0, 0}); },
+        [](auto label) {
+            label->BindWorldPos({1000, 0, 0});
+        },
         [](auto label) {
             label->needUpdate = false;
             label->bindCameraType = UIHUDBindCamera::UICamera;
@@ -216,9 +218,9 @@ TEST_F(HUDTest, ALabelFollowsItsTargetAndStaysWhereThatWasLast) {
 
 TEST_F(HUDTest, AMarkerMovesInwardWithItsArrowOnThePoint) {
     UseScreen({1920, 1080});
-    const Ref<HUDCanvas> marker = AddLabel({SpritePart("Arrow", k_Box)}, {},
-                                           R"(, "reCalcUIOffsetWhenBind": true, "arrow": "Arrow")",
-                                           ui.GetLayerRoot(UILayer::HUD));
+    const Ref<HUDCanvas> marker =
+        AddLabel({SpritePart("Arrow", k_Box)}, {}, R"(, "reCalcUIOffsetWhenBind": true, "arrow": "Arrow")",
+                 ui.GetLayerRoot(UILayer::HUD));
     RectangleTransform::Of(marker->transform())->SetSizeDelta({300, 100});
     const struct {
         float3 point, offset, arrowUp;

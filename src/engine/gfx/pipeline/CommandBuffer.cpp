@@ -107,7 +107,8 @@ void CommandBuffer::DrawMeshInstanced(const AssetRef<Mesh>& mesh, const Instance
     if (instances.count > k_MaxInstances) {
         throw ArgumentOutOfRangeError(fmt::format("An instanced draw takes at most {} instances.", k_MaxInstances));
     }
-    AddDraw({mesh, material, subMesh, pass, instances.count, instances.vectorsPerInstance, instances.unsignedVectors}, instances.data, block);
+    AddDraw({mesh, material, subMesh, pass, instances.count, instances.vectorsPerInstance, instances.unsignedVectors},
+            instances.data, block);
 }
 
 void CommandBuffer::AddDraw(Draw draw, std::span<const std::byte> data, const PropertyBlock* block) {

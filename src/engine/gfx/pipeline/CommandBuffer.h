@@ -26,8 +26,9 @@ struct RenderTargetId {
     PropertyId temporary;
 };
 
-/// Drawing that is written down now and done when the buffer is executed. Blocks and instances are copied, so the caller
-/// may reuse its own at once; a draw whose mesh or material is gone by then is skipped. Once warm it allocates nothing.
+/// Drawing that is written down now and done when the buffer is executed. Blocks and instances are copied, so the
+/// caller may reuse its own at once; a draw whose mesh or material is gone by then is skipped. Once warm it allocates
+/// nothing.
 ///
 ///     const CommandBuffer::Pooled commands = CommandBuffer::Get("Blur");
 ///     commands->Blit(cameraData.colorTarget, m_Capture, m_Material, 0);
@@ -64,9 +65,8 @@ public:
     void DrawMesh(const AssetRef<Mesh>& mesh, const float4x4& objectToWorld, const AssetRef<Material>& material,
                   int subMesh = 0, int pass = 0, const PropertyBlock* block = nullptr);
     /// Throws for more than `k_MaxInstances`.
-    void DrawMeshInstanced(const AssetRef<Mesh>& mesh, const Instances& instances,
-                           const AssetRef<Material>& material, int subMesh = 0, int pass = 0,
-                           const PropertyBlock* block = nullptr);
+    void DrawMeshInstanced(const AssetRef<Mesh>& mesh, const Instances& instances, const AssetRef<Material>& material,
+                           int subMesh = 0, int pass = 0, const PropertyBlock* block = nullptr);
 
     /// Runs the commands in order, and keeps them. One that fails is reported with the names of the buffer and of its
     /// `ProfilingScope`, and the others run all the same.

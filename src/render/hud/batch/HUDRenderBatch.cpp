@@ -62,8 +62,8 @@ std::optional<FrustumPlanes> HUDRenderBatch::cullingPlanes() const {
 
 bool HUDRenderBatch::RenderWithCmd(const RenderingData& renderingData) const {
     const CameraData& rendered = renderingData.cameraData;
-    return m_CommandCount > 0 &&
-           (rendered.cameraType == CameraType::SceneView || (rendered.camera == m_CameraForRender && IsRenderEnabled()));
+    return m_CommandCount > 0 && (rendered.cameraType == CameraType::SceneView ||
+                                  (rendered.camera == m_CameraForRender && IsRenderEnabled()));
 }
 
 void HUDRenderBatch::DrawMesh(const RenderingData& renderingData, int renderPassEvent, CommandBuffer& commandBuffer) {

@@ -55,7 +55,8 @@ void HUDSpriteRenderComponent::Describe(TypeBuilder<HUDSpriteRenderComponent>& t
 
 void HUDSpriteRenderComponent::CheckNotDestroyed() const {
     if (m_Destroyed) {
-        throw InvalidOperationError("the HUDSpriteRenderComponent has been destroyed, but you are trying to access it!");
+        throw InvalidOperationError(
+            "the HUDSpriteRenderComponent has been destroyed, but you are trying to access it!");
     }
 }
 
@@ -103,9 +104,11 @@ void HUDSpriteRenderComponent::SetPivotWithSprite() {
     }
 }
 
-void HUDSpriteRenderComponent::SetVertex(float2& vertex, int horizontalIndex, int verticalIndex, float2 ratioHorizontal, float2 ratioVertical) const {
+void HUDSpriteRenderComponent::SetVertex(float2& vertex, int horizontalIndex, int verticalIndex, float2 ratioHorizontal,
+                                         float2 ratioVertical) const {
     const auto shareAt = [](int index, float2 ratio) { return index == 1 ? ratio.y : static_cast<float>(index > 1); };
-    vertex = m_LocalRect.min() + m_LocalRect.size() * float2(shareAt(horizontalIndex, ratioHorizontal), shareAt(verticalIndex, ratioVertical));
+    vertex = m_LocalRect.min() + m_LocalRect.size() * float2(shareAt(horizontalIndex, ratioHorizontal),
+                                                             shareAt(verticalIndex, ratioVertical));
 }
 
 void HUDSpriteRenderComponent::SetupPreview(PropertyBlock& propertyBlock) const {

@@ -48,7 +48,8 @@ public:
     void SetNativeSize();
     void SetPivotWithSprite();
     /// A point of its rectangle. Along each side, index 0 is the start, 1 is at the ratio's y, and 2 is the end.
-    void SetVertex(float2& vertex, int horizontalIndex, int verticalIndex, float2 ratioHorizontal, float2 ratioVertical) const;
+    void SetVertex(float2& vertex, int horizontalIndex, int verticalIndex, float2 ratioHorizontal,
+                   float2 ratioVertical) const;
 
     void SetupPreview(PropertyBlock& propertyBlock) const override;
 

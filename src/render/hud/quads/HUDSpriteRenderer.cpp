@@ -142,7 +142,8 @@ void HUDSpriteRenderer::SetUVSlider() {
 
 void HUDSpriteRenderer::SetSlicedProperty() {
     if (m_IsInit) {
-        Apply(StaticShaderID::ID_Slice, m_IsSliced && m_Sprite ? SliceOf(*m_Sprite, m_RectTransform->rect()) : float4{});
+        Apply(StaticShaderID::ID_Slice,
+              m_IsSliced && m_Sprite ? SliceOf(*m_Sprite, m_RectTransform->rect()) : float4{});
     }
 }
 

@@ -1,13 +1,13 @@
 #include <fmt/format.h>
 
 #include "Stage.h"
-#include "engine/gfx/resources/Drawing.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/gfx/pipeline/SceneUniforms.h"
 #include "engine/gfx/renderers/LineRenderer.h"
 #include "engine/gfx/renderers/SpriteRenderer.h"
+#include "engine/gfx/resources/Drawing.h"
 #include "engine/host/EngineTypes.h"
 #include "support/EngineTest.h"
 
@@ -156,7 +156,8 @@ TEST_F(Pipeline, CommandBufferCopiesItsBlocksAndRunsOnlyWhenExecuted) {
     commands->SetGlobalFloat("_Mark", 3);
     commands->DrawMesh(Mesh::Quad(), k_IdentityMatrix, material);
     matrices.push_back(k_IdentityMatrix);
-    EXPECT_THROW(commands->DrawMeshInstanced(Mesh::Quad(), Instances::OfMatrices(matrices), material), ArgumentOutOfRangeError);
+    EXPECT_THROW(commands->DrawMeshInstanced(Mesh::Quad(), Instances::OfMatrices(matrices), material),
+                 ArgumentOutOfRangeError);
     EXPECT_FALSE(ShaderGlobals().Has("_Mark"));
 
     ScriptedFeature::Install()->Add(450,
