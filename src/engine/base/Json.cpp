@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/JsonDepth.h"
 
 namespace orrin::engine {
 namespace {
@@ -15,27 +16,8 @@ using Node = nlohmann::ordered_json;
 constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view k_KindNames[] = {"null", "true or false", "a number", "a text", "an array", "an object"};
 
-// Everything that walks a document recurses, so hostile nesting has to stop at the door.
-constexpr int k_MaxDepth = 256;
-
 const Node& NodeOf(const void* node) {
     return *static_cast<const Node*>(node);
-}
-
-bool IsNestedTooDeeply(std::string_view text) {
-    int depth = 0;
-    bool inText = false;
-    for (size_t i = 0; i < text.size() && depth <= k_MaxDepth; ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            inText = !inText;
-        } else if (inText) {
-            i += c == '\\';
-        } else {
-            depth += (c == '[' || c == '{') - (c == ']' || c == '}');
-        }
-    }
-    return depth > k_MaxDepth;
 }
 
 /// A value does not carry its path; the rare error searches for it instead.
@@ -77,8 +59,8 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
     if (text.find_first_not_of(" \t\r\n") == text.npos) {
         return;
     }
-    if (IsNestedTooDeeply(text)) {
-        throw FormatError(fmt::format("{}: nested more than {} levels deep", m_Source, k_MaxDepth));
+    if (IsJsonNestedTooDeeply(text)) {
+        throw FormatError(fmt::format("{}: nested more than {} levels deep", m_Source, k_MaxJsonDepth));
     }
     try {
         m_Tree->root = Node::parse(text);

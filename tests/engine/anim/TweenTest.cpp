@@ -1,5 +1,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/base/Clock.h"
+#include "engine/canvas/ScrollRectangle.h"
+#include "engine/canvas/graphics/CanvasGroup.h"
+#include "engine/canvas/graphics/Image.h"
 #include "engine/math/Curve.h"
 #include "support/EngineTest.h"
 
@@ -90,6 +93,29 @@ TEST_F(TweenTest, ItsOwnStepMayCompleteOrKillIt) {
             EXPECT_EQ(std::ranges::count(values, 1), complete || duration < 1);
         }
     }
+}
+
+TEST_F(TweenTest, CanvasTweensWriteOnlyTheirOwnChannels) {
+    const Ref<RectangleTransform> view = RectangleTransform::Create("View");
+    view->SetSizeDelta({100, 100});
+    const auto scroll = view->sceneObject()->AddComponent<ScrollRectangle>();
+    scroll->content = RectangleTransform::Create("Content", view);
+    scroll->content->SetSizeDelta({100, 300});
+    const auto image = view->sceneObject()->AddComponent<Image>();
+    const auto group = view->sceneObject()->AddComponent<CanvasGroup>();
+
+    Tweens::AnchoredPosition(view, k_Horizontal, 40, 1).SetEase(Ease::Linear);
+    Tweens::AnchoredPosition(view, k_Vertical, -8, 0.5f);
+    Tweens::ScrollPosition(scroll, k_Vertical, 1, 1).SetEase(Ease::Linear);
+    Tweens::Alpha(Ref<Graphic>(image), 0, 1).SetEase(Ease::Linear);
+    Tweens::Alpha(group, 0.25f, 0.5f);
+    RunFrames();
+    image->SetColor({1, 0, 0});
+    RunFrames();
+    EXPECT_EQ(view->anchoredPosition(), float2(20, -8));
+    EXPECT_NEAR(scroll->normalizedPosition().y, 0.75f, 1e-4f);
+    EXPECT_EQ(image->color(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(group->alpha(), 0.25f);
 }
 
 TEST_F(TweenTest, DiesSilentlyWithItsTargetOrWhenAllAreKilled) {

@@ -6,16 +6,57 @@
 #include <tiny_gltf.h>
 
 #include "engine/base/ByteStream.h"
+#include "engine/base/JsonDepth.h"
 #include "engine/base/Text.h"
 
 namespace orrin::engine {
 namespace {
 
+bool IsBinary(std::span<const uint8_t> file) {
+    return AsText(file).starts_with("glTF");
+}
+
+/// As much of it as the file really holds.
+std::string_view JsonOf(std::span<const uint8_t> file) {
+    constexpr size_t k_LengthOffset = 12;
+    constexpr size_t k_JsonOffset = 20;
+    if (!IsBinary(file) || file.size() < k_JsonOffset) {
+        return AsText(file);
+    }
+    uint32_t length = 0;
+    std::memcpy(&length, &file[k_LengthOffset], sizeof length);
+    return AsText(file).substr(k_JsonOffset, length);
+}
+
+bool Fits(size_t offset, size_t length, size_t size) {
+    return offset <= size && length <= size - offset;
+}
+
+std::span<const uint8_t> BytesOf(const tinygltf::Model& model, const tinygltf::BufferView& view) {
+    const Bytes& buffer = At(model.buffers, view.buffer).data;
+    if (!Fits(view.byteOffset, view.byteLength, buffer.size())) {
+        throw FormatError("a buffer view does not lie in its buffer");
+    }
+    return std::span(buffer).subspan(view.byteOffset, view.byteLength);
+}
+
+void CopyImagesFromViews(tinygltf::Model& model) {
+    for (tinygltf::Image& image : model.images) {
+        if (image.bufferView >= 0) {
+            const std::span<const uint8_t> bytes = BytesOf(model, At(model.bufferViews, image.bufferView));
+            image.image.assign(bytes.begin(), bytes.end());
+        }
+    }
+}
+
 void KeepToItself(tinygltf::TinyGLTF& loader) {
     loader.SetImageLoader(
         [](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
            void*) {
-            image->image.assign(bytes, bytes + size);
+            // The loader hands over a buffer view without checking that it lies in its buffer.
+            if (image->bufferView < 0) {
+                image->image.assign(bytes, bytes + size);
+            }
             return true;
         },
         nullptr);
@@ -39,17 +80,16 @@ public:
             throw FormatError("sparse accessors are not supported");
         }
         const tinygltf::BufferView& view = At(model.bufferViews, m_Accessor.bufferView);
-        const Bytes& buffer = At(model.buffers, view.buffer).data;
+        const std::span<const uint8_t> bytes = BytesOf(model, view);
         const int stride = m_Accessor.ByteStride(view);
         m_ComponentSize = tinygltf::GetComponentSizeInBytes(m_Accessor.componentType);
         m_Width = tinygltf::GetNumComponentsInType(m_Accessor.type);
         m_Stride = stride;
-        if (stride <= 0 || m_ComponentSize <= 0 || m_Width <= 0 ||
-            !Fits(view.byteOffset, view.byteLength, buffer.size()) || count() == 0 || count() > view.byteLength ||
+        if (stride <= 0 || m_ComponentSize <= 0 || m_Width <= 0 || count() == 0 || count() > view.byteLength ||
             !Fits(m_Accessor.byteOffset, (count() - 1) * m_Stride + m_Width * m_ComponentSize, view.byteLength)) {
             throw FormatError("an accessor does not lie in its buffer");
         }
-        m_First = &buffer[view.byteOffset + m_Accessor.byteOffset];
+        m_First = &bytes[m_Accessor.byteOffset];
     }
 
     size_t count() const { return m_Accessor.count; }
@@ -76,8 +116,6 @@ public:
     }
 
 private:
-    static bool Fits(size_t offset, size_t length, size_t size) { return offset <= size && length <= size - offset; }
-
     const tinygltf::Accessor& m_Accessor;
     const uint8_t* m_First = nullptr;
     size_t m_Stride = 0;
@@ -98,6 +136,9 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 } // namespace
 
 GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<tinygltf::Model>()) {
+    if (IsJsonNestedTooDeeply(JsonOf(bytes))) {
+        throw FormatError("it is nested too deeply");
+    }
     tinygltf::TinyGLTF loader;
     KeepToItself(loader);
     loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
@@ -105,7 +146,7 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<ti
     std::string error;
     std::string warning;
     bool isLoaded = false;
-    if (AsText(bytes).starts_with("glTF")) {
+    if (IsBinary(bytes)) {
         // The loader forgets a chunk's header when it checks the chunk's length, and may read that far past the end.
         constexpr size_t k_ChunkHeaderSize = 8;
         Bytes padded(bytes.begin(), bytes.end());
@@ -118,6 +159,7 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<ti
     if (!isLoaded || !error.empty()) {
         throw FormatError(std::string(Text::Trim(error)));
     }
+    CopyImagesFromViews(*m_Model);
 }
 
 GltfFile::~GltfFile() = default;

@@ -61,6 +61,9 @@ TEST_F(CameraPicture, OverlayCameraDrawsOverItsBaseAtAnyRenderScale) {
     const Ref<Camera> overlay = MakeOverlay(*camera, 5);
     MakeSquare(Opaque(k_Red), {0, 0, -50}, 32);
     MakeSquare(Opaque(k_Green), {16, 0, 50})->sceneObject()->SetLayer(5);
+    camera->SetEnabled(false);
+    EXPECT_THAT(Shoot()(12, 0), IsColor(k_Black));
+    camera->SetEnabled(true);
     for (const auto& [scale, isDirect] : {std::pair{1.0f, false}, {0.5f, false}, {0.5f, true}}) {
         ScriptedFeature::Install(scale);
         overlay->pipelineData()->rendersIntoFrameBuffer = isDirect;
@@ -69,8 +72,6 @@ TEST_F(CameraPicture, OverlayCameraDrawsOverItsBaseAtAnyRenderScale) {
         EXPECT_THAT(pixel(12, 0), IsColor(k_Green));
         EXPECT_THAT(pixel(20, 12), IsColor(k_Black));
     }
-    camera->SetEnabled(false);
-    EXPECT_THAT(Shoot()(12, 0), IsColor(k_Black));
 }
 
 TEST_F(CameraPicture, EachEventDrawsInItsPlace) {

@@ -1,5 +1,8 @@
+#include <tiny_gltf.h>
+
 #include "engine/base/Text.h"
 #include "engine/gfx/resources/Gltf.h"
+#include "engine/gfx/resources/GltfFile.h"
 #include "engine/gfx/resources/Png.h"
 #include "support/EngineTest.h"
 
@@ -83,6 +86,27 @@ TEST(Gltf, InconsistentFilesFailWithTheName) {
     for (const auto& [from, to] : edits) {
         const Bytes file = MakeGlb(Text::Replace(k_Triangle, from, to));
         EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith("a.glb: "))) << to;
+    }
+}
+
+TEST(Gltf, ImageMustLieInItsBuffer) {
+    const auto withImageOf = [](int length) {
+        const std::string view = fmt::format(R"(12}},{{"buffer":0,"byteOffset":42,"byteLength":{}}}],)", length);
+        return MakeGlb(Text::Replace(k_Triangle, "12}],", view + R"("images":[{"bufferView":2}],)"));
+    };
+    EXPECT_THAT(GltfFile(withImageOf(3)).model().images.at(0).image, ElementsAre(0, 1, 2));
+    for (const int length : {7, 100'000'000}) {
+        EXPECT_THAT([&] { DecodeGltf(withImageOf(length), "a.glb"); },
+                    ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
+    }
+}
+
+TEST(Gltf, EndlessNestingFailsWithTheName) {
+    const std::string extras = R"("extras":)" + std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string json = Text::Replace(k_Triangle, R"("mesh":0)", extras);
+    const std::string text = R"({"asset":{"version":"2.0"},)" + extras + "}";
+    for (const Bytes& file : {MakeGlb(json), Bytes(text.begin(), text.end())}) {
+        EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
     }
 }
 
