@@ -6,6 +6,7 @@
 #include "pages/UIStoryForm.h"
 #include "pages/UIWidgetsForm.h"
 #include "places/Cutscene.h"
+#include "places/Labels.h"
 
 namespace orrin::sample {
 namespace {
@@ -22,6 +23,7 @@ Destination ToPlace(const std::string& name, std::string icon) {
 std::vector<Destination> ListDestinations(const std::shared_ptr<ServerLink>& link) {
     return {
         // The world.
+        ToPlace<Labels>("Labels", "Pin"),
         ToPlace<Cutscene>("Cutscene", "Play"),
         // The interface.
         {"Forms", "Window", [] { UIStoryForm::Instance().Open(); }},

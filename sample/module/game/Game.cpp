@@ -2,14 +2,18 @@
 
 #include "core/assets/CustomDatas.h"
 #include "core/events/EventManager.h"
+#include "core/util/LayerUtil.h"
 #include "forms/UIMenuForm.h"
 #include "fx/audio/SonraAudioManager.h"
 #include "render/ShaderManager.h"
 #include "render/batched/BRGRenderManager.h"
+#include "render/hud/HUDRenderManager.h"
+#include "render/hud/HUDRenderSchema.h"
 #include "render/lighting/MapLightingManager.h"
 #include "startup/download/HotfixDownloadManager.h"
 #include "startup/screens/LoadingController.h"
 #include "ui/forms/UIFrameWork.h"
+#include "world/camera/CameraManager.h"
 
 namespace orrin::sample {
 namespace {
@@ -21,10 +25,18 @@ void StartRendering() {
     MapLightingManager::Instance().SetLightData(CustomDatas::Instance().GetCustomData<MapLightingData>());
 }
 
+void StartLabels() {
+    HUDRenderManager& hud = HUDRenderManager::Instance();
+    hud.SetSchema(CustomDatas::Instance().GetCustomData<HUDRenderSchema>());
+    hud.UICameraRenderBatch()->Setup(UIFrameWork::Instance().uiCamera, LayerUtil::Layer_HUDUI);
+    hud.MainCameraRenderBatch()->Setup(CameraManager::Instance().mainCamera, LayerUtil::Layer_HUDWorld);
+}
+
 } // namespace
 
 void Game::OnEnter() {
     StartRendering();
+    StartLabels();
     EventManager::Instance().Subscribe(this, StaticEventID::OnKeyBack);
     m_Link->Open();
     UIMenuForm::Instance().Open(m_Link);

@@ -15,6 +15,8 @@ void PreLoading::Enter() {
         "Tables/MaterialAnimations",
         "Tables/Effects",
         "Places/Lighting",
+        "HUD/Schema",
+        "Tables/Labels",
         "Tables/Cutscene",
         "Tables/Forms",
         "Tables/Bag",

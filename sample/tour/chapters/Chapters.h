@@ -8,6 +8,7 @@ namespace orrin::sample {
 
 void VisitStartUp(Tour& tour, Backend& backend);
 void VisitMenu(Tour& tour);
+void VisitLabels(Tour& tour);
 void VisitCutscene(Tour& tour);
 void VisitForms(Tour& tour);
 void VisitBag(Tour& tour);
