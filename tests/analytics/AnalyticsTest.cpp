@@ -82,7 +82,7 @@ protected:
 
 TEST_F(Analytics, AFirstDayReachesBothServicesInOrder) {
     Application::device().platform = PlatformKind::Android;
-    Application::device().operatingSystem = "Android OS 13 / API-33 (TP1A)";
+    Application::device().operatingSystem = "Phone 13 API-33";
     Attach();
     sender.SetQVRUserConsent("US", {}, k_AppAnalyticsOnly);
     sender.SendGeneralEvents("7", "", true);
@@ -159,7 +159,7 @@ TEST_F(Analytics, InTheEuBothFollowTheAnswerForAppAnalytics) {
 }
 
 TEST_F(Analytics, AfterAFailedCheckTheFirstThousandEventsWaitForTheNext) {
-    app->dependencyStatus = IAppAnalyticsClient::DependencyStatus::UnavailableOther;
+    app->dependencyStatus = IAppAnalyticsClient::DependencyStatus::Missing;
     app->delayFrames = 2;
     Attach();
     for (int i = 0; i < 1005; ++i) {
@@ -190,6 +190,39 @@ TEST_F(Analytics, LaunchAndRetentionFollowTheCalendarAcrossTheChangeToSummerTime
     EXPECT_EQ(SignInAt({2026, 4, 3, 8}), "APP_LAUNCH ");
 }
 
+TEST_F(Analytics, LaterDaysInTheEuCountFromTheFirstLoginThatTheDeviceGives) {
+    Application::device().platform = PlatformKind::IPhone;
+    FileUtils::SaveTextLocal("log.tag.brislesdk.firstLogin.txt", "1767261600"); // 1 January 2026, 10:00 UTC
+    GetReady();
+    sender.SetQVRUserConsent("EU", {}, k_AppAnalyticsOnly);
+    Take(app->record);
+    Take(attribution->record);
+
+    EXPECT_EQ(SignInAt({2026, 1, 2, 10}), "APP_LAUNCH DAY2_RETENTION af_complete_registration ");
+    WallClock::SetNow(WallClock::FromUtc({2026, 1, 30, 10}));
+    sender.SendGeneralEvents("7", "Guest", false);
+    EXPECT_THAT(Take(app->record), ElementsAre("LogEvent,APP_LAUNCH,{*}", "LogEvent,DAY2_RETENTION,{*}",
+                                               "LogEvent,APP_LAUNCH,{*}", "LogEvent,DAY30_RETENTION,{*}"));
+    EXPECT_THAT(Take(attribution->record),
+                ElementsAre("SendEvent,APP_LAUNCH,{userid='7,*}", "SendEvent,DAY30_RETENTION,{userid='7,*}"));
+}
+
+TEST_F(Analytics, TheLocalServicesFailAndDelayWhenTold) {
+    GetReady();
+    attribution->losesEvents = true;
+    app->instanceId.hasSucceeded = false;
+    EXPECT_EQ(SignInAt({2026, 1, 1}), "");
+    EXPECT_THAT(Take(app->record), ElementsAre("RequestInstanceId", "LogEvent,APP_LAUNCH,{*}"));
+
+    attribution->losesEvents = false;
+    attribution->delayFrames = 2;
+    sender.SendEvent("Late");
+    RunFrames();
+    EXPECT_THAT(Take(attribution->record), IsEmpty());
+    RunFrames(2);
+    EXPECT_THAT(Take(attribution->record), ElementsAre("SendEvent,Late,{userid='7,*}"));
+}
+
 TEST_F(Analytics, OldKeysAreReadAndDamagedValuesDoNoHarm) {
     Preferences::SetInt("old.flag", 1);
     EXPECT_TRUE(LocalStorage::ReadBoolean("qvr.flag"));
@@ -212,10 +245,11 @@ TEST_F(Analytics, OldKeysAreReadAndDamagedValuesDoNoHarm) {
 }
 
 TEST_F(Analytics, TheSystemVersionIsReadFromItsDescription) {
-    Application::device().operatingSystem = "OS  9 / API-x API-23 12.4";
+    Application::device().operatingSystem = "Phone  9 API-x API-23 12.4";
     EXPECT_TRUE(BrisleUtils::IsAndroidOSVersionAbove(6));
     EXPECT_FALSE(BrisleUtils::IsAndroidOSVersionAbove(7));
     EXPECT_FALSE(BrisleUtils::IsAndroidOSVersionAbove(12));
+    EXPECT_THROW(BrisleUtils::AndroidVersionMapAPI(12), IndexOutOfRangeError);
     EXPECT_TRUE(BrisleUtils::IsIOSOSVersionAbove(12));
     EXPECT_FALSE(BrisleUtils::IsIOSOSVersionAbove(13));
 }

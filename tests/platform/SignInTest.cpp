@@ -90,6 +90,25 @@ TEST_F(SignIn, CustomEventsAreDroppedOnlyWhileARefusedSignInIsPending) {
                       Contains(AllOf(HasSubstr("Battle_Win"), HasSubstr(R"("mission":"3-1")")))));
 }
 
+TEST_F(SignIn, TheGamesEventsReachTheServiceUnderTheirNames) {
+    Start();
+    appAnalytics->record.TakeLines();
+    SDKUtil::SendOnTiggerSectionStory(1);
+    SDKUtil::SendOnSkipStory(2);
+    SDKUtil::SendTutorialStep(3);
+    SDKUtil::SendOnSkipTutorial(4);
+    SDKUtil::SendOnPVPLose("9");
+    wrapper().AFJoinGroup("");
+    wrapper().AFJoinGroup("g");
+    wrapper().EarnVirtualCurrency("gems", 2.5);
+    EXPECT_THAT(console.TakeErrors(), ElementsAre("AFJoinGroup: groupId is null or empty!"));
+    EXPECT_THAT(appAnalytics->record.TakeLines(),
+                ElementsAre(HasSubstr(R"("Story",{"chapter":"1")"), HasSubstr(R"("Story_Skip",{"chapter":2)"),
+                            HasSubstr(R"("Tutorial",{"step":"3")"), HasSubstr(R"("Tutorial_Skip",{"step":4)"),
+                            HasSubstr(R"("PVP_Lose",{"opponent":"9")"), HasSubstr(R"("join_group",{"group_id":"g")"),
+                            HasSubstr(R"("earn_virtual_currency",{"virtual_currency_name":"gems","value":2.5)")));
+}
+
 TEST_F(SignIn, SessionErrorsLeadBackToTheFirstStage) {
     script().guestId = "77";
     Start();
@@ -240,13 +259,14 @@ using Agreements = PlatformFixture;
 
 TEST_F(Agreements, SettingsHandTheConsentOnOnlyWithoutAnError) {
     Start();
-    script() = {.region = "de", .agree = {}, .disagree = {"GOOGLE_ANALYTICS_SDK"}};
+    script() = {.region = "eu", .agree = {}, .disagree = {"GOOGLE_ANALYTICS_SDK"}};
     for (const std::string error : {"E", ""}) {
         script().signingError = error;
         appAnalytics->record.TakeLines();
         wrapper().OnClickAgreementFromGame();
         RunFrames(3);
-        EXPECT_THAT(appAnalytics->record.TakeLines(), Contains(HasSubstr("SetConsent")).Times(error.empty() ? 1 : 0));
+        EXPECT_THAT(appAnalytics->record.TakeLines(),
+                    Contains(HasSubstr(R"("AnalyticsStorage":false)")).Times(error.empty() ? 1 : 0));
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/Prelude.h"
 
-/// The layer's preferences. A read that finds nothing under a key tries its `ConversionKey`, the name that earlier
-/// versions used; writes go to the plain key only.
+/// The layer's preferences. A read that finds nothing under a key tries its `ConversionKey`; writes go
+/// to the plain key only.
 namespace orrin::QVR::Brisle::Module::Base::LocalStorage {
 
 int32_t ReadInt(std::string_view key);

@@ -15,7 +15,7 @@ namespace orrin {
 /// The client of an app-analytics service. Its continuations run on the main thread, in a later frame.
 class IAppAnalyticsClient {
 public:
-    enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableOther };
+    enum class DependencyStatus { Available, Missing, SwitchedOff, Broken };
     enum class ConsentKind { AnalyticsStorage, AdStorage, AdPersonalization, AdUserData };
 
     struct Consent {

@@ -32,6 +32,8 @@ struct EventTracker {
     std::string_view nameParam;
     /// Changes the parameters before anything else; may be null.
     void (*prepare)(EventParams& customParams) = nullptr;
+    /// The debug line of a tracker that has its own, in place of the vendor's usual one.
+    std::string_view note;
 };
 
 /// By the layer's name of the event.

@@ -10,17 +10,19 @@ using namespace Base;
 using AnalyticsServices::attribution;
 
 constexpr UniformLogger k_Log("ADVendorAppsflyer");
-constexpr UniformLogger k_TrackerLog("AppsflyerEventTracker");
+constexpr UniformLogger k_TrackerLog("AttributionTracker");
 constexpr int k_AuthorizationSeconds = 120;
 
 EventTrackerTable MakeTrackers() {
     EventTrackerTable trackers = {
-        {"SIGN_UP", {"SIGN_UP"}},
+        {"SIGN_UP", {.eventName = "SIGN_UP", .note = "Appsflyer-Vendor-Impl track send second event: sign up"}},
         {"APP_LAUNCH", {"APP_LAUNCH"}},
         {"DAY2_RETENTION", {"DAY2_RETENTION"}},
         {"DAY{0}_RETENTION", {.discardParamsName = {k_RetentionNameParam}, .nameParam = k_RetentionNameParam}},
         {StandardEventName::PlatformVersionAbove,
-         {.discardParamsName = {k_PlatformNameParam}, .nameParam = k_PlatformNameParam}},
+         {.discardParamsName = {k_PlatformNameParam},
+          .nameParam = k_PlatformNameParam,
+          .note = "appsflyer-Vendor-Impl track send second event:platform above"}},
         {"qvr_tutorial_begin", {"tutorial_begin"}},
         {"qvr_tutorial_complete",
          {.eventName = "af_tutorial_completion",
@@ -40,8 +42,7 @@ EventTrackerTable MakeTrackers() {
                             {"qvr_af_purchase_transaction_id", "af_transaction_id"}},
           .discardParamsName = {"char_id"}}},
         {"Market_Research_Sign_Up",
-         {.eventName = "SIGN_UP",
-          .prepare = [](EventParams&) { k_TrackerLog.Info("send event:Market_Research_Sign_Up to appsflyer"); }}},
+         {.eventName = "SIGN_UP", .note = "send event:Market_Research_Sign_Up to appsflyer"}},
     };
     for (const char* unsent :
          {"qvr_spend_virtual_currency", "qvr_earn_virtual_currency", "qvr_level_up", "qvr_unlock_achievement",
@@ -71,15 +72,16 @@ IAttributionClient::Values GenerateParameters(const EventTracker& tracker, const
     return values;
 }
 
-void TrackKnown(const EventTracker& tracker, EventParams customParams) {
+void TrackKnown(const EventTracker& tracker, const EventParams& customParams) {
     if (tracker.sendsNothing()) {
         return k_TrackerLog.Info(" no need to send");
     }
-    if (tracker.prepare) {
-        tracker.prepare(customParams);
-    }
     if (const std::optional<std::string> name = tracker.NameOf(customParams, k_TrackerLog, "appsflyer")) {
-        k_TrackerLog.Info("Appsflyer-Vendor-Impl track send second event: {0}", *name);
+        if (tracker.note.empty()) {
+            k_TrackerLog.Info("Appsflyer-Vendor-Impl track send second event: {0}", *name);
+        } else {
+            k_TrackerLog.Info("{}", tracker.note);
+        }
         tracker.PrintCustomParams(customParams, k_TrackerLog, "Appsflyer-Vendor-Impl print params event:");
         attribution().SendEvent(*name, GenerateParameters(tracker, customParams));
     }
@@ -146,7 +148,7 @@ void QVRADVendorAppsflyer::SendEvent(const std::string& name, EventParams custom
     static const Immortal<EventTrackerTable> eventTrackers(MakeTrackers());
     if (const auto tracker = eventTrackers->find(name); tracker != eventTrackers->end()) {
         k_Log.Info("Appsflyer-Vendor-Impl event tracker contain {} and send", name);
-        TrackKnown(tracker->second, std::move(customParams));
+        TrackKnown(tracker->second, customParams);
     } else {
         k_Log.Info("Appsflyer-Vendor-Impl event tracker not contain {} and send", name);
         Track(name, customParams);

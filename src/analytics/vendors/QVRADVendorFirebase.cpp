@@ -10,7 +10,7 @@ using namespace Base;
 using Client = IAppAnalyticsClient;
 
 constexpr UniformLogger k_Log("ADVendorFirebase");
-constexpr UniformLogger k_TrackerLog("FirebaseEventTracker");
+constexpr UniformLogger k_TrackerLog("AppAnalyticsTracker");
 constexpr std::string_view k_SendNote = "Firebase-Vendor-Impl track send second event:";
 constexpr size_t k_MaxWaitingEvents = 1000;
 
@@ -216,7 +216,11 @@ void QVRADVendorFirebase::OnDependenciesChecked(Client::DependencyStatus status)
     } else {
         k_Log.Info("Could not resolve all Firebase dependencies: {0}", EnumName(status));
     }
-    TheService()._isFirebaseInitialized = isAvailable;
+    SetFirebaseInitStatus(isAvailable);
+}
+
+void QVRADVendorFirebase::SetFirebaseInitStatus(bool status) {
+    TheService()._isFirebaseInitialized = status;
     SetFirebaseUserConsentIfNeeded();
     PushEventTrackerWhenFirebaseInitIfNeed();
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnDependenciesChecked(IAppAnalyticsClient::DependencyStatus status);
+    void SetFirebaseInitStatus(bool status);
     void FinishInitializing(bool fullyInitialize);
     void PushEventTrackerWhenFirebaseInitIfNeed();
 

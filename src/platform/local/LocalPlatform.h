@@ -24,6 +24,7 @@ struct LocalPlatformScript {
     std::string initializeError;
     bool appConfFails = false;
 
+    /// Only in "eu" does the player's answer decide on analytics.
     std::string region = "us";
     /// What the player answers when asked to sign.
     std::vector<std::string> agree = {"GOOGLE_ANALYTICS_SDK", "APPSFLYER_SDK"};

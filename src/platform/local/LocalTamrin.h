@@ -52,8 +52,8 @@ public:
     QVRAccountManagementGuideline* GetPreparedAccountManagementGuideline() override { return accounts(); }
     QVRModuleMocker* GetPreparedModuleMocker() override { return accounts(); }
     QVRInAppPurchase* GetPreparedInAppPurchase() override { return m_Store.purchaseListener ? &m_Store : nullptr; }
-    QVRWalletPayment* GetPreparedAlipayPayment() override { return m_Prepared.core ? &m_Alipay : nullptr; }
-    QVRWalletPayment* GetPreparedWechatPayment() override { return m_Prepared.core ? &m_Wechat : nullptr; }
+    QVRWalletPayment* alipayPayment() override { return m_Prepared.core ? &m_FirstWallet : nullptr; }
+    QVRWalletPayment* wxPayment() override { return m_Prepared.core ? &m_SecondWallet : nullptr; }
 
 private:
     struct PreparedModules {
@@ -79,8 +79,8 @@ private:
     LocalAccounts m_Accounts;
     LocalAgreements m_Agreements;
     LocalStore m_Store;
-    LocalWallet m_Alipay{"PayForAlipay"};
-    LocalWallet m_Wechat{"PayForWechat"};
+    LocalWallet m_FirstWallet{"PayForAlipay"};
+    LocalWallet m_SecondWallet{"PayForWechat"};
 };
 
 } // namespace orrin

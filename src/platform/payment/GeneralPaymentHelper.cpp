@@ -17,8 +17,8 @@ std::shared_ptr<GeneralPaymentHelper> GeneralPaymentHelper::SharedInstance() {
 }
 
 void GeneralPaymentHelper::SetPurchaseDialog(const std::shared_ptr<QVRPurchaseDialog>& purchaseDialog) {
-    Call(&Tamrin::GetPreparedAlipayPayment, &QVRWalletPayment::SetPurchaseDialog, purchaseDialog);
-    Call(&Tamrin::GetPreparedWechatPayment, &QVRWalletPayment::SetPurchaseDialog, purchaseDialog);
+    Call(&Tamrin::alipayPayment, &QVRWalletPayment::SetPurchaseDialog, purchaseDialog);
+    Call(&Tamrin::wxPayment, &QVRWalletPayment::SetPurchaseDialog, purchaseDialog);
     if (const auto store = PlatformServices::Find(&Tamrin::GetPreparedInAppPurchase)) {
         store->SetPurchaseDialog(purchaseDialog);
     }
@@ -28,7 +28,7 @@ void GeneralPaymentHelper::PayForAlipay(const QVRGameItem& gameItem, PaidCallbac
     m_OnPaidResult = std::move(onPaidResult);
     const std::optional<QVRPurchaseRestriction> restriction = DataCenter::SharedInstance().purchaseRestriction();
     LOG::INFO(Format("PayForAlipay purchaseRestriction :{0}", restriction.has_value()));
-    Call(&Tamrin::GetPreparedAlipayPayment, &QVRWalletPayment::Pay, "", gameItem, restriction, GetPaymentPayload(),
+    Call(&Tamrin::alipayPayment, &QVRWalletPayment::Pay, "", gameItem, restriction, GetPaymentPayload(),
          shared_from_this());
 }
 
@@ -42,16 +42,16 @@ void GeneralPaymentHelper::PayForWechat(const QVRGameItem& gameItem,
                                         const std::optional<QVRPurchaseRestriction>& purchaseRestriction,
                                         PaidCallback onPaidResult) {
     m_OnPaidResult = std::move(onPaidResult);
-    Call(&Tamrin::GetPreparedWechatPayment, &QVRWalletPayment::Pay, AppSettings::Instance().walletAppId, gameItem,
-         purchaseRestriction, GetPaymentPayload(), shared_from_this());
+    Call(&Tamrin::wxPayment, &QVRWalletPayment::Pay, AppSettings::Instance().walletAppId, gameItem, purchaseRestriction,
+         GetPaymentPayload(), shared_from_this());
 }
 
 void GeneralPaymentHelper::LoadAlipayItems(QVRWalletPayment::ItemsCallback onLoadedItems) {
-    Call(&Tamrin::GetPreparedAlipayPayment, &QVRWalletPayment::LoadItems, std::move(onLoadedItems));
+    Call(&Tamrin::alipayPayment, &QVRWalletPayment::LoadItems, std::move(onLoadedItems));
 }
 
 void GeneralPaymentHelper::LoadWechatItems(QVRWalletPayment::ItemsCallback onLoadedItems) {
-    Call(&Tamrin::GetPreparedWechatPayment, &QVRWalletPayment::LoadItems, std::move(onLoadedItems));
+    Call(&Tamrin::wxPayment, &QVRWalletPayment::LoadItems, std::move(onLoadedItems));
 }
 
 void GeneralPaymentHelper::OnRestriction(const QVRRestrictionRule& imposedOn,

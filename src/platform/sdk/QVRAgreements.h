@@ -15,7 +15,8 @@ struct QVRAgreement {
 };
 
 struct QVRSigningStatus {
-    /// A country code. Without one, analytics count as agreed to.
+    /// Must be "eu", in either case, for a player in the EU: with any other text, a member state's code too, or with
+    /// none, analytics count as agreed to.
     std::optional<std::string> UserRegion;
 };
 

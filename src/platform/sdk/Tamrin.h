@@ -102,8 +102,8 @@ public:
     virtual QVRAccountManagementGuideline* GetPreparedAccountManagementGuideline() = 0;
     virtual QVRModuleMocker* GetPreparedModuleMocker() = 0;
     virtual QVRInAppPurchase* GetPreparedInAppPurchase() = 0;
-    virtual QVRWalletPayment* GetPreparedAlipayPayment() = 0;
-    virtual QVRWalletPayment* GetPreparedWechatPayment() = 0;
+    virtual QVRWalletPayment* alipayPayment() = 0;
+    virtual QVRWalletPayment* wxPayment() = 0;
 };
 
 } // namespace orrin
