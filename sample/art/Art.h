@@ -9,6 +9,7 @@ void DrawInterface(const std::string& assets);
 void DrawLandscape(const std::string& assets);
 void BuildSoldier(const std::string& assets);
 void DrawCrest(const std::string& assets);
+void BuildParadeGround(const std::string& assets);
 void ComposeSounds(const std::string& assets);
 void BuildCastle(const std::string& assets);
 

@@ -32,6 +32,14 @@ Color Patches(float2 uv) {
             Above(Tiling(uv, 13, 41.2F) + ragged, 0.7F, 0.1F)};
 }
 
+/// Across its width, with ragged edges.
+Color Road(float2 uv) {
+    const float fromMiddle = std::abs(uv.x * 2 - 1) + (Tiling(uv, 12, 2.9F) - 0.5F) * 0.16F;
+    const Color sand = Mottled({214, 188, 136, 255}, {228, 206, 156, 255}, 16)(uv);
+    return Lerp(Lerp(sand, Color(0.68F, 0.62F, 0.38F), Above(fromMiddle, 0.8F, 0.1F)), Color(0.6F, 0.6F, 0.35F, 0),
+                Above(fromMiddle, 0.9F, 0.04F));
+}
+
 Color Clouds(float2 uv) {
     const float cover = Above(Tiling(uv, 4, 5.5F) * 0.8F + Tiling(uv, 11, 9.1F) * 0.2F, 0.55F, 0.12F);
     return {cover, cover, cover};
@@ -45,6 +53,7 @@ void DrawLandscape(const std::string& assets) {
     Paint(assets + "/Art/Flowers.png", 256, Flowers);
     Paint(assets + "/Art/Earth.png", 128, Mottled({160, 164, 88, 255}, {182, 172, 104, 255}, 12));
     Paint(assets + "/Art/Patches.png", 512, Patches);
+    Paint(assets + "/Art/Road.png", 128, Road);
     Paint(assets + "/Art/Clouds.png", 128, Clouds);
 }
 

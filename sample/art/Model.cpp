@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "art/Lightmap.h"
 #include "engine/io/Base64.h"
 #include "engine/scene/types/JsonMapper.h"
 
@@ -27,14 +28,10 @@ std::string List(const std::vector<std::string>& items) {
     return fmt::format("[{}]", fmt::join(items, ","));
 }
 
-float3 NormalOf(const std::vector<float3>& face) {
-    return NormalizeSafe(Cross(At(face, 1) - face[0], At(face, 2) - face[0]));
-}
-
 float3 SharedNormal(const Shape& shape, float3 corner) {
     float3 sum{};
     for (const std::vector<float3>& face : shape.faces) {
-        sum += std::ranges::count(face, corner) > 0 ? NormalOf(face) : float3(0);
+        sum += std::ranges::count(face, corner) > 0 ? Shape::NormalOf(face) : float3(0);
     }
     return NormalizeSafe(sum);
 }
@@ -44,7 +41,7 @@ struct Vertices {
         const auto first = static_cast<uint32_t>(positions.size());
         for (const float3 corner : corners) {
             positions.push_back(Mirror(corner));
-            normals.push_back(Mirror(sharesNormals ? SharedNormal(part.shape, corner) : NormalOf(corners)));
+            normals.push_back(Mirror(sharesNormals ? SharedNormal(part.shape, corner) : Shape::NormalOf(corners)));
             colors.push_back(GammaToLinear(ToColor(part.color)));
             joints.push_back({static_cast<uint8_t>(part.joint)});
         }
@@ -145,6 +142,12 @@ private:
                                fmt::format(R"(,"min":{},"max":{})", ToJson(min), ToJson(max)))},
             {"NORMAL", Store(vertices.normals, "VEC3")},
             {"COLOR_0", Store(vertices.colors, "VEC4")}};
+        if (m_Model.isLightmapped) {
+            std::vector<float2> uvs = Lightmap::Unwrap(m_Model);
+            // v runs downwards in glTF.
+            std::ranges::for_each(uvs, [](float2& uv) { uv.y = 1 - uv.y; });
+            attributes["TEXCOORD_0"] = attributes["TEXCOORD_1"] = Store(uvs, "VEC2");
+        }
         if (isSkinned()) {
             attributes["JOINTS_0"] = Store(vertices.joints, "VEC4", k_UnsignedByte);
             attributes["WEIGHTS_0"] = Store(std::vector(vertices.joints.size(), float4(1, 0, 0, 0)), "VEC4");

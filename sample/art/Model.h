@@ -58,6 +58,8 @@ struct Model {
     /// Gives the faces of a shape one normal at each corner, or an outline would tear there. Its material then needs
     /// `_FlatShading`, as "Art/Painted" has.
     bool isOutlined = false;
+    /// Gives it the second texture coordinates for `Lightmap::Bake`.
+    bool isLightmapped = false;
     std::vector<Part> parts{};
     std::vector<Joint> joints{};
     std::vector<Clip> clips{};

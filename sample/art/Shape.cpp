@@ -47,6 +47,10 @@ Shape Shape::Patch(float2 size) {
     return {{{{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}}}};
 }
 
+float3 Shape::NormalOf(const std::vector<float3>& face) {
+    return NormalizeSafe(Cross(face.at(1) - face[0], face.at(2) - face[0]));
+}
+
 Shape Shape::At(float3 position, float3 degrees, float3 scale) const {
     const quaternion rotation = FromEuler(degrees);
     Shape placed = *this;

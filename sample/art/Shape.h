@@ -16,6 +16,8 @@ struct Shape {
     /// A single rectangle around the origin that faces +z.
     static Shape Patch(float2 size);
 
+    static float3 NormalOf(const std::vector<float3>& face);
+
     /// Scaled, turned by Euler angles in degrees, and moved. The scale must not mirror.
     Shape At(float3 position, float3 degrees = {}, float3 scale = float3(1)) const;
 

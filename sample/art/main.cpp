@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     DrawLandscape(argv[1]);
     BuildSoldier(argv[1]);
     DrawCrest(argv[1]);
+    BuildParadeGround(argv[1]);
     ComposeSounds(argv[1]);
     BuildCastle(argv[1]);
     return EXIT_SUCCESS;

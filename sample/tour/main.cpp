@@ -13,8 +13,10 @@ namespace {
 
 const std::vector<std::pair<std::string, void (*)(Tour&)>> k_Chapters = {
     // In the order of the menu.
-    {"menu", VisitMenu}, {"labels", VisitLabels}, {"cutscene", VisitCutscene}, {"forms", VisitForms},
-    {"bag", VisitBag},   {"chat", VisitChat},     {"widgets", VisitWidgets},
+    {"menu", VisitMenu},         {"labels", VisitLabels}, {"cutscene", VisitCutscene}, {"forms", VisitForms},
+    {"bag", VisitBag},           {"chat", VisitChat},     {"widgets", VisitWidgets},   {"menu", VisitMenu},
+    {"cutscene", VisitCutscene}, {"forms", VisitForms},   {"bag", VisitBag},           {"chat", VisitChat},
+    {"widgets", VisitWidgets},   {"menu", VisitMenu},     {"cutscene", VisitCutscene}, {"parade", VisitParade},
 };
 
 /// Chosen chapters follow a plain start.

@@ -7,6 +7,7 @@
 #include "pages/UIWidgetsForm.h"
 #include "places/Cutscene.h"
 #include "places/Labels.h"
+#include "places/Parade.h"
 
 namespace orrin::sample {
 namespace {
@@ -25,6 +26,7 @@ std::vector<Destination> ListDestinations(const std::shared_ptr<ServerLink>& lin
         // The world.
         ToPlace<Labels>("Labels", "Pin"),
         ToPlace<Cutscene>("Cutscene", "Play"),
+        ToPlace<Parade>("Parade", "Figures"),
         // The interface.
         {"Forms", "Window", [] { UIStoryForm::Instance().Open(); }},
         {"Bag", "Bag", [] { UIBagForm::Instance().Open(); }},

@@ -22,6 +22,7 @@ void PreLoading::Enter() {
         "Tables/Bag",
         "Tables/Chat",
         "Tables/Widgets",
+        "Tables/Parade",
     });
 
     m_BankMap = Assets::Load<TextAsset>("Sonra/SoundbanksInfo");

@@ -14,5 +14,6 @@ void VisitForms(Tour& tour);
 void VisitBag(Tour& tour);
 void VisitChat(Tour& tour);
 void VisitWidgets(Tour& tour);
+void VisitParade(Tour& tour);
 
 } // namespace orrin::sample
