@@ -11,6 +11,7 @@ void BuildSoldier(const std::string& assets);
 void DrawCrest(const std::string& assets);
 void BuildParadeGround(const std::string& assets);
 void ComposeSounds(const std::string& assets);
+void BuildRock(const std::string& assets);
 void BuildCastle(const std::string& assets);
 
 } // namespace orrin::sample::art

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     DrawCrest(argv[1]);
     BuildParadeGround(argv[1]);
     ComposeSounds(argv[1]);
+    BuildRock(argv[1]);
     BuildCastle(argv[1]);
     return EXIT_SUCCESS;
 }

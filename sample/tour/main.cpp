@@ -11,13 +11,20 @@
 namespace orrin::sample {
 namespace {
 
+// clang-format off
 const std::vector<std::pair<std::string, void (*)(Tour&)>> k_Chapters = {
     // In the order of the menu.
-    {"menu", VisitMenu},         {"labels", VisitLabels}, {"cutscene", VisitCutscene}, {"forms", VisitForms},
-    {"bag", VisitBag},           {"chat", VisitChat},     {"widgets", VisitWidgets},   {"menu", VisitMenu},
-    {"cutscene", VisitCutscene}, {"forms", VisitForms},   {"bag", VisitBag},           {"chat", VisitChat},
-    {"widgets", VisitWidgets},   {"menu", VisitMenu},     {"cutscene", VisitCutscene}, {"parade", VisitParade},
+    {"menu", VisitMenu},
+    {"parade", VisitParade},
+    {"labels", VisitLabels},
+    {"battle", VisitBattle},
+    {"cutscene", VisitCutscene},
+    {"forms", VisitForms},
+    {"bag", VisitBag},
+    {"chat", VisitChat},
+    {"widgets", VisitWidgets},
 };
+// clang-format on
 
 /// Chosen chapters follow a plain start.
 void Play(const std::string& folder, const std::set<std::string>& chosen) {

@@ -5,6 +5,7 @@
 #include "pages/UIChatForm.h"
 #include "pages/UIStoryForm.h"
 #include "pages/UIWidgetsForm.h"
+#include "places/Battle.h"
 #include "places/Cutscene.h"
 #include "places/Labels.h"
 #include "places/Parade.h"
@@ -24,9 +25,10 @@ Destination ToPlace(const std::string& name, std::string icon) {
 std::vector<Destination> ListDestinations(const std::shared_ptr<ServerLink>& link) {
     return {
         // The world.
-        ToPlace<Labels>("Labels", "Pin"),
-        ToPlace<Cutscene>("Cutscene", "Play"),
         ToPlace<Parade>("Parade", "Figures"),
+        ToPlace<Labels>("Labels", "Pin"),
+        ToPlace<Battle>("Battle", "Swords"),
+        ToPlace<Cutscene>("Cutscene", "Play"),
         // The interface.
         {"Forms", "Window", [] { UIStoryForm::Instance().Open(); }},
         {"Bag", "Bag", [] { UIBagForm::Instance().Open(); }},

@@ -17,6 +17,7 @@ void PreLoading::Enter() {
         "Places/Lighting",
         "HUD/Schema",
         "Tables/Labels",
+        "Tables/Battle",
         "Tables/Cutscene",
         "Tables/Forms",
         "Tables/Bag",

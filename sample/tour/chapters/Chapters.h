@@ -9,6 +9,7 @@ namespace orrin::sample {
 void VisitStartUp(Tour& tour, Backend& backend);
 void VisitMenu(Tour& tour);
 void VisitLabels(Tour& tour);
+void VisitBattle(Tour& tour);
 void VisitCutscene(Tour& tour);
 void VisitForms(Tour& tour);
 void VisitBag(Tour& tour);
