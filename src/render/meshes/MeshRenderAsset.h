@@ -16,7 +16,7 @@ class MeshRenderAsset : public DataAsset {
 public:
     /// A colour of the asset's tint palette.
     virtual bool GetAdjustColor(int32_t /*colorIndex*/, Color& color) const {
-        color = Color(0, 0, 0, 0);
+        color = k_Clear;
         return false;
     }
 
