@@ -46,6 +46,7 @@ public:
                                        const FrustumCullBoundInfo& localBound);
     void RemoveCullObject(NonSequenceSetId index);
 
+    int32_t Count() const { return m_TotalObjects.Count(); }
     bool Contains(NonSequenceSetId index) const { return m_TotalObjects.Contains(index); }
     bool GetCullState(NonSequenceSetId index) const { return Contains(index) && m_TotalObjects[index].CullState; }
     bool GetJobInfoCullState(NonSequenceSetId index) const;

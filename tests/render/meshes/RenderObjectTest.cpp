@@ -5,6 +5,7 @@
 #include "render/meshes/MeshRenderMapArtPrefabAsset.h"
 #include "render/meshes/MeshRenderObject.h"
 #include "world/decorations/WorldDecorationManager.h"
+#include "world/scenes/GameScene.h"
 
 namespace orrin::test {
 namespace {
@@ -166,8 +167,8 @@ TEST_F(RenderObjects, MapArtHidesItsPiecesOnlyInASceneUntilTheyAreFoundClear) {
 
     WorldDecorationManager& decorations = WorldDecorationManager::Instance();
     decorations.Create();
-    // Only whether there is a scene matters.
-    const auto art = grove->CreateRenderObject(reinterpret_cast<const GameScene*>(this), parent, 0, true);
+    const GameScene scene;
+    const auto art = grove->CreateRenderObject(&scene, parent, 0, true);
     const Ref<Transform> root = parent->GetChild(1);
     ASSERT_EQ(root->childCount(), 2);
     EXPECT_EQ(root->GetChild(1)->childCount(), 2);
