@@ -13,5 +13,6 @@ void BuildParadeGround(const std::string& assets);
 void ComposeSounds(const std::string& assets);
 void BuildRock(const std::string& assets);
 void BuildCastle(const std::string& assets);
+void BuildWorld(const std::string& assets);
 
 } // namespace orrin::sample::art

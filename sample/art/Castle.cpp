@@ -1,6 +1,7 @@
 #include "art/Art.h"
 #include "art/Model.h"
 #include "art/Palette.h"
+#include "art/Props.h"
 #include "engine/base/Files.h"
 #include "engine/math/Random.h"
 #include "world/atmosphere/CustomCruveLine.h"
@@ -8,13 +9,7 @@
 namespace orrin::sample::art {
 namespace {
 
-constexpr Color32 k_Road{222, 198, 146, 0};
-constexpr Color32 k_Pond{98, 168, 208, 0};
-constexpr Color32 k_Stone{214, 206, 192, 0};
-constexpr Color32 k_Slate{70, 112, 176, 0};
-constexpr Color32 k_Tile{198, 92, 66, 0};
-constexpr Color32 k_Plaster{246, 234, 208, 0};
-constexpr Color32 k_Needles[] = {{62, 130, 84, 0}, {84, 150, 80, 0}, {48, 112, 84, 0}};
+using namespace Palette;
 
 /// The gate stands across the z axis.
 constexpr float k_WallZ = 4;
@@ -49,15 +44,9 @@ Model Grounds() {
     return model;
 }
 
-void AddTower(Model& model, float3 foot, float radius, float height) {
-    model.Add(Shape::Prism(8, radius * 1.1F, radius, height).At(foot), k_Stone);
-    model.Add(Shape::Cone(8, radius * 1.3F, radius * 1.9F).At(foot + height * k_Up), k_Slate);
-    model.Add(Shape::Box({0.2F, 0.5F, 0.1F}).At(foot + float3(0, height * 0.75F, -radius)), Palette::k_Ink);
-}
-
 void AddWalls(Model& model) {
     model.Add(Shape::Box({2.4F, 1, 1}).At({0, 2.6F, k_WallZ}), k_Stone);
-    model.Add(Shape::Cone(6, 0.3F, 0.1F).At({0, 2.6F, k_WallZ - 0.5F}, {-90, 0, 0}), Palette::k_Gold);
+    model.Add(Shape::Cone(6, 0.3F, 0.1F).At({0, 2.6F, k_WallZ - 0.5F}, {-90, 0, 0}), k_Gold);
     for (const float side : {-1.0F, 1.0F}) {
         AddTower(model, {side * 1.9F, 0, k_WallZ}, 0.85F, 3.4F);
         AddTower(model, {side * 8, 0, k_WallZ}, 1, 2.8F);
@@ -73,25 +62,12 @@ void AddWalls(Model& model) {
     AddTower(model, {0, 0, k_WallZ + 8}, 1.6F, 4);
 }
 
-void AddCottage(Model& model, float3 foot, float yaw) {
-    const float3 turn{0, yaw, 0};
-    model.Add(Shape::Box({2, 1.4F, 1.8F}).At(foot + 0.7F * k_Up, turn), k_Plaster);
-    model.Add(Shape::Prism(4, 1.25F, 0.15F, 1.1F).At(foot + 1.4F * k_Up, turn), k_Tile);
-    model.Add(Shape::Box({0.55F, 1, 0.1F}).At({0, 0.5F, -0.9F}).At(foot, turn), Palette::k_Leather);
-}
-
 /// A ring of pines that leaves the side of the cameras open.
 void AddWoods(Model& model) {
     Random random(7);
     for (int i = 0; i < 70; ++i) {
         const float3 foot = FromEuler({0, random.NextFloat(-88, 118), 0}) * float3(0, 0, random.NextFloat(13, 22));
-        const float3 scale(random.NextFloat(0.8F, 1.4F));
-        const auto place = [&](const Shape& shape, float y) {
-            return shape.At(y * k_Up).At(foot + 3.0F * k_Forward, {}, scale);
-        };
-        model.Add(place(Shape::Prism(4, 0.13F, 0.13F, 0.5F), 0), Palette::k_Leather);
-        model.Add(place(Shape::Cone(6, 0.85F, 1.5F), 0.5F), k_Needles[i % 3]);
-        model.Add(place(Shape::Cone(6, 0.6F, 1.3F), 1.3F), k_Needles[i % 3]);
+        AddPine(model, foot + 3.0F * k_Forward, random.NextFloat(0.8F, 1.4F), k_Needles[i % 3]);
     }
 }
 
@@ -109,8 +85,8 @@ Model Castle() {
 Model Portcullis() {
     Model model{.isOutlined = true};
     for (float i = 0; i < 5; ++i) {
-        model.Add(Shape::Box({0.09F, 2.1F, 0.08F}).At({0.4F * i - 0.8F, 1.05F, 0}), Palette::k_Leather);
-        model.Add(Shape::Box({2.1F, 0.09F, 0.1F}).At({0, 0.3F + 0.4F * i, 0}), Palette::k_Leather);
+        model.Add(Shape::Box({0.09F, 2.1F, 0.08F}).At({0.4F * i - 0.8F, 1.05F, 0}), k_Leather);
+        model.Add(Shape::Box({2.1F, 0.09F, 0.1F}).At({0, 0.3F + 0.4F * i, 0}), k_Leather);
     }
     return model;
 }

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     ComposeSounds(argv[1]);
     BuildRock(argv[1]);
     BuildCastle(argv[1]);
+    BuildWorld(argv[1]);
     return EXIT_SUCCESS;
 }

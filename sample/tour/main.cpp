@@ -15,10 +15,12 @@ namespace {
 const std::vector<std::pair<std::string, void (*)(Tour&)>> k_Chapters = {
     // In the order of the menu.
     {"menu", VisitMenu},
-    {"parade", VisitParade},
+    {"city", VisitCity},
+    {"map", VisitWorldMap},
     {"labels", VisitLabels},
-    {"battle", VisitBattle},
     {"cutscene", VisitCutscene},
+    {"parade", VisitParade},
+    {"battle", VisitBattle},
     {"forms", VisitForms},
     {"bag", VisitBag},
     {"chat", VisitChat},

@@ -6,9 +6,11 @@
 #include "pages/UIStoryForm.h"
 #include "pages/UIWidgetsForm.h"
 #include "places/Battle.h"
+#include "places/City.h"
 #include "places/Cutscene.h"
 #include "places/Labels.h"
 #include "places/Parade.h"
+#include "places/WorldMap.h"
 
 namespace orrin::sample {
 namespace {
@@ -25,10 +27,12 @@ Destination ToPlace(const std::string& name, std::string icon) {
 std::vector<Destination> ListDestinations(const std::shared_ptr<ServerLink>& link) {
     return {
         // The world.
-        ToPlace<Parade>("Parade", "Figures"),
+        ToPlace<City>("City", "House"),
+        ToPlace<WorldMap>("WorldMap", "Flag"),
         ToPlace<Labels>("Labels", "Pin"),
-        ToPlace<Battle>("Battle", "Swords"),
         ToPlace<Cutscene>("Cutscene", "Play"),
+        ToPlace<Parade>("Parade", "Figures"),
+        ToPlace<Battle>("Battle", "Swords"),
         // The interface.
         {"Forms", "Window", [] { UIStoryForm::Instance().Open(); }},
         {"Bag", "Bag", [] { UIBagForm::Instance().Open(); }},

@@ -4,7 +4,6 @@
 #include "core/events/EventManager.h"
 #include "core/util/LayerUtil.h"
 #include "forms/UIMenuForm.h"
-#include "fx/audio/SonraAudioManager.h"
 #include "render/ShaderManager.h"
 #include "render/batched/BRGRenderManager.h"
 #include "render/hud/HUDRenderManager.h"
@@ -13,7 +12,9 @@
 #include "startup/download/HotfixDownloadManager.h"
 #include "startup/screens/LoadingController.h"
 #include "ui/forms/UIFrameWork.h"
+#include "world/ambience/WorldAudioManager.h"
 #include "world/camera/CameraManager.h"
+#include "world/scenes/GameSceneTransformRoot.h"
 
 namespace orrin::sample {
 namespace {
@@ -37,11 +38,12 @@ void StartLabels() {
 void Game::OnEnter() {
     StartRendering();
     StartLabels();
+    GameSceneTransformRoot::Init({"Town"});
     EventManager::Instance().Subscribe(this, StaticEventID::OnKeyBack);
     m_Link->Open();
     UIMenuForm::Instance().Open(m_Link);
     LoadingController::Instance().SetEnable(false);
-    SonraAudioManager::Instance().PlayAudio("Theme");
+    WorldAudioManager::Instance().SwitchBGM("Theme", "Rtpc_Theme");
 }
 
 void Game::OnLateUpdate() {

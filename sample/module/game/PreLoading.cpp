@@ -18,6 +18,7 @@ void PreLoading::Enter() {
         "HUD/Schema",
         "Tables/Labels",
         "Tables/Battle",
+        "Tables/World",
         "Tables/Cutscene",
         "Tables/Forms",
         "Tables/Bag",

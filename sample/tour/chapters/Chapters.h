@@ -10,6 +10,8 @@ void VisitStartUp(Tour& tour, Backend& backend);
 void VisitMenu(Tour& tour);
 void VisitLabels(Tour& tour);
 void VisitBattle(Tour& tour);
+void VisitCity(Tour& tour);
+void VisitWorldMap(Tour& tour);
 void VisitCutscene(Tour& tour);
 void VisitForms(Tour& tour);
 void VisitBag(Tour& tour);

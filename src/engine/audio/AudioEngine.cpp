@@ -230,6 +230,10 @@ void SetParameter(std::string_view name, float value, Ref<SceneObject> object) {
     (known != values.end() ? known->second : values[std::string(name)]) = value;
 }
 
+float GetParameter(std::string_view name) {
+    return ScaleOf(name, nullptr) * k_FullParameter;
+}
+
 void SetState(std::string_view group, std::string_view state) {
     Tell("SetState {} to {}", group, state);
     TheState().states[std::string(group)] = state;

@@ -52,6 +52,8 @@ void StopAll();
 void RegisterObject(Ref<SceneObject> object);
 /// Globally when there is no object; an object's own value wins over that.
 void SetParameter(std::string_view name, float value, Ref<SceneObject> object = nullptr);
+/// The global value from 0 to 100, which is 100 until it is set.
+float GetParameter(std::string_view name);
 
 void SetState(std::string_view group, std::string_view state);
 /// Empty until it is set.

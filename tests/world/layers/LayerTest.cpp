@@ -1,8 +1,8 @@
 #include "WorldTest.h"
 #include "engine/math/Random.h"
+#include "world/culling/FrustumCulling.h"
 #include "world/objects/MapSceneObjBase.h"
 #include "world/scenes/GameSceneTransform.h"
-#include "world/culling/FrustumCulling.h"
 
 namespace orrin::test {
 namespace {
@@ -197,7 +197,7 @@ TEST_F(Layers, NothingGrowsInALongRandomRun) {
         AssetManager::Instance().UnloadUnusedAssets(AssetTypeMask(AssetType::MapScene), true);
         RunFrames();
         return std::tuple(CountBelow(Core::GetRoot("World")), CountCells("City"), Operation::openCount(),
- GameWorldManager::FrustumCulling().Count());
+                          GameWorldManager::FrustumCulling().Count());
     };
     const auto early = wander();
     wander();

@@ -9,7 +9,6 @@
 namespace orrin::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -46,7 +45,7 @@ TEST_F(Streaming, LevelOfDetailHidesGroupsAndTheQueueKeepsTheirAssets) {
     RunFrames(2);
     EXPECT_EQ(Instance(2), tree);
 
-    // The tree's old entry leaves while it is in use or queued again; the rock's or its new one stays.
+    // Of the tree and the rock, only the last to go stays loaded.
     LookAt(10, 10, 5);
     EXPECT_EQ(CountIn({0, 0}), 1);
     EXPECT_EQ(CountParked(), 1);
@@ -130,7 +129,9 @@ TEST_F(Streaming, DamagedNavigationIsAnError) {
 
 TEST_F(Streaming, DamagedScenesAreErrorsAndLeaveNothingBehind) {
     using Scene = SceneSerializeData;
-    static const auto first = [](MapLandGroupData& group) -> auto& { return group.lodLandDatas[0].obejcts[0]; };
+    static const auto first = [](MapLandGroupData & group) -> auto& {
+        return group.lodLandDatas[0].obejcts[0];
+    };
     const std::pair<bool, void (*)(Scene&)> damages[] = {
         {true, [](Scene& scene) { first(scene.terrain).assetIndex = 3; }},
         {true, [](Scene& scene) { first(scene.terrain).renderIndex = -1; }},
@@ -138,8 +139,11 @@ TEST_F(Streaming, DamagedScenesAreErrorsAndLeaveNothingBehind) {
         {true, [](Scene& scene) { first(scene.lodLandData[0]).renderIndex = 1; }},
         {true, [](Scene& scene) { scene.totalAsset[0].assetKey = "Missing"; }},
         {true, [](Scene& scene) { scene.TotalSubscene[0].assetKey = "Missing"; }},
-        {true, [](Scene& scene) { scene.TotalSubscene[0].assetKey = "Soil"; }},
-        {true, [](Scene& scene) { scene.totalAsset[1] = {"Soil", MapAssetType::Prefab, MapAssetLoadType::Terrain, {{}}}; }},
+        {false, [](Scene& scene) { scene.TotalSubscene[0].assetKey = "Soil"; }},
+        {false,
+         [](Scene& scene) {
+             scene.totalAsset[1] = {"Soil", MapAssetType::Prefab, MapAssetLoadType::Terrain, {{}}};
+         }},
         {false, [](Scene& scene) { scene.totalAsset[0].type = MapAssetType::MapArtPrefab; }},
         {false, [](Scene& scene) { scene.totalAsset[1].type = static_cast<MapAssetType>(99); }},
         {false, [](Scene& scene) { scene.totalAsset[1].totalMeshInfos[0].meshName = "Missing"; }},

@@ -61,7 +61,8 @@ protected:
         constexpr int k_QuietFrames = 8;
         int quietFrames = 0;
         ASSERT_TRUE(RunUntil([&] {
-            const bool isLoading = AssetManager::Instance().GetLoadingAssetCount(AssetTypeMask(AssetType::MapScene)) > 0;
+            const bool isLoading =
+                AssetManager::Instance().GetLoadingAssetCount(AssetTypeMask(AssetType::MapScene)) > 0;
             quietFrames = isLoading ? 0 : quietFrames + 1;
             return quietFrames > k_QuietFrames;
         }));
