@@ -2,28 +2,37 @@
 
 #include <cstring>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/AffineInverse.h"
+
 namespace orrin::BRGRender {
 namespace {
 
 /// Into an array of a window, which is only aligned to a word. Answers whether the value was another.
 bool WriteElement(std::byte* array, size_t index, const void* value, size_t size) {
     std::byte* const place = array + index * size;
-    const bool differs = std::memcmp(place, value, size) != 0;
-    if (differs) {
-        std::memcpy(place, value, size);
+    // Word by word, which the compiler inlines: a call to `memcmp` costs more than values this small do.
+    constexpr size_t k_WordSize = 4;
+    bool differs = false;
+    for (size_t offset = 0; offset < size; offset += k_WordSize) {
+        const std::byte* const word = static_cast<const std::byte*>(value) + offset;
+        if (std::memcmp(place + offset, word, k_WordSize) != 0) {
+            std::memcpy(place + offset, word, k_WordSize);
+            differs = true;
+        }
     }
     return differs;
 }
 
-bool WriteMatrix(std::byte* array, size_t index, const float4x4& matrix) {
-    const BRGRenderPackedMatrix packed(matrix);
-    return WriteElement(array, index, &packed, sizeof(packed));
+bool WriteMatrix(std::byte* array, size_t index, const BRGRenderPackedMatrix& matrix) {
+    return WriteElement(array, index, &matrix, sizeof matrix);
 }
 
 /// Along the object's own axes, and by signed value: a mirrored axis does not count.
-float LargestScale(const BRGRenderWindowGroupInfo::SlotPose& pose) {
-    const auto along = [&](int axis) { return (Inverse(pose.rotation) * float3(pose.localToWorld[axis]))[axis]; };
-    return std::max({along(0), along(1), along(2)});
+float LargestScale(const BRGRenderPackedMatrix& matrix, quaternion rotation) {
+    const glm::mat3 axes = glm::mat3_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z));
+    return std::max({glm::dot(axes[0], matrix.c0), glm::dot(axes[1], matrix.c1), glm::dot(axes[2], matrix.c2)});
 }
 
 bool IsOutside(const BoundsSphere& sphere, std::span<const Plane> planes) {
@@ -50,10 +59,13 @@ void BRGRenderWindowGroupInfo::UpdateWindow(int32_t windowIndex) {
 
 bool BRGRenderWindowGroupInfo::WritePose(std::byte* window, size_t index, size_t slot) {
     const SlotPose& pose = poses[slot];
-    states[slot].cullSphere = {TransformPoint(pose.localToWorld, pose.localBounds.center),
-                               LargestScale(pose) * Length(pose.localBounds.extents)};
-    const bool hasMoved = WriteMatrix(window, index, pose.localToWorld);
-    return WriteMatrix(window + descriptor->WorldToObjectStart(), index, Inverse(pose.localToWorld)) || hasMoved;
+    const BRGRenderPackedMatrix& matrix = pose.localToWorld;
+    const float3 center = pose.localBounds.center;
+    states[slot].cullSphere = {matrix.c0 * center.x + matrix.c1 * center.y + matrix.c2 * center.z + matrix.c3,
+                               LargestScale(matrix, pose.rotation) * Length(pose.localBounds.extents)};
+    const BRGRenderPackedMatrix inverse(AffineInverse({matrix.c0, matrix.c1, matrix.c2, matrix.c3}));
+    const bool hasMoved = WriteMatrix(window, index, matrix);
+    return WriteMatrix(window + descriptor->WorldToObjectStart(), index, inverse) || hasMoved;
 }
 
 bool BRGRenderWindowGroupInfo::WriteValues(std::byte* window, size_t index, size_t slot) const {

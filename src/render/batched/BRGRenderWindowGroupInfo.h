@@ -32,7 +32,7 @@ struct BRGRenderWindowInfo {
 /// and only what has changed is copied in, so an object at rest costs next to nothing.
 struct BRGRenderWindowGroupInfo {
     struct SlotPose {
-        float4x4 localToWorld{};
+        BRGRenderPackedMatrix localToWorld;
         quaternion rotation;
         Bounds localBounds;
         uint32_t worldVersion = 0;

@@ -43,7 +43,7 @@ void CustomMeshRenderer::Clear() {
     m_MeshFilter->sharedMesh = nullptr;
     m_MeshRenderer->sharedMaterial = nullptr;
     m_Material = nullptr;
-    m_MeshRenderer->ClearPropertyBlock();
+    RefreshPropertyBlock(nullptr);
     SetSortingOrder(0);
     RefreshRenderEnable();
 }
@@ -79,13 +79,13 @@ void CustomMeshRenderer::SetMaterialProperty(MaterialPropSet* propertySet) {
 }
 
 void CustomMeshRenderer::SetMaterialPropertyFloatValue(MaterialPropSet* propertySet, PropertyId nameId, float value) {
-    RefreshPropertyBlock(propertySet);
+    OnValueChanged(propertySet);
     m_BRGRenderer->SetMaterialPropertyFloatValue(propertySet, nameId, value);
 }
 
 void CustomMeshRenderer::SetMaterialPropertyVectorValue(MaterialPropSet* propertySet, PropertyId nameId,
                                                         float4 vector) {
-    RefreshPropertyBlock(propertySet);
+    OnValueChanged(propertySet);
     m_BRGRenderer->SetMaterialPropertyVectorValue(propertySet, nameId, vector);
 }
 
@@ -115,13 +115,27 @@ void CustomMeshRenderer::RefreshRenderEnable() {
         return;
     }
     const bool isShown = m_isVaild && isActiveAndEnabled();
-    const bool isBatched = m_UsedBrgRender && m_SortingOrder == 0;
-    m_BRGRenderer->SetEnabled(isShown && isBatched);
-    m_MeshRenderer->SetEnabled(isShown && !(isBatched && m_BRGRenderer->IsVaild()));
+    const bool mayBeBatched = m_UsedBrgRender && m_SortingOrder == 0;
+    m_IsBatched = mayBeBatched && m_BRGRenderer->IsVaild();
+    m_BRGRenderer->SetEnabled(isShown && mayBeBatched);
+    m_MeshRenderer->SetEnabled(isShown && !m_IsBatched);
+    if (!m_IsBatched && m_UncopiedBlock) {
+        m_MeshRenderer->SetPropertyBlock(*std::exchange(m_UncopiedBlock, nullptr));
+    }
+}
+
+void CustomMeshRenderer::OnValueChanged(const MaterialPropSet* propertySet) {
+    // A crowd changes a value of every figure in every frame, and nothing reads the block while it is batched.
+    if (!m_IsBatched || !propertySet || !propertySet->PropertyBlock) {
+        RefreshPropertyBlock(propertySet);
+    } else if (m_UncopiedBlock != propertySet->PropertyBlock) {
+        m_UncopiedBlock = propertySet->PropertyBlock;
+    }
 }
 
 void CustomMeshRenderer::RefreshPropertyBlock(const MaterialPropSet* propertySet) {
     FindComponents();
+    m_UncopiedBlock = nullptr;
     if (propertySet && propertySet->PropertyBlock) {
         m_MeshRenderer->SetPropertyBlock(*propertySet->PropertyBlock);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/gfx/resources/PropertyId.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/Asset.h"
@@ -10,6 +12,7 @@ class Material;
 class Mesh;
 class MeshFilter;
 class MeshRenderer;
+class PropertyBlock;
 class Texture;
 } // namespace orrin::engine
 
@@ -63,6 +66,7 @@ private:
     void FindComponents();
     void RefreshRenderEnable();
     void RefreshPropertyBlock(const MaterialPropSet* propertySet);
+    void OnValueChanged(const MaterialPropSet* propertySet);
     void DrawWith(const AssetRef<Material>& material);
 
     bool m_UsedBrgRender = false;
@@ -74,6 +78,9 @@ private:
     bool m_isVaild = false;
     AssetRef<Material> m_Material;
     int32_t m_SortingOrder = 0;
+    bool m_IsBatched = false;
+    /// A set's block whose latest values the idle mesh renderer has yet to get. It may outlive its set.
+    std::shared_ptr<const PropertyBlock> m_UncopiedBlock;
 };
 
 } // namespace orrin

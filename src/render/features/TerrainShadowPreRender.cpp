@@ -7,7 +7,6 @@
 namespace orrin {
 namespace {
 
-const PropertyId k_TerrainProfiler = "TerrainShadowPreRender";
 
 constexpr DrawFilter k_ShadowFilter{k_WorldDrawFilter.minQueue, k_WorldDrawFilter.maxQueue,
                                     ~LayerUtil::LayerMask_ShadowDisable};
@@ -52,7 +51,7 @@ public:
 private:
     /// After the draws, so it is the next frame's shadows that get these.
     static void PublishProjector(RenderContext& context) {
-        const CommandBuffer::Pooled commands = CommandBuffer::Get(k_TerrainProfiler.name());
+        const CommandBuffer::Pooled commands = CommandBuffer::Get("TerrainShadowPreRender");
         commands->SetGlobalColor(StaticShaderID::ID_ShadowProjectorColor, Setting().ShadowProjectorColor);
         commands->SetGlobalVector(StaticShaderID::ID_ShadowProjectorDir, Setting().ShadowProjectorDir);
         context.ExecuteCommandBuffer(*commands);

@@ -5,6 +5,7 @@
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
 #include "render/materials/MaterialPropSet.h"
+#include "render/meshes/FinishOrRelease.h"
 
 namespace orrin {
 
@@ -39,12 +40,8 @@ void MeshRenderAtlasTreeAsset::Describe(TypeBuilder<MeshRenderAtlasTreeAsset>& t
 std::shared_ptr<IRenderObject> MeshRenderAtlasTreeAsset::CreateRenderObject(Ref<Transform> parent, int32_t objIndex,
                                                                             bool shadowEnable) {
     auto object = MeshRenderObjectAsset::CreateRenderObject(parent, objIndex, shadowEnable);
-    try {
-        InitRenderObject(dynamic_cast<IMaterialPropObject*>(object.get()), objIndex);
-    } catch (...) {
-        // The caller never gets it, so it would stay on screen.
-        object->Release();
-        throw;
+    if (object) {
+        FinishOrRelease(*object, [&] { InitRenderObject(dynamic_cast<IMaterialPropObject*>(object.get()), objIndex); });
     }
     return object;
 }

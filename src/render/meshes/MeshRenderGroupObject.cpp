@@ -5,6 +5,7 @@
 #include "render/meshes/MeshRenderObjectGroupAsset.h"
 #include "render/models/AnimatorPlayer.h"
 #include "render/models/GameObjectAnimator.h"
+#include "render/meshes/FinishOrRelease.h"
 
 namespace orrin {
 
@@ -13,7 +14,7 @@ std::shared_ptr<MeshRenderGroupObject> MeshRenderGroupObject::CreateObject(Ref<T
                                                                            bool shadowEnable) {
     const auto object = TakeFromPool(shadowEnable);
     object->m_RenderDataGroup = std::move(asset);
-    object->Init(parent);
+    FinishOrRelease(*object, [&] { object->Init(parent); });
     return object;
 }
 

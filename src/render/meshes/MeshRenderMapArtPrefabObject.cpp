@@ -8,6 +8,7 @@
 #include "render/meshes/GameObjectRenderer.h"
 #include "render/meshes/RenderAssetSingleMesh.h"
 #include "world/decorations/WorldDecorationManager.h"
+#include "render/meshes/FinishOrRelease.h"
 
 namespace orrin {
 
@@ -16,13 +17,7 @@ std::shared_ptr<MeshRenderMapArtPrefabObject> MeshRenderMapArtPrefabObject::Crea
     bool CheckObstacle) {
     const auto object = TakeFromPool(shadowEnable);
     object->m_RootObj = GameObjectPool::Instance()->GetObject<GameObjectEmpty>(GameObjectType::Empty, parent);
-    try {
-        object->Init(objInfo, scene && CheckObstacle);
-    } catch (...) {
-        // The caller never gets it, so the pieces made so far would stay on screen.
-        object->Release();
-        throw;
-    }
+    FinishOrRelease(*object, [&] { object->Init(objInfo, scene && CheckObstacle); });
     return object;
 }
 

@@ -73,9 +73,6 @@ void AnimatorPlayer::Play(std::string_view animName, float normlizeTime, bool /*
     } else if (m_SkeletonAnimCtrl) {
         m_SkeletonAnimCtrl->Play(m_AnimName);
     }
-    if (m_SkeletonAnimCtrl) {
-        m_SkeletonAnimCtrl->Play(m_AnimName);
-    }
 }
 
 void AnimatorPlayer::SetSpeed(float speed) {

@@ -1,5 +1,8 @@
 #include "render/models/ModelObject.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "render/models/BindModel.h"
 #include "render/models/PrefabModelObject.h"
@@ -14,6 +17,18 @@ const SchemaData<ScpModel>& FindModel(uint32_t id) {
 
 const SchemaData<ScpBindModel>& FindBindModel(uint32_t id) {
     return SchemaBridge_UKey<ScpBindModel>::Instance().Get(id);
+}
+
+/// Whether that model is among a bind model's children, or among those that their records bind in turn.
+bool LeadsTo(uint32_t bindModelId, uint32_t modelId, std::vector<uint32_t>& visited) {
+    if (bindModelId == 0 || std::ranges::count(visited, bindModelId) > 0) {
+        return false;
+    }
+    visited.push_back(bindModelId);
+    return std::ranges::any_of(ReadOnlyArray(FindBindModel(bindModelId).Value.ModelId), [&](uint32_t child) {
+        return child == modelId || std::ranges::any_of(ReadOnlyArray(FindModel(child).Value.BindModels),
+                                                       [&](uint32_t next) { return LeadsTo(next, modelId, visited); });
+    });
 }
 
 std::shared_ptr<ModelObject> TakeFromPool(ModelAssetType type) {
@@ -175,7 +190,9 @@ void ModelObject::RemoveBindModel(NonSequenceSetId id) {
 
 void ModelObject::CreateChildren() {
     for (const uint32_t id : ReadOnlyArray(m_Scp.Value.BindModels)) {
-        if (id != 0 && FindBindModel(id).IsVaild) {
+        if (std::vector<uint32_t> visited; LeadsTo(id, m_ScpID, visited)) {
+            Console::Error(fmt::format("The model {} would carry itself without end through the bind model {}", m_ScpID, id));
+        } else if (id != 0 && FindBindModel(id).IsVaild) {
             m_Children.push_back(BindModel::Create(*this, FindBindModel(id).Value));
         }
     }

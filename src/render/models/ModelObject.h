@@ -17,8 +17,9 @@ enum class ModelAssetType : int32_t { MeshRenderAsset, Prefab };
 /// A model on the screen, made from its record. Its visual arrives later, or never; overrides, animation requests, bind
 /// models and a new parent may be given to it at once. Pooled. Main thread only.
 ///
-///     m_Model = ModelObject::Create(k_Archer, transform(), [this](ModelObject& model) { Place(model.transform); },
-///     true); m_Model->AnimPlayer()->Play("Walk", 0, true); ReleaseModel(m_Model);
+///     m_Model = ModelObject::Create(k_Archer, transform(), onLoaded, true);
+///     m_Model->AnimPlayer()->Play("Walk", 0, true);
+///     ReleaseModel(m_Model);
 class ModelObject : public IRenderObject,
                     public IShadowProjectorObject,
                     public IBindPointGroup,

@@ -181,13 +181,13 @@ void GPUSkinningPlayer::RefreshFrameProperty() {
 
 void GPUSkinningPlayer::CallAnimEvent(int32_t targetFrame) {
     const int32_t last = std::exchange(m_LastEventFrame, targetFrame);
-    if (!m_EventCallBack || last == targetFrame) {
+    if (last == targetFrame || curClip()->m_AnimEvents.empty()) {
         return;
     }
     // A receiver that releases the player may be dropping the last reference to the asset.
     const AssetRef<GPUSkinningMeshRenderAsset> data = AnimaData;
     for (const GPUSkinningAnimationEventInfo& event : curClip()->m_AnimEvents) {
-        if (m_EventCallBack && IsPassed(event.frameIndex, last, targetFrame)) {
+        if (IsPassed(event.frameIndex, last, targetFrame) && m_EventCallBack && curClip()) {
             m_EventCallBack->OnAnimEvent(event.eventFlag);
         }
     }

@@ -170,8 +170,11 @@ TEST_F(BatchedTest, ExactlyOnePathDrawsAndOverridesFollow) {
         EXPECT_EQ(plain->enabled(), isPlain);
     };
     expectPath(false);
+    overrides.SetFloat(ID_AdjustAlpha, 0.5f);
+    prop->SetMaterialPropertyFloatValue(&overrides, ID_AdjustAlpha, 0.5f);
     prop->SetSortingOrder(5);
     expectPath(true);
+    EXPECT_EQ(plain->propertyBlock().GetFloat(ID_AdjustAlpha), 0.5f);
     prop->SetSortingOrder(0);
     expectPath(false);
 

@@ -132,6 +132,23 @@ TEST_F(LightingTest, OneLightningAtATimePullsTheLightAndLetsGo) {
     EXPECT_NEAR(seconds, 500, 120);
 }
 
+TEST_F(LightingTest, SkippedTimeLandsInsideALightningOrItsPause) {
+    const Ref<MapFlashLightEffect> effect = AddLightning();
+    effect->Simulate(0.25f);
+    Step(1);
+    EXPECT_EQ(intensity(), 3);
+
+    // Without a pause, every place in the cycle is inside a lightning.
+    for (const float pause : {0.0f, 1e20f}) {
+        effect->SetEnabled(false);
+        effect->SetEnabled(true);
+        effect->GlobalCDTimeMin = effect->GlobalCDTimeMax = pause;
+        effect->Simulate(60);
+        lighting.LateUpdate();
+        EXPECT_EQ(intensity(), pause == 0 ? 3 : 1);
+    }
+}
+
 TEST_F(LightingTest, FirstEightVisiblePointLightsAreShown) {
     std::vector<Ref<PointLightEffect>> lights;
     for (int i = 0; i < 10; ++i) {

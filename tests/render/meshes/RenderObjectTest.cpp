@@ -156,6 +156,14 @@ TEST_F(RenderObjects, AGroupAnimatesItsChildrenByNameAndHandsOverridesDown) {
     EXPECT_FALSE(Make(farm, 0)->animPlayer());
 }
 
+TEST_F(RenderObjects, AGroupWithABadPieceLeavesNothingOnTheScreen) {
+    const auto broken = MakeAsset<MeshRenderObjectAsset>();
+    broken->datas.push_back({.fbxName = "Bare", .TotalMeshes = {RenderAssetSingleMesh()}});
+    farm->objects.push_back({.fbxName = "Bare", .asset = broken});
+    EXPECT_THROW(Make(farm, 0), NullReferenceError);
+    EXPECT_EQ(parent->childCount(), 0);
+}
+
 TEST_F(RenderObjects, MapArtHidesItsPiecesOnlyInASceneUntilTheyAreFoundClear) {
     Publish("Grove.json", R"({"$type": "MeshRenderMapArtPrefabAsset", "CheckObstacle": true, "LODObjects": [
         {"LOD": "LOD1", "MeshRenderObjects": [{"mesh": "Quad", "material": "Stone"}], "RenderAssetObjects": [

@@ -147,6 +147,15 @@ TEST_F(ModelObjectTest, BindModelsWaitForTheVisualAndTakeTheirOwnRow) {
     ReleaseModel(model);
 }
 
+TEST_F(ModelObjectTest, RecordsThatBindEachOtherAreRefused) {
+    SetRecords<ScpModel>({{Knight, 0, "Figures", "Knight", 1, {Weapon}, {}}, {Sword, 0, "Figures", "Sword", 1, {Aura}, {}}});
+    SetRecords<ScpBindModel>({{Weapon, {Sword}, {}, {""}, {}, {}, {}}, {Aura, {Knight}, {}, {""}, {}, {}, {}}});
+    auto model = Load(Knight);
+    EXPECT_EQ(console.TakeErrors().size(), 1U);
+    EXPECT_EQ(model->transform->childCount(), 0);
+    ReleaseModel(model);
+}
+
 TEST_F(ModelObjectTest, TemplateModelGoesBackAsItCame) {
     const auto sword = Load(Sword);
     auto model = Begin(Wagon, false);

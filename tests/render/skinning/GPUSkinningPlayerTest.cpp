@@ -98,6 +98,12 @@ TEST_F(SkinningPlayer, MovesAndHidesTheBindPointsThatExist) {
     EXPECT_TRUE(hand->sceneObject()->activeSelf());
 }
 
+TEST_F(SkinningPlayer, AnEventThatDeselectsTheClipIsItsLast) {
+    onEvent = [&] { player->Play("unknown", 0, false); };
+    ShowFrame(12);
+    EXPECT_THAT(events, ElementsAre(1));
+}
+
 TEST_F(SkinningPlayer, AnEventMayReleaseItAndItsNextUserStartsAfresh) {
     player->SetSpeed(4);
     ShowFrame(6);

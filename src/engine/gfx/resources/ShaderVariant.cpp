@@ -7,6 +7,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Text.h"
+#include "engine/math/AffineInverse.h"
 
 namespace orrin::engine {
 namespace {
@@ -97,7 +98,7 @@ void ShaderVariant::SendValues(const ValueSources& sources, const float4x4& obje
         Send(*m_ObjectToWorld, ColumnsOf(objectToWorld));
     }
     if (m_WorldToObject) {
-        Send(*m_WorldToObject, ColumnsOf(Inverse(objectToWorld)));
+        Send(*m_WorldToObject, ColumnsOf(AffineInverse(glm::mat4x3(objectToWorld))));
     }
 }
 
