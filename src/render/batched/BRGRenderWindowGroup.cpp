@@ -198,7 +198,8 @@ void BRGRenderWindowGroup::CollectObject(BRGRenderWindowGroupInfo& groupInfo, co
     state.hasNewPose = change == SlotChange::NewObject || pose.worldVersion != transform.worldVersion();
     state.hasNewValues = change != SlotChange::None && !m_CustomProperticesBuffer.empty();
     if (state.hasNewPose) {
-        pose = {BRGRenderPackedMatrix(transform.localToWorldMatrix()), transform.rotation(), objInfo.localBounds, transform.worldVersion()};
+        pose = {BRGRenderPackedMatrix(transform.localToWorldMatrix()), transform.rotation(), objInfo.localBounds,
+                transform.worldVersion()};
     }
     if (state.hasNewValues) {
         std::copy_n(&m_CustomProperticesBuffer[objInfo.CustomProperticesOffset], Desciptor.CustomProperticesSizePerObj,

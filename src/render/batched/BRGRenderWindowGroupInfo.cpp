@@ -1,5 +1,6 @@
 #include "render/batched/BRGRenderWindowGroupInfo.h"
 
+#include <array>
 #include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
@@ -9,24 +10,41 @@
 namespace orrin::BRGRender {
 namespace {
 
-/// Into an array of a window, which is only aligned to a word. Answers whether the value was another.
-bool WriteElement(std::byte* array, size_t index, const void* value, size_t size) {
-    std::byte* const place = array + index * size;
-    // Word by word, which the compiler inlines: a call to `memcmp` costs more than values this small do.
-    constexpr size_t k_WordSize = 4;
-    bool differs = false;
-    for (size_t offset = 0; offset < size; offset += k_WordSize) {
-        const std::byte* const word = static_cast<const std::byte*>(value) + offset;
-        if (std::memcmp(place + offset, word, k_WordSize) != 0) {
-            std::memcpy(place + offset, word, k_WordSize);
-            differs = true;
-        }
+/// Into an array of a window, which is only aligned to a word. Answers whether the value was another. With the size
+/// known, the comparison and the copy are a few instructions instead of two calls.
+template <class T>
+bool WriteElement(std::byte* array, size_t index, const void* value) {
+    std::byte* const place = array + index * sizeof(T);
+    std::array<uint32_t, sizeof(T) / sizeof(uint32_t)> before;
+    decltype(before) after;
+    std::memcpy(&before, place, sizeof(T));
+    std::memcpy(&after, value, sizeof(T));
+    uint32_t difference = 0;
+    for (size_t word = 0; word < before.size(); ++word) {
+        difference |= before[word] ^ after[word];
     }
-    return differs;
+    if (difference != 0) {
+        std::memcpy(place, value, sizeof(T));
+    }
+    return difference != 0;
+}
+
+bool WriteValue(std::byte* array, size_t index, const void* value, BRGRenderPropertyType type) {
+    switch (type) {
+        case BRGRenderPropertyType::Float:
+            return WriteElement<float>(array, index, value);
+        case BRGRenderPropertyType::Float4:
+            return WriteElement<float4>(array, index, value);
+        case BRGRenderPropertyType::PackedMatrix:
+            return WriteElement<BRGRenderPackedMatrix>(array, index, value);
+        case BRGRenderPropertyType::Float4x4:
+            return WriteElement<float4x4>(array, index, value);
+    }
+    return false;
 }
 
 bool WriteMatrix(std::byte* array, size_t index, const BRGRenderPackedMatrix& matrix) {
-    return WriteElement(array, index, &matrix, sizeof matrix);
+    return WriteElement<BRGRenderPackedMatrix>(array, index, &matrix);
 }
 
 /// Along the object's own axes, and by signed value: a mirrored axis does not count.
@@ -72,8 +90,8 @@ bool BRGRenderWindowGroupInfo::WriteValues(std::byte* window, size_t index, size
     const std::byte* const block = ObjectCustomPropertices.data() + slot * descriptor->CustomProperticesSizePerObj;
     bool hasChanged = false;
     for (const BRGRenderProperty& property : descriptor->CustomProperticesDesc) {
-        hasChanged |= WriteElement(window + descriptor->StartOf(property), index, block + property.bufferOffset,
-                                   property.PropertySize());
+        hasChanged |= WriteValue(window + descriptor->StartOf(property), index, block + property.bufferOffset,
+                                 property.ValueType);
     }
     return hasChanged;
 }

@@ -7,7 +7,6 @@
 namespace orrin {
 namespace {
 
-
 constexpr DrawFilter k_ShadowFilter{k_WorldDrawFilter.minQueue, k_WorldDrawFilter.maxQueue,
                                     ~LayerUtil::LayerMask_ShadowDisable};
 

@@ -2,10 +2,10 @@
 
 #include "core/objects/GameObjectPool.h"
 #include "core/util/OrrinExtTransform.h"
+#include "render/meshes/FinishOrRelease.h"
 #include "render/meshes/MeshRenderObjectGroupAsset.h"
 #include "render/models/AnimatorPlayer.h"
 #include "render/models/GameObjectAnimator.h"
-#include "render/meshes/FinishOrRelease.h"
 
 namespace orrin {
 

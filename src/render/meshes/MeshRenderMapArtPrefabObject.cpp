@@ -5,10 +5,10 @@
 #include "core/util/OrrinExtTransform.h"
 #include "core/util/OrrinExtUtil.h"
 #include "engine/gfx/resources/Mesh.h"
+#include "render/meshes/FinishOrRelease.h"
 #include "render/meshes/GameObjectRenderer.h"
 #include "render/meshes/RenderAssetSingleMesh.h"
 #include "world/decorations/WorldDecorationManager.h"
-#include "render/meshes/FinishOrRelease.h"
 
 namespace orrin {
 

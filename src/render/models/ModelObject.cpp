@@ -191,7 +191,8 @@ void ModelObject::RemoveBindModel(NonSequenceSetId id) {
 void ModelObject::CreateChildren() {
     for (const uint32_t id : ReadOnlyArray(m_Scp.Value.BindModels)) {
         if (std::vector<uint32_t> visited; LeadsTo(id, m_ScpID, visited)) {
-            Console::Error(fmt::format("The model {} would carry itself without end through the bind model {}", m_ScpID, id));
+            Console::Error(
+                fmt::format("The model {} would carry itself without end through the bind model {}", m_ScpID, id));
         } else if (id != 0 && FindBindModel(id).IsVaild) {
             m_Children.push_back(BindModel::Create(*this, FindBindModel(id).Value));
         }

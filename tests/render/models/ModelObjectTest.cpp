@@ -148,7 +148,8 @@ TEST_F(ModelObjectTest, BindModelsWaitForTheVisualAndTakeTheirOwnRow) {
 }
 
 TEST_F(ModelObjectTest, RecordsThatBindEachOtherAreRefused) {
-    SetRecords<ScpModel>({{Knight, 0, "Figures", "Knight", 1, {Weapon}, {}}, {Sword, 0, "Figures", "Sword", 1, {Aura}, {}}});
+    SetRecords<ScpModel>(
+        {{Knight, 0, "Figures", "Knight", 1, {Weapon}, {}}, {Sword, 0, "Figures", "Sword", 1, {Aura}, {}}});
     SetRecords<ScpBindModel>({{Weapon, {Sword}, {}, {""}, {}, {}, {}}, {Aura, {Knight}, {}, {""}, {}, {}, {}}});
     auto model = Load(Knight);
     EXPECT_EQ(console.TakeErrors().size(), 1U);
