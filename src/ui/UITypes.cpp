@@ -56,11 +56,7 @@ namespace orrin {
 
 void RegisterUITypes() {
     TypeRegistry::Register<UIItem, UIItemPool, UIFormMono, UIBackground3D, UIAnimation>();
-    TypeRegistry::Register<GuideDepth, UIRenderRectMask>();
-    TypeRegistry::Register<UIFormScreenBG, UIScreenTexture, UIGuideMask>();
-    TypeRegistry::Register<GuideDepth, UIDepth, UIRenderRectMask>();
-    TypeRegistry::Register<UILocalization, UICustomText, UITextGroup>();
-    TypeRegistry::Register<UIItem, UIItemPool>();
+    TypeRegistry::Register<GuideDepth, UIDepth, UIRenderRectMask, UIFormScreenBG, UIScreenTexture, UIGuideMask>();
     TypeRegistry::Register<UILocalization, UICustomText, UITextGroup, TypeWriter, TextAlphaPingPang>();
     TypeRegistry::Register<UIAdvanceText, UIAdvanceTextGraphic, TextGraphicSpriteAtlas>();
     TypeRegistry::Register<UIInputField, LayoutMaxClamp, UIDragItem, UIEventClick, UIRedDot>();

@@ -23,11 +23,12 @@ namespace orrin::engine {
 
 namespace detail {
 
+/// Small enough to be passed in registers.
 struct IntegerValue {
-    bool isNegative;
     /// Two's complement, widened with the sign.
     uint64_t bits;
-    size_t byteCount;
+    uint8_t byteCount;
+    bool isNegative;
 };
 
 void AppendInteger(std::string& out, IntegerValue value, std::string_view format);
@@ -48,7 +49,7 @@ void AppendValue(std::string& out, T value, std::string_view format = {}) {
     } else if constexpr (std::same_as<T, char>) {
         out += value;
     } else {
-        detail::AppendInteger(out, {std::cmp_less(value, 0), static_cast<uint64_t>(value), sizeof(T)}, format);
+        detail::AppendInteger(out, {static_cast<uint64_t>(value), sizeof(T), std::cmp_less(value, 0)}, format);
     }
 }
 

@@ -9,6 +9,7 @@
 namespace orrin::engine::Text {
 namespace {
 
+constexpr uint8_t k_LastAscii = 0x7F;
 constexpr char32_t k_Replacement = 0xFFFD;
 constexpr char32_t k_FirstPaired = 0x10000;
 constexpr char16_t k_FirstLead = 0xD800;
@@ -18,6 +19,17 @@ constexpr char16_t k_SurrogateMask = (1 << k_SurrogateBits) - 1;
 
 bool IsSurrogate(char16_t unit, char16_t first) {
     return (unit & ~k_SurrogateMask) == first;
+}
+
+/// Answers the end of what it wrote.
+char16_t* WriteUtf16(char16_t* out, char32_t codePoint) {
+    if (codePoint < k_FirstPaired) {
+        *out++ = static_cast<char16_t>(codePoint);
+    } else {
+        *out++ = static_cast<char16_t>(k_FirstLead + ((codePoint - k_FirstPaired) >> k_SurrogateBits));
+        *out++ = static_cast<char16_t>(k_FirstTrail + (codePoint & k_SurrogateMask));
+    }
+    return out;
 }
 
 std::string DecodeUtf16(std::string_view bytes, bool isBigEndian) {
@@ -70,14 +82,20 @@ char32_t TakeCodePoint(std::u16string_view& text) {
 }
 
 void AppendUtf16(std::u16string& out, std::string_view text) {
+    // No text has more units than bytes.
+    const size_t oldSize = out.size();
+    out.resize(oldSize + text.size());
+    char16_t* next = out.data() + oldSize;
     while (!text.empty()) {
-        if (const char32_t codePoint = TakeCodePoint(text); codePoint < k_FirstPaired) {
-            out += static_cast<char16_t>(codePoint);
-        } else {
-            out += static_cast<char16_t>(k_FirstLead + ((codePoint - k_FirstPaired) >> k_SurrogateBits));
-            out += static_cast<char16_t>(k_FirstTrail + (codePoint & k_SurrogateMask));
+        const auto asciiEnd =
+            std::ranges::find_if(text, [](char byte) { return static_cast<uint8_t>(byte) > k_LastAscii; });
+        next = std::copy(text.begin(), asciiEnd, next);
+        text = {asciiEnd, text.end()};
+        if (!text.empty()) {
+            next = WriteUtf16(next, TakeCodePoint(text));
         }
     }
+    out.erase(next - out.data());
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {

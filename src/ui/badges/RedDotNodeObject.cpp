@@ -3,7 +3,6 @@
 #include "core/containers/ObjectPool.h"
 #include "core/logging/LOG.h"
 #include "core/util/OrrinExtUtil.h"
-#include "core/util/Util.h"
 #include "ui/badges/RedDotManager.h"
 #include "ui/badges/UIRedDot.h"
 
@@ -35,7 +34,8 @@ void RedDotNodeObject::Release() {
     m_RedDotNumber = 0;
     if (const Ref<UIRedDot> badge = std::exchange(m_RedDotComponet, nullptr)) {
         badge->SetEnable(false);
-        Util::Destroy(badge);
+        // At once: a node that is bound to its object in this frame would take it over, and then lose it.
+        badge->DestroyImmediately();
     }
     ObjectPool<RedDotNodeObject>::Recycle(*this);
 }

@@ -5,6 +5,7 @@
 #include "core/containers/ObjectPool.h"
 #include "core/timers/TimerManager.h"
 #include "engine/anim/ClipAnimation.h"
+#include "engine/base/Callback.h"
 #include "ui/forms/UIAnimation.h"
 
 namespace orrin {
@@ -60,9 +61,7 @@ void AnimationGroup::CheckComplete() {
         return;
     }
     Stop();
-    if (const std::function<void()> callback = onCompeleted) {
-        callback();
-    }
+    CallIfSet(onCompeleted);
 }
 
 bool AnimationGroup::HasAnim(std::string_view animName) const {

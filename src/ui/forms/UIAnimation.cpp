@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
+#include "engine/base/Callback.h"
 #include "engine/canvas/graphics/CanvasGroup.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/scene/SceneObject.h"
@@ -201,8 +202,8 @@ void UIAnimation::OnPassEnd() {
         ForgetSequence();
     }
     const uint32_t version = m_SequenceVersion;
-    if (const std::function<void()> callback = isEndless || isLastPass ? onCompeleted : nullptr) {
-        callback();
+    if (isEndless || isLastPass) {
+        CallIfSet(onCompeleted);
     }
     if (!isLastPass && version == m_SequenceVersion) {
         ++m_LoopCount;

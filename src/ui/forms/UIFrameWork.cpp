@@ -11,6 +11,7 @@
 #include "core/util/OrrinExtCamera.h"
 #include "core/util/OrrinExtUtil.h"
 #include "core/util/ShaderUtil.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectangleTransform.h"
@@ -199,6 +200,7 @@ std::string GetUIAASKey(std::string_view name) {
 }
 
 void UIFrameWork::Update() {
+    EndUnseenCloses();
     if (Input::KeyWentDown(Key::Escape)) {
         OnKeyBack();
     }
@@ -336,12 +338,7 @@ void UIFrameWork::ShowNew(Ref<SceneObject> uiObject, FormBase& form) {
     WhileStacked(
         form, [&] { form.DoAwake(); }, [&] { form.SetVisible(true); },
         [&] { form.formMono->SetSortingOrder(place * LAYER_INTERVAL); }, [&] { form.DoRefreshArgs(); },
-        [&] { Announce(StaticEventID::OnUIOpen, form); },
-        [&] {
-            if (const FormBase::Callback callback = form.openCallback) {
-                callback(form);
-            }
-        });
+        [&] { Announce(StaticEventID::OnUIOpen, form); }, [&] { CallIfSet(form.openCallback, form); });
 }
 
 void UIFrameWork::SetOtherUIStatus(FormBase& form) {
@@ -418,6 +415,18 @@ void UIFrameWork::AnimCallBack(FormBase& form) {
     }
     form.PostDestroy();
     Announce(StaticEventID::OnUIClose, form);
+}
+
+void UIFrameWork::EndUnseenCloses() {
+    // Deactivating or destroying the instance kills its animation without a word, and the form would never open again.
+    const auto isStalled = [](const FormBase* form) {
+        return form->isClosing && !(form->formMono && form->formMono->sceneObject()->activeInHierarchy());
+    };
+    for (const UIStack::Forms& layer : m_UIStack.activeUIData()) {
+        if (const auto stalled = std::ranges::find_if(layer, isStalled); stalled != layer.end()) {
+            AnimCallBack(**stalled);
+        }
+    }
 }
 
 void UIFrameWork::TakeOffStack(FormBase& form) {

@@ -53,7 +53,7 @@ public:
     /// with `SetUIFormInfo` before opening it.
     void SetLoadingScreenSource(std::function<Ref<SceneObject>()> source) { m_LoadingScreenSource = std::move(source); }
 
-    /// Calls `OnKeyBack` when Escape has gone down.
+    /// Calls `OnKeyBack` when Escape has gone down. It also ends the close of a form that can no longer be seen.
     void Update();
     /// Dispatches `StaticEventID::OnKeyBack`.
     void OnKeyBack();
@@ -139,6 +139,7 @@ private:
     template <class... Steps>
     static void WhileStacked(FormBase& form, Steps... steps);
     void TakeOffStack(FormBase& form);
+    void EndUnseenCloses();
 
     CacheEntries::iterator FindEntry(const FormBase& form);
 

@@ -2,6 +2,7 @@
 
 #include "core/app/OrrinTime.h"
 #include "core/logging/LOG.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Format.h"
 #include "engine/scene/types/Describe.h"
 #include "ui/scroll/BoundsUtil.h"
@@ -120,9 +121,8 @@ void List::OnFrame() {
     const float applied = _tweenTotalAngle * (isOver ? 1 : _tweenPassTime / TweenDuration);
     _isPlayTween = !isOver;
     Turn(applied - std::exchange(_lastAngle, applied));
-    if (isOver && _onFucus && !_items.empty()) {
-        const auto onFocus = _onFucus;
-        onFocus(GetFocusItem()->Index());
+    if (isOver && !_items.empty()) {
+        CallIfSet(_onFucus, GetFocusItem()->Index());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/util/OrrinExtUtil.h"
 #include "engine/anim/Tweens.h"
+#include "engine/base/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/types/Describe.h"
 #include "ui/util/OrrinExtRect.h"
@@ -78,9 +79,7 @@ void View::OnScrolled(float2 position) {
     }
     Rebuild(isTowardsEnd != vertical);
     normalizedPos = now;
-    if (const auto callback = onValueChanged) {
-        callback(position, isTowardsEnd);
-    }
+    CallIfSet(onValueChanged, position, isTowardsEnd);
 }
 
 void View::MeasureOffsets() {

@@ -4,6 +4,7 @@
 
 #include "core/util/OrrinExtUtil.h"
 #include "engine/anim/Tweens.h"
+#include "engine/base/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/types/Describe.h"
 
@@ -159,8 +160,8 @@ void View::OnScrolled() {
         return;
     }
     const bool wasAtEnd = std::exchange(m_dragToEndEventFired, CheckReachTheEnd());
-    if (m_dragToEndEventFired && !wasAtEnd && m_dragToEndFireEventCallback) {
-        DelScrollRectDragToEndCallback{m_dragToEndFireEventCallback}();
+    if (m_dragToEndEventFired && !wasAtEnd) {
+        CallIfSet(m_dragToEndFireEventCallback);
     }
     if (!m_inited || m_contentLength <= m_viewLength || (CheckContentOutOfBound() && m_firstShowIndex == 0)) {
         return;
@@ -289,8 +290,8 @@ void View::ShowOneMoreCell(int32_t siblingIndex, bool playsInAnim) {
     const int32_t realIndex = m_listFirst + m_showCount;
     const UIInfiniteScrllViewCell cell = m_cellList[m_showCount++];
     OrrinExtUtil::ExtSetActive(cell.rectTrans, true);
-    if (isNew && m_onCreateCallback) {
-        DelScrollRectCellCreateCallback{m_onCreateCallback}(cell.instanceID, cell.rectTrans->sceneObject());
+    if (isNew) {
+        CallIfSet(m_onCreateCallback, cell.instanceID, cell.rectTrans->sceneObject());
     }
     SetCellPosition(realIndex);
     if (playsInAnim) {
@@ -380,8 +381,8 @@ void View::MoveWindow(int32_t firstIndex, bool isScrolling) {
     }
     for (int32_t i = 0; i < std::abs(shift); ++i) {
         RefreshCell(moved(i));
-        if (isScrolling && m_scrollUpdateCallback) {
-            ScrollUpdateCallback{m_scrollUpdateCallback}(moved(i), isAdvancing);
+        if (isScrolling) {
+            CallIfSet(m_scrollUpdateCallback, moved(i), isAdvancing);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/scroll/UIInfiniteScrollViewPage.h"
 
+#include "engine/base/Callback.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin {
@@ -38,9 +39,7 @@ void Page::Check() {
     m_CurPage = std::clamp(m_CurPage, 0, lastPage());
 
     m_InfiniteScrollView->JumpToCell(m_CurPage, true);
-    if (const auto callback = OnChangePage) {
-        callback(m_CurPage);
-    }
+    CallIfSet(OnChangePage, m_CurPage);
 }
 
 void Page::OnWake() {

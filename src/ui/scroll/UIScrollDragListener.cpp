@@ -1,5 +1,7 @@
 #include "ui/scroll/UIScrollDragListener.h"
 
+#include "engine/base/Callback.h"
+
 namespace orrin {
 
 void UIScrollDragListener::OnBeginDrag(PointerEvent& event) {
@@ -26,8 +28,8 @@ void UIScrollDragListener::OnEndDrag(PointerEvent& event) {
 }
 
 void UIScrollDragListener::OnPointerClick(PointerEvent&) {
-    if (const auto callback = onClick; callback && !isDraging) {
-        callback();
+    if (!isDraging) {
+        CallIfSet(onClick);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/text/TypeWriter.h"
 
 #include "core/app/OrrinTime.h"
+#include "engine/base/Callback.h"
 #include "engine/base/Text.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/BasicText.h"
@@ -57,10 +58,7 @@ void TypeWriter::KillCurrentDialogue() {
 }
 
 void TypeWriter::OnComplete() {
-    // A copy, since the callback may start the next line.
-    if (const std::function<void()> callback = OnWriteEnd) {
-        callback();
-    }
+    CallIfSet(OnWriteEnd);
 }
 
 void TypeWriter::ModifyMesh(VertexHelper& mesh) {

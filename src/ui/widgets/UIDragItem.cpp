@@ -1,5 +1,6 @@
 #include "ui/widgets/UIDragItem.h"
 
+#include "engine/base/Callback.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin {
@@ -26,9 +27,9 @@ void UIDragItem::OnDestroying() {
     onBeginDrag = onDrag = onEndDrag = nullptr;
 }
 
-void UIDragItem::CallWhileDragging(Callback callback, PointerEvent& event) const {
-    if (m_isDraging && callback) {
-        callback(event);
+void UIDragItem::CallWhileDragging(const Callback& callback, PointerEvent& event) const {
+    if (m_isDraging) {
+        CallIfSet(callback, event);
     }
 }
 

@@ -25,8 +25,7 @@ public:
 private:
     void OnDestroying() override;
 
-    /// By value, since a callback may replace itself.
-    void CallWhileDragging(Callback callback, PointerEvent& event) const;
+    void CallWhileDragging(const Callback& callback, PointerEvent& event) const;
 
     bool m_isDraging = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/UIEventClick.h"
 
 #include "core/app/OrrinTime.h"
+#include "engine/base/Callback.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/types/Describe.h"
 
@@ -20,9 +21,7 @@ void UIEventClick::OnPointerClick(PointerEvent& /*event*/) {
         return;
     }
     m_fRealtimeSinceStartup = OrrinTime::realtimeSinceStartup;
-    if (const std::function<void()> callback = onClick) {
-        callback();
-    }
+    CallIfSet(onClick);
 }
 
 } // namespace orrin

@@ -107,6 +107,16 @@ TEST_F(RedDot, TheBadgeIsLoadedOnlyWhileItHasSomethingToShow) {
     EXPECT_FALSE(host->GetComponent<UIRedDot>());
 }
 
+TEST_F(RedDot, AHostCanBeBoundAgainInTheFrameOfItsRelease) {
+    badges.Register(RedDotConfig::Task_Day, host);
+    badges.RemoveRedDotNode(RedDotConfig::Task_Day, true);
+    badges.Register(RedDotConfig::Task_Side, host);
+    RunFrames();
+    badges.UpdateNodeNumber(RedDotConfig::Task_Side, 4);
+    ASSERT_TRUE(AwaitBadge());
+    EXPECT_EQ(badgeText()->text(), "4");
+}
+
 TEST_F(RedDot, AKeyChangedDuringTheLoadStillGivesABadge) {
     badges.UpdateNodeNumber("Chat.1", 4);
     badges.Register(RedDotConfig::Chat.DynamicExpansion(1), host);

@@ -116,6 +116,14 @@ TEST_F(ProceduralEffectsTest, OnlyAShortStillPressIsATap) {
     EXPECT_FALSE(instance(0)->sceneObject()->activeSelf());
 }
 
+TEST_F(ProceduralEffectsTest, ATapEffectWithoutInstancesPlaysNothing) {
+    const auto effect = AddImage({0, 0})->sceneObject()->AddComponent<ClickScreenEffect>();
+    effect->maxCount = 0;
+    RunFrames();
+    effect->PlayEffect({100, 100});
+    EXPECT_EQ(effect->transform()->childCount(), 0);
+}
+
 TEST_F(ProceduralEffectsTest, SkeletonsPlayAQueueAndStopWhenDisabled) {
     const auto clip = [](std::string_view name, int from) {
         return fmt::format(R"({{"$type": "AnimationClip", "name": "{}", "tracks": [{{"path": "Arm",

@@ -114,6 +114,21 @@ TEST_P(ReentrancyTest, LeavingTheGameStageAtAnyPointLeavesAFormThatOpensInTheNex
     }
 }
 
+TEST_P(ReentrancyTest, CloseEndsEvenIfTheGameHidesOrDestroysTheInstance) {
+    const Ref<SceneObject> layer = ui.GetLayerRoot(UILayer::Normal)->sceneObject();
+    const std::function<void()> interruptions[] = {
+        [&] { ui.DoVisible(&bag, false); },
+        [&] { layer->SetActive(false); },
+        [&] { bag.formMono->sceneObject()->Destroy(); },
+    };
+    for (const std::function<void()>& interrupt : interruptions) {
+        Once("Bag.Closing", interrupt);
+        OpenAndClose();
+        layer->SetActive(true);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheFormStillWorks());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, ReentrancyTest,
                          testing::Combine(testing::Bool(), testing::Bool(), testing::Values(0, 2)));
 

@@ -168,6 +168,42 @@ TEST_F(ScrollViewTest, ARefreshDuringASpreadLoadDoesNotDoubleTheCells) {
     list->Release();
 }
 
+TEST_F(ScrollViewTest, ACellWithoutAnItemIsLoggedAndSkipped) {
+    Make(k_Vertical, 1);
+    view->cellPrototype->GetComponent<UIItem>()->DestroyImmediately();
+    const auto list = UIInfiniteScrollViewWidget<Row, int>::Create(view);
+    list->Refresh(std::make_shared<std::vector<int>>(1));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("must add Component"), HasSubstr("Item Table is nil")));
+    EXPECT_TRUE(list->GetAllItems().empty());
+    EXPECT_FALSE(list->GetItemByIndex(0));
+    list->Release();
+}
+
+TEST_F(ScrollViewTest, APagerOverOneItemOrNoneIsOnPageZero) {
+    for (const int count : {0, 1}) {
+        Make(k_Horizontal, 1, k_ViewSide);
+        Init(count);
+        const auto pager = view->sceneObject()->AddComponent<UIInfiniteScrollViewPage>();
+        int page = -1;
+        pager->OnChangePage = [&](int reported) { page = reported; };
+        pager->Check();
+        EXPECT_EQ(page, 0) << count;
+        EXPECT_EQ(pager->GetCurPage(), 0) << count;
+    }
+}
+
+TEST_F(ScrollViewTest, APaddingOfMoreThanALineGivesNoNegativeIndex) {
+    Make(k_Vertical, 1);
+    view->padding.y = 1.2f * k_CellSide;
+    Init(100);
+    for (const float position : {0.5f, 1.0f}) {
+        scroller->SetVerticalNormalizedPosition(position);
+        RunFrames(2);
+    }
+    EXPECT_EQ(view->GetFirstShowCount(), 0);
+    EXPECT_EQ(shown.at(view->GetCellInstanceID(0)), 0);
+}
+
 TEST_F(ScrollViewTest, ADragTurnsAtMostOnePage) {
     for (const Axis axis : {k_Horizontal, k_Vertical}) {
         Make(axis, 1, k_ViewSide);
