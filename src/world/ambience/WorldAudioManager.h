@@ -15,6 +15,7 @@ public:
 
     /// The music's event and the parameter that fades it; either may be empty.
     void SwitchBGM(const std::string& globalBGM, const std::string& globalRTPC);
+    /// Sets each ambience's parameter from the ground under the screen's centre, and the music's from the strongest.
     void LateUpdate();
     /// Ends every ambience, and the music.
     void Clear();

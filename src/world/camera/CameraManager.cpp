@@ -76,14 +76,17 @@ void CameraManager::OnRelease() {
 }
 
 bool CameraManager::PlayBindEffectOneShot(uint32_t id, EffectHandle& handle) {
-    const bool isPlaying = Deref(m_EffectPlayer.get()).PlayBindEffectOneshot(id, handle);
-    handle.SetSourcePoint(m_EffectBindRoot);
-    return isPlaying;
+    return KeepInFrontOfLens(Deref(m_EffectPlayer.get()).PlayBindEffectOneshot(id, handle), handle);
 }
 
 bool CameraManager::PlayBindEffectLoop(uint32_t id, EffectHandle& handle) {
-    const bool isPlaying = Deref(m_EffectPlayer.get()).PlayBindEffectLoop(id, handle);
-    handle.SetSourcePoint(m_EffectBindRoot);
+    return KeepInFrontOfLens(Deref(m_EffectPlayer.get()).PlayBindEffectLoop(id, handle), handle);
+}
+
+bool CameraManager::KeepInFrontOfLens(bool isPlaying, const EffectHandle& handle) const {
+    if (isPlaying) {
+        handle.SetSourcePoint(m_EffectBindRoot);
+    }
     return isPlaying;
 }
 

@@ -16,7 +16,9 @@ class EffectPlayer;
 /// under the screen. Main thread only.
 class CameraManager : public SingletonObj<CameraManager> {
 public:
+    /// Steps the virtual cameras, then blends them in.
     void Update();
+    /// The same, and then the bind root goes to a unit in front of the near plane.
     void LateUpdate();
     /// Blends from the camera's present pose, so weights below 1 converge over frames. Without a virtual camera
     /// nothing is touched or refreshed.
@@ -64,6 +66,8 @@ private:
     void OnRelease() override;
 
     bool IsRegistered(const IVirtualCamera* virtualCamera) const;
+    /// Answers `isPlaying`.
+    bool KeepInFrontOfLens(bool isPlaying, const EffectHandle& handle) const;
     void StepVirtualCameras(void (IVirtualCamera::*step)());
     void FitClipDistancesToSlab() const;
     void RefreshTerrainPoints();

@@ -29,8 +29,11 @@ public:
     /// Forgets the camera and every registration; a running job delivers nothing.
     void Clear();
 
+    /// Takes the bound camera's planes and sphere again, once it has moved. Only between `Init` and `Clear`.
     void RefreshCullingParams();
+    /// The layer's origin shift and cell size, which place the objects of cells in the world from the next job on.
     void SetupWorldParam(double3 worldOffset, float2 singleSceneSize);
+    /// Schedules the test of every registration; what changes afterwards takes part in the next one.
     void OnUpdate();
     /// What an object throws is logged.
     void OnLateUpdate();

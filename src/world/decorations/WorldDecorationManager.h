@@ -32,7 +32,9 @@ public:
     WorldDecorationObstacleHandle AddObstacle(Ref<Transform> transform, float2 center, float2 size);
     void RemoveObstacle(NonSequenceSetId id) { m_ObstacleObjects.Remove(id); }
 
+    /// Rasters the obstacles under the camera and schedules the check, which sees the decorations where they are now.
     void Update();
+    /// Completes the check and tells each decoration whose answer has changed.
     void LateUpdate();
 
 private:

@@ -135,17 +135,29 @@ void GestureManager::DispatchClick(ClickGestureRecognizer& click) {
     if (!IsVaildGesture(click)) {
         return;
     }
-    const GestureState state = GestureMask::IsMask(GestureMaskType::Click) ? GestureState::Failed : click.state();
     const float2 focus = click.focus();
-    if (state == GestureState::Began) {
-        BeginClick(click);
-    } else if (state == GestureState::Ended) {
-        const bool isLong = click.clickType == ClickType::LongClickSuccess;
-        Tell(m_CurClick, isLong ? &IGestureClick::OnLongClickEnd : &IGestureClick::OnClick, focus.x, focus.y);
-    } else if (click.clickType == ClickType::LongClickExceting) {
-        const bool hasFailed = state == GestureState::Failed;
-        Tell(m_CurClick, hasFailed ? &IGestureClick::OnLongClickFailed : &IGestureClick::OnLongClickBegin, focus.x,
-             focus.y);
+    switch (GestureMask::IsMask(GestureMaskType::Click) ? GestureState::Failed : click.state()) {
+        case GestureState::Began:
+            return BeginClick(click);
+        case GestureState::Executing:
+            return TellLongClick(&IGestureClick::OnLongClickBegin, click, focus);
+        case GestureState::Ended: {
+            const bool isLong = click.clickType == ClickType::LongClickSuccess;
+            return Tell(m_CurClick, isLong ? &IGestureClick::OnLongClickEnd : &IGestureClick::OnClick, focus.x,
+                        focus.y);
+        }
+        case GestureState::Failed:
+            return TellLongClick(&IGestureClick::OnLongClickFailed, click, focus);
+        case GestureState::Possible:
+            return;
+    }
+}
+
+void GestureManager::TellLongClick(void (IGestureClick::*message)(float, float), const ClickGestureRecognizer& click,
+                                   float2 focus) const {
+    // A plain click has nothing to say until it ends.
+    if (click.clickType == ClickType::LongClickExceting) {
+        Tell(m_CurClick, message, focus.x, focus.y);
     }
 }
 

@@ -51,6 +51,8 @@ private:
     void BeginDrag(const DragGestureRecognizer& drag);
     void UpdateDrag(float2 focus, float2 delta) const;
     void BeginClick(ClickGestureRecognizer& click);
+    void TellLongClick(void (IGestureClick::*message)(float, float), const ClickGestureRecognizer& click,
+                       float2 focus) const;
 
     SortList<CustomGesture*> m_TotalGesture;
     CustomGesture* m_CurDrag = nullptr;

@@ -37,7 +37,7 @@ void AddActiveScene(Ref<NavgationSurface> scene) {
 
     Registry& registry = TheRegistry();
     if (std::ranges::count(registry.m_ActiveScenes, scene) == 0) {
-        registry.m_ActiveScenes.emplace_back(&*scene);
+        registry.m_ActiveScenes.push_back(scene);
     }
     for (const auto& [id, obstacle] : registry.m_TotalObstacles) {
         scene->TryAddObstacle(obstacle);

@@ -68,6 +68,19 @@ TEST_F(Decorations, ACameraThatSeesTheHorizonCostsNothing) {
     EXPECT_THAT(heard, ElementsAre(true, false));
 }
 
+TEST_F(Decorations, TheCheckSeesWhereADecorationWasWhenItBegan) {
+    const Ref<Transform> grass = Place({40, 40});
+    manager.AddDecorationObject(grass, 1, 0, [this](int, bool hide) { heard.push_back(hide); });
+    manager.AddObstacle(Place({10, 10}), {}, {4, 4});
+    RunPass();
+    manager.Update();
+    grass->SetPosition(FromXZ(float2(10, 10)));
+    manager.LateUpdate();
+    EXPECT_THAT(heard, ElementsAre(true, false));
+    RunPass();
+    EXPECT_THAT(heard, ElementsAre(true, false, true));
+}
+
 TEST_F(Decorations, ACallbackMayRemoveItselfAndAddOthers) {
     WorldDecorationHandle handle;
     handle = manager.AddDecorationObject(Place({}), 1, 7, [&, text = std::string(99, 'x')](int context, bool hide) {
