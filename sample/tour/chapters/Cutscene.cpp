@@ -17,12 +17,14 @@ void VisitCutscene(Tour& tour) {
     tour.RunSeconds(1.3F);
     Tour::Check(whileBlending > 2 && distanceToLens() < 0.5F, "the camera blends in");
     Tour::Check(messenger->position().z < -5, "the messenger follows the bend of the road");
+    Tour::Check(static_cast<bool>(Tour::Find("Title(Clone)")), "a title names the place");
     tour.Picture("cutscene-road");
 
     tour.WaitForText("Line", "Halt!");
     tour.RunSeconds(1);
     Tour::Check(!player->isPlaying() && NearlyEqual(messenger->position(), {0, 0, 1}),
                 "a marker holds him at the gate");
+    Tour::Check(!Tour::Find("Title(Clone)"), "the title has gone with its clip");
     tour.Picture("cutscene-paused");
 
     tour.Tap("Cutscene_Play");

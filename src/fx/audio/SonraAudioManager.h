@@ -42,6 +42,7 @@ public:
     void StopAudio(std::string_view audioName, Ref<SceneObject> targetGo = nullptr);
     /// An unknown event is dropped. Always answers 0.
     uint32_t PostEvent(std::string_view eventName, Ref<SceneObject> targetGo);
+    /// "Stop_" and the name, made once for each name.
     const std::string& GetStopAudioEventName(std::string_view audioEvent);
 
     /// Null for an unknown event.
@@ -51,6 +52,7 @@ public:
 
     /// Globally, when there is no target.
     void SetRtpcValue(std::string_view rtpcName, float value, Ref<SceneObject> targetGo = nullptr) const;
+    /// False, and nothing done, before the engine is ready or for an empty name.
     bool SetEventState(std::string_view group, std::string_view state) const;
 
     /// The state "UI_Level" follows the top of this stack. Answers a handle, which is 0 for an empty level.

@@ -26,17 +26,22 @@ public:
     bool Init(const EffectDataSet& dataSet, uint32_t configId, const EffectPlayerPointInfo& startPos,
               EffectPlayer* owner);
 
+    /// The manager's steps while it is `Playing` and while it is `Hiding`; the time is scaled by the effect's own
+    /// speed.
     void Update(float deltaTime) { OnUpdate(deltaTime * m_TimeScale); }
     void HideUpdate(float deltaTime) { OnHideUpdate(deltaTime * m_TimeScale); }
 
     /// Ends it without its end callbacks. Unless `immediate`, the kind may fade out first.
     void Release(bool immediate);
+    /// The player is going: the effect ends, or a fly effect with a target flies on from where it is.
     void PlayerRelease();
+    /// Back to its pool. Only the manager calls it, once the effect is `Done`.
     virtual void Recycle() = 0;
 
     /// They run only when the effect completes by itself.
     SignalToken AddEndCallBack(EndCallBack callBack);
     void RemoveEndCallBack(SignalToken token) { m_EndCallBack.Remove(token); }
+    /// The effect starts to hide, and each end callback runs once; what one throws is logged.
     void CallEndEvent();
 
     void SetActive(bool active);

@@ -31,11 +31,13 @@ public:
     bool PlayBindEffectLoop(uint32_t effectId, EffectHandle& handle, std::string_view bindTransform = {});
     /// The effect ends with an error unless it gets a target within a second.
     bool PlayFlyEffect(uint32_t effectId, EffectHandle& handle, std::string_view startTransform = {});
+    /// Null for an unknown id. The effect is initialised, and first shown, before it joins this player.
     std::shared_ptr<EffectObjBase> CreateEffectObject(EffectType type, uint32_t id, std::string_view bindPoint);
 
     void SetActive(bool active) { SetFlagEnable(EffectObejctActiveFlag::ActivePlayer, active); }
     /// True means in view.
     void SetCullEnable(bool enable) { SetFlagEnable(EffectObejctActiveFlag::CullState, enable); }
+    /// `active` takes the reason away. Only a change makes the effects look again, and that may end some of them.
     void SetFlagEnable(EffectObejctActiveFlag flag, bool active);
 
     EffectPlayerPointInfo sourcePoint() const { return m_SourcePoint; }

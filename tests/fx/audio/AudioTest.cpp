@@ -20,6 +20,7 @@ namespace orrin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -179,6 +180,11 @@ TEST_F(Audio, WhatIsMissingOrDamagedIsReported) {
     audio.Create();
     EXPECT_FALSE(audio.ReadyToUse());
     EXPECT_THAT(console.TakeErrors(), ElementsAre("sonra== Sonra初始化配置无法获取！"));
+    Files::Delete(mapPath);
+    audio.Release();
+    Start();
+    EXPECT_FALSE(audio.ReadyToUse());
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("SoundbanksInfo.xml")));
 
     for (const char* events : {"<Event", "<Event/>", "<Event Name='A'/><Event Name='A'/>",
                                "<Event Name='A'><ReferencedStreamedFiles><File/></ReferencedStreamedFiles></Event>"}) {
@@ -197,6 +203,9 @@ TEST_F(Audio, WhatIsMissingOrDamagedIsReported) {
     audio.LoadBank("../Sonra/Main.bnk");
     EXPECT_THAT(console.TakeErrors(),
                 ElementsAre("sonra== LoadBank failed: Cut.bnk  result: InvalidFile", testing::EndsWith("InvalidName")));
+    calls.clear();
+    audio.Release();
+    EXPECT_THAT(calls, ElementsAre("StopAll", "SetState UI_Level to UI_Level_0"));
 
     Console::SetPrinting(false);
     for (size_t i = 0; i < bank.size() - 790; ++i) {

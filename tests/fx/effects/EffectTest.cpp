@@ -3,6 +3,7 @@
 #include "engine/canvas/RectangleTransform.h"
 #include "engine/gfx/particles/ParticleSystem.h"
 #include "fx/effects/EffectComponentContainer.h"
+#include "fx/effects/EffectDataSet.h"
 #include "fx/effects/EffectObjBase.h"
 #include "render/models/ModelObject.h"
 #include "ui/forms/UIFrameWork.h"
@@ -199,6 +200,18 @@ TEST_F(Effects, AProjectileArcsToAMovingTargetAndBursts) {
     RunFrames(5);
     EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(ends, 1);
+}
+
+TEST(EffectArc, WithoutADistanceStaysAtTheStartAndOnlyPitches) {
+    const EffectFlyConfig config{.heightVal = 0.5f, .angle = 30};
+    const float3 start(1, 2, 3);
+    for (const float timer : {0.0f, 0.5f, 1.0f}) {
+        float3 position{};
+        quaternion rotation;
+        config.GetPositionAndRotation(timer, start, start, position, rotation);
+        EXPECT_EQ(position, start) << timer;
+        EXPECT_LT(Angle(rotation, FromEuler({timer * 60 - 30, 0, 0})), 0.01f) << timer;
+    }
 }
 
 TEST_F(Effects, AFlyEffectWithoutATargetTimesOut) {

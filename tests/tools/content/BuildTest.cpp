@@ -110,6 +110,11 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.template.json", "{", "A.template.json"},
         {"assets/Texts/hello.json", "{}", "Texts/hello.txt: Texts/hello.json has the key"},
         {"package/resources/A.json", R"({"$type": "Chapter", "parts": ["Art/map"]})", "resources/A.json: parts[0]"},
+        {"assets/Game.sounds.json", R"({"Main": {"A": [{"play": "../content.json"}]}})",
+         "../content.json: it is not among the assets"},
+        {"assets/Game.sounds.json", R"({"Main": {"A": [{"play": "Gone.wav"}]}})", "Game.sounds.json: Main.A: Gone.wav"},
+        {"assets/Game.sounds.json", R"({"Main": {"A": []}, "More": {"A": []}})", "another bank has this event too"},
+        {"assets/Game.sounds.json", R"({"Main": {"<A>": []}})", "a name must not be empty"},
         {"content.json", R"({"groups": [{"name": "a", "paths": ["Ar"]}]})", "Art/map.txt: no group"},
     };
     for (const auto& [file, text, problem] : cases) {

@@ -14,7 +14,9 @@ public:
     /// The last mesh stays.
     void ClearLinkPosition() final {}
 
+    /// Rebuilds the mesh if the link has moved, and rescales the counts when its number of vertices changed.
     void Refresh();
+    /// Sets each driven system's bursts and maximum to what was authored for it, times the number of vertices.
     void RefreshParticleSystemEmmission() const;
 
     /// The systems at and below it are driven.
