@@ -116,6 +116,11 @@ TEST_F(Layers, PresetCallbackMayPresetAndSwitch) {
     ASSERT_TRUE(RunUntil([&] { return witness->readyCount == 1; }));
     Settle();
     EXPECT_EQ(calls, "first second");
+
+    // A switch drops the callback of a preset that has not run yet.
+    world.PresetBuildInfo("B", map, [&] { calls += " dropped"; });
+    Enter("B", map);
+    EXPECT_EQ(calls, "first second");
 }
 
 TEST_F(Layers, ListenersMaySwitchTheLayerAtAnyPoint) {

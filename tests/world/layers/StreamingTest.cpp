@@ -51,6 +51,19 @@ TEST_F(Streaming, LevelOfDetailHidesGroupsAndTheQueueKeepsTheirAssets) {
     EXPECT_EQ(CountParked(), 1);
 }
 
+TEST_F(Streaming, ReleasedLayerLeavesNothingInTheUnloadQueue) {
+    // A tree on the terrain goes only when its cell is released.
+    plain->terrain.lodLandDatas[0].obejcts.push_back(ObjectAt(1, {10, 0, 10}));
+    GameWorldManager::MaxWaitUnloadAssetCount = 1;
+    Enter("Map", map);
+    world.SwitchWorldLayer("", {}, nullptr);
+
+    PublishScene("Other");
+    Enter("Other", MapOf("Other", 1000));
+    world.SetRenderLOD(2);
+    EXPECT_EQ(CountParked(), 1);
+}
+
 TEST_F(Streaming, SubscenesAreBuiltOnlyWhileTheCameraRestsAndCulledAtTheirOwnCell) {
     eye.position = {350, 10, 250};
     eye.isMoving = true;
