@@ -5,6 +5,7 @@
 #include "world/objects/InnerCityTerrain.h"
 #include "world/streaming/MapNavgation.h"
 #include "world/streaming/WorldAssetManager.h"
+#include "world/streaming/WorldAssetObjLoader.h"
 
 namespace orrin::test {
 namespace {
@@ -179,6 +180,18 @@ TEST_F(Streaming, DamagedScenesAreErrorsAndLeaveNothingBehind) {
 
     Enter("Layout", {int2(1), float2(k_CellSide), {"Plain"}, "", {{1}}});
     EXPECT_THAT(console.TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(Streaming, LoaderRefusesCachesItHasNotGiven) {
+    const auto loader = WorldAssetObjLoader::GetOrCreateAssetObjtLoader("Hut", MapAssetType::Prefab);
+    int32_t cacheIndex = -1;
+    EXPECT_TRUE(loader->GetMeshCacheIndex("Any", cacheIndex));
+    EXPECT_EQ(cacheIndex, 0);
+    EXPECT_THROW(loader->GetObject(1, {}, false), ArgumentOutOfRangeError);
+    EXPECT_THROW(loader->RecycleObject(nullptr, -1), ArgumentOutOfRangeError);
+    for (const auto type : {MapAssetType::MapArtPrefab, MapAssetType::Max, static_cast<MapAssetType>(-1)}) {
+        EXPECT_FALSE(WorldAssetObjLoader::GetOrCreateAssetObjtLoader("Hut", type));
+    }
 }
 
 TEST_F(Streaming, CityTerrainReachesItsMaterialsTextures) {
