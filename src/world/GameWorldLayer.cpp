@@ -114,12 +114,14 @@ void GameWorldLayer::Show() {
     m_CurIndexMin = int2(INT32_MAX);
     m_CurIndexMax = int2(INT32_MIN);
     Update();
-    for (size_t i = 0; m_Active && i < m_AssetManagerArray.size(); ++i) {
+    for (size_t i = 0; i < m_AssetManagerArray.size(); ++i) {
         const auto controller = m_World.WorldController();
         const bool isWanted = controller && controller->NeedLoadNavgation(m_BuildInfo.sceneAssetName[i]);
-        if (m_Active) {
-            m_AssetManagerArray[i]->SetNavgationEnable(isWanted);
+        // The controller may have switched away, and then this layer is hidden or released.
+        if (!m_Active) {
+            return;
         }
+        m_AssetManagerArray[i]->SetNavgationEnable(isWanted);
     }
 }
 

@@ -38,7 +38,9 @@ public:
     void LoadAsset();
     /// An inactive layer caches every cell, also those that are held.
     void SetActive(bool active);
+    /// While it is loaded and active: the window pass, then every built cell follows the origin.
     void Update();
+    /// Every built cell's, whether or not the layer is active.
     void LateUpdate();
     void OnRenderLODChanged();
     /// Throws, once all else is released, when the module has left something in a cell.

@@ -97,6 +97,7 @@ void GameWorldManager::SwitchWorldLayer(std::string name, const GameWorldBuildIn
     LeaveLayersOtherThan(name);
     m_WorldReadly = false;
     m_CurrentLayerName = std::move(name);
+    // The controller that is replaced may be destroyed with it, and whatever it does then finds the switch done.
     const auto previousController = std::exchange(m_WorldController, std::move(worldController));
     m_RenderLOD = 0;
     if (m_CurrentLayerName.empty()) {

@@ -24,7 +24,9 @@ public:
     /// The one registry of the process.
     static orrin::FrustumCulling& FrustumCulling();
 
+    /// In the game stage's update: preset callbacks, decorations, the culling job and the current layer's window.
     void Update();
+    /// Last in the game stage's late update: ambience, lighting, culling results, subscenes, then `WorldReadly`.
     void LateUpdate();
 
     /// The layer that was current is released, unless it is cached. With an empty name none is current. It drops the
@@ -39,13 +41,16 @@ public:
 
     /// Land groups of a lower level than this are hidden.
     int32_t RenderLOD() const { return m_RenderLOD; }
+    /// Tells the current layer's cells when it changes.
     void SetRenderLOD(int32_t lod);
 
     /// Either may be null.
     std::shared_ptr<IGameWorldController> WorldController() const { return m_WorldController; }
+    /// Null without a current layer.
     std::shared_ptr<GameWorldLayer> CurrentLayer() const;
     /// Whether every layer that exists has loaded.
     bool AssetLoadDone() const;
+    /// The current layer's `HeightRange`.
     float2 SceneHeightRange() const;
     /// The named object under the world's root, made on first request.
     Ref<Transform> GetRoot(const std::string& name);

@@ -16,6 +16,7 @@ struct ObjectLightMapInfo {
     /// scene's lightmaps begin among the layer's. The renderers that get one leave the batched path.
     static void SetupLightMaps(Ref<SceneObject> root, int32_t lightmapOffset,
                                std::span<const ObjectLightMapInfo> lightmaps);
+    /// Every renderer below goes back to no lightmap and to the batched path.
     static void ResetLightMaps(Ref<Transform> root);
     /// For exporters: the entries that describe the renderers as they are. Answers whether there is any.
     static bool CollectLightMaps(Ref<SceneObject> root, std::vector<ObjectLightMapInfo>& lightmaps);

@@ -25,7 +25,9 @@ public:
 
     /// Puts it to use; it is still inactive.
     void Init(int2 index, double3 zero);
+    /// Shows it. The controller hears of it before the event `GameSceneActive`; a second call does nothing.
     void Active();
+    /// Hides it. The event `GameSceneDeactive` comes before the controller hears of it.
     void Deactive();
     /// Takes it out of use, and hands it back to its manager.
     void Cache();

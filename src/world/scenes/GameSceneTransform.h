@@ -19,6 +19,7 @@ class GameSceneTransformRoot;
 ///     ReleaseAndClear(m_Place);
 class GameSceneTransform : NonCopyable, public std::enable_shared_from_this<GameSceneTransform> {
 public:
+    /// Under `parent`, at its origin. The module asks the cell's `CreateTransform` instead.
     static std::shared_ptr<GameSceneTransform> Create(GameSceneTransformRoot& root, Ref<Transform> parent);
     /// Throws, and changes nothing, while something hangs under it. Repeating it does nothing.
     void Release();

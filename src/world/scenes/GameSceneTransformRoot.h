@@ -30,6 +30,7 @@ public:
     /// Releases the roots. Throws when a type's root still has children, after releasing all the others.
     void Clear();
 
+    /// Throws for an index past the main root names.
     std::shared_ptr<GameSceneTransform> CreateTransform(int32_t mainTypeIdx, std::string_view name);
     NonSequenceSetId AddChild(std::shared_ptr<GameSceneTransform> transform) {
         return m_Children.Add(std::move(transform));

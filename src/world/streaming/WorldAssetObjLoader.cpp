@@ -36,15 +36,19 @@ std::vector<WorldAssetObjLoader::LoaderMap>& WorldAssetObjLoader::totalAssetCach
 
 std::shared_ptr<WorldAssetObjLoader> WorldAssetObjLoader::GetOrCreateAssetObjtLoader(const std::string& assetKey,
                                                                                      MapAssetType type) {
-    std::shared_ptr<WorldAssetObjLoader> loader = MakeLoader(type);
-    if (!loader) {
+    // A negative number, which content may hold, goes past the end too.
+    const auto kind = static_cast<uint32_t>(type);
+    if (kind >= static_cast<uint32_t>(MapAssetType::Max)) {
         return nullptr;
     }
-    const LoaderMap& shared = At(totalAssetCache(), type);
+    const LoaderMap& shared = totalAssetCache()[kind];
     if (const auto found = shared.find(assetKey); found != shared.end()) {
         return found->second;
     }
-    loader->m_AssetKey = assetKey;
+    std::shared_ptr<WorldAssetObjLoader> loader = MakeLoader(type);
+    if (loader) {
+        loader->m_AssetKey = assetKey;
+    }
     return loader;
 }
 
@@ -112,10 +116,10 @@ WorldInstancePtr WorldAssetObjLoader::GetObject(int32_t cacheIndex, Ref<Transfor
 }
 
 void WorldAssetObjLoader::RecycleObject(WorldInstancePtr obj, int32_t cacheIndex) {
-    CacheAt(cacheIndex);
+    std::vector<WorldInstancePtr>& parked = CacheAt(cacheIndex).cacheStack;
     Deref(obj).rootTransform()->SetParent(m_CacheRoot, KeepPose::Local);
     obj->OnDisable();
-    CacheAt(cacheIndex).cacheStack.push_back(std::move(obj));
+    parked.push_back(std::move(obj));
 }
 
 void WorldAssetObjLoader::ClearCache() {

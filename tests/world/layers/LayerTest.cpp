@@ -93,6 +93,12 @@ TEST_F(Layers, CachedLayerComesBackWithoutBuildingMore) {
     EXPECT_EQ(CountCells("Map"), 0);
     EXPECT_EQ(CountIn({0, 0}), 3);
 
+    // Left while a restarted load is under way: its cell is cached at once.
+    world.SwitchWorldLayer("City", city, witness);
+    world.SwitchWorldLayer("Map", map, witness);
+    EXPECT_EQ(layer->GetMaybeActiveScenes().size(), 0);
+    Enter("City", city);
+
     // Released while a restarted load is under way, and its cell is still built.
     world.SwitchWorldLayer("City", city, witness);
     world.SetCacheEnable("City", false);
@@ -115,6 +121,11 @@ TEST_F(Layers, PresetCallbackMayPresetAndSwitch) {
     EXPECT_FALSE(world.AssetLoadDone());
     ASSERT_TRUE(RunUntil([&] { return witness->readyCount == 1; }));
     Settle();
+    EXPECT_EQ(calls, "first second");
+
+    // A switch drops the callback of a preset that has not run yet.
+    world.PresetBuildInfo("B", map, [&] { calls += " dropped"; });
+    Enter("B", map);
     EXPECT_EQ(calls, "first second");
 }
 

@@ -5,6 +5,7 @@
 #include "world/objects/InnerCityTerrain.h"
 #include "world/streaming/MapNavgation.h"
 #include "world/streaming/WorldAssetManager.h"
+#include "world/streaming/WorldAssetObjLoader.h"
 
 namespace orrin::test {
 namespace {
@@ -48,6 +49,19 @@ TEST_F(Streaming, LevelOfDetailHidesGroupsAndTheQueueKeepsTheirAssets) {
     // Of the tree and the rock, only the last to go stays loaded.
     LookAt(10, 10, 5);
     EXPECT_EQ(CountIn({0, 0}), 1);
+    EXPECT_EQ(CountParked(), 1);
+}
+
+TEST_F(Streaming, ReleasedLayerLeavesNothingInTheUnloadQueue) {
+    // A tree on the terrain goes only when its cell is released.
+    plain->terrain.lodLandDatas[0].obejcts.push_back(ObjectAt(1, {10, 0, 10}));
+    GameWorldManager::MaxWaitUnloadAssetCount = 1;
+    Enter("Map", map);
+    world.SwitchWorldLayer("", {}, nullptr);
+
+    PublishScene("Other");
+    Enter("Other", MapOf("Other", 1000));
+    world.SetRenderLOD(2);
     EXPECT_EQ(CountParked(), 1);
 }
 
@@ -166,6 +180,18 @@ TEST_F(Streaming, DamagedScenesAreErrorsAndLeaveNothingBehind) {
 
     Enter("Layout", {int2(1), float2(k_CellSide), {"Plain"}, "", {{1}}});
     EXPECT_THAT(console.TakeErrors(), Not(IsEmpty()));
+}
+
+TEST_F(Streaming, LoaderRefusesCachesItHasNotGiven) {
+    const auto loader = WorldAssetObjLoader::GetOrCreateAssetObjtLoader("Hut", MapAssetType::Prefab);
+    int32_t cacheIndex = -1;
+    EXPECT_TRUE(loader->GetMeshCacheIndex("Any", cacheIndex));
+    EXPECT_EQ(cacheIndex, 0);
+    EXPECT_THROW(loader->GetObject(1, {}, false), ArgumentOutOfRangeError);
+    EXPECT_THROW(loader->RecycleObject(nullptr, -1), ArgumentOutOfRangeError);
+    for (const auto type : {MapAssetType::MapArtPrefab, MapAssetType::Max, static_cast<MapAssetType>(-1)}) {
+        EXPECT_FALSE(WorldAssetObjLoader::GetOrCreateAssetObjtLoader("Hut", type));
+    }
 }
 
 TEST_F(Streaming, CityTerrainReachesItsMaterialsTextures) {
