@@ -94,7 +94,7 @@ HUDSpriteAtlas* HUDCanvas::Atlas() const {
 }
 
 AssetRef<Material> HUDCanvas::material() const {
-    return m_AssetGroup ? m_AssetGroup->material : nullptr;
+    return assetGroup() ? m_AssetGroup->material : nullptr;
 }
 
 AssetRef<SpriteAtlas> HUDCanvas::AtlasAsset() const {

@@ -21,8 +21,9 @@ using Cache = std::vector<KeyValueInfo<Key, std::shared_ptr<Value>>>;
 
 template <class Key, class Value>
 std::shared_ptr<Value> FindCacheValue(const Cache<Key, Value>& cache, const Key& key) {
-    const auto found = std::ranges::find_if(cache, [&](const auto& pair) { return pair.Key == key; });
-    return found != cache.end() ? found->Value : nullptr;
+    std::shared_ptr<Value> value;
+    HUDRenderManager::TryGetCacheValue(cache, key, value);
+    return value;
 }
 
 /// Last to first.

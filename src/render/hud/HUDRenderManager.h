@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,14 @@ public:
     template <class T>
     std::shared_ptr<T> GetOrCreateHUDAsset(const AssetRef<Asset>& sourceAsset) {
         return std::dynamic_pointer_cast<T>(FindOrCreateAsset(sourceAsset));
+    }
+
+    /// The value of the first pair, from the start, whose key is `key`.
+    template <class Key, class Value>
+    static bool TryGetCacheValue(const std::vector<KeyValueInfo<Key, Value>>& cacheList, const Key& key, Value& value) {
+        const auto found = std::ranges::find(cacheList, key, &KeyValueInfo<Key, Value>::Key);
+        value = found != cacheList.end() ? found->Value : Value();
+        return found != cacheList.end();
     }
 
     /// The empty id while there are no batches.

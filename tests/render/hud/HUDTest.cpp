@@ -260,6 +260,15 @@ TEST_F(HUDTest, ATapGoesToTheTopmostLabelOfTheUICamera) {
     near->sceneObject()->DestroyImmediately();
     FingerUp({965, 540});
     EXPECT_EQ(clicks, "nf");
+
+    // Of two alike, the one enabled last lies on top.
+    const Ref<HUDCanvas> first = addButton('a', {-300, 0, 0}, root);
+    addButton('b', {-300, 0, 0}, root);
+    Tap({660, 540});
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    Tap({660, 540});
+    EXPECT_EQ(clicks, "nfba");
 }
 
 TEST_F(HUDTest, APreviewRendererHasTheLabelsMaterial) {

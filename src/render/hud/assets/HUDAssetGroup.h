@@ -30,7 +30,8 @@ public:
     ~HUDAssetGroup() { Dispose(); }
 
     void RegisterCanvas(Ref<HUDCanvas> canvas) { m_TotalCanvas.insert(canvas); }
-    void UnregisterCanvas(Ref<HUDCanvas> canvas) { m_TotalCanvas.unordered_erase(canvas); }
+    /// The others keep their order, in which a font rebuild reaches them.
+    void UnregisterCanvas(Ref<HUDCanvas> canvas) { m_TotalCanvas.erase(canvas); }
     bool IsEmpty() const { return m_TotalCanvas.empty(); }
 
     void OnFontRebuild() const;
