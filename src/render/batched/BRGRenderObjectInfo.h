@@ -9,7 +9,8 @@ namespace orrin::BRGRender {
 
 /// A mesh with a material: what one instanced draw has in common.
 struct BRGRenderAssetId {
-    auto operator<=>(const BRGRenderAssetId&) const = default;
+    // clang-tidy 14 reads a literal 0 into the comparison that the compiler writes.
+    auto operator<=>(const BRGRenderAssetId&) const = default; // NOLINT(modernize-use-nullptr)
 
     int32_t MeshInstanceId = 0;
     int32_t MaterialInstanceId = 0;

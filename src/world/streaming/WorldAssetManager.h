@@ -71,7 +71,8 @@ public:
 
 private:
     struct CachedMaterialId {
-        auto operator<=>(const CachedMaterialId&) const = default;
+        // clang-tidy 14 reads a literal 0 into the comparison that the compiler writes.
+        auto operator<=>(const CachedMaterialId&) const = default; // NOLINT(modernize-use-nullptr)
 
         int32_t materialPropertyIndex = 0;
         int32_t sourceMaterialInstanceId = 0;
