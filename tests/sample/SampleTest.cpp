@@ -1,4 +1,6 @@
 #include <csignal>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 #include <fcntl.h>
@@ -6,12 +8,20 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "core/app/Core.h"
+#include "core/assets/AssetManager.h"
+#include "core/objects/GameObjectPool.h"
+#include "engine/assets/Operation.h"
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
+#include "engine/gfx/device/GraphicsDevice.h"
+#include "engine/scene/Scene.h"
 #include "platform/local/LocalPlatform.h"
 #include "server/Backend.h"
+#include "sim/hordes/ZombieManager.h"
 #include "startup/screens/HotFixTexts.h"
 #include "tour/Tour.h"
+#include "world/GameWorldManager.h"
 
 namespace orrin::test {
 namespace {
@@ -183,6 +193,108 @@ TEST_F(Sample, AnInvalidatedSessionPassesAllStagesAgainUntilTheModuleChanges) {
     platform.ConfirmScreen();
     tour.ConfirmDialog();
     tour.WaitForText("Panel/Content", PreGameText("HotDllChanged"));
+}
+
+/// What stays between sessions, by kind. It grows when a session leaks. The wrappers waiting in their pool are left
+/// out, since a pool keeps as many as were ever out at once; threads go by name, to tell whose grew.
+std::map<std::string, int64_t> Footprint() {
+    std::vector<Ref<Transform>> sceneObjects;
+    std::vector<Ref<Transform>> pooledObjects;
+    std::vector<Ref<Component>> pooledComponents;
+    Scene::FindAll(sceneObjects, Inactive::Include);
+    GameObjectPool::Instance()->GetComponentsBelow(pooledObjects, Inactive::Include);
+    GameObjectPool::Instance()->GetComponentsBelow(pooledComponents, Inactive::Include);
+    const auto pooledEngineObjects = static_cast<int64_t>(pooledObjects.size() + pooledComponents.size());
+    std::map<std::string, int64_t> footprint = {
+        {"scene objects", std::ssize(sceneObjects) - std::ssize(pooledObjects)},
+        {"engine objects", static_cast<int64_t>(Object::liveCount()) - pooledEngineObjects},
+        {"asset load handles", Operation::openCount()},
+        {"GPU objects", static_cast<int64_t>(Gpu::device().liveObjectCount())},
+        {"open files", std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {})}};
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name = Files::ReadText(Paths::Join(thread.path().string(), "comm"));
+        ++footprint["threads " + name.substr(0, name.find('\n'))];
+    }
+    return footprint;
+}
+
+int CountActive(Ref<Transform> parent) {
+    int count = 0;
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        count += parent->GetChild(i)->sceneObject()->activeSelf();
+    }
+    return count;
+}
+
+/// Plays until the platform's notice of the next session fault is open, the game is on its menu and nothing loads.
+void SignIn(Tour& tour, LocalPlatform& platform) {
+    platform.script.sessionFault = LocalPlatformScript::SessionFault::Invalidate;
+    tour.WaitUntil("the notice", [&] {
+        if (const std::string screen = platform.openScreen(); !screen.empty() && screen != "SessionInvalidated") {
+            platform.ConfirmScreen();
+        }
+        return platform.openScreen() == "SessionInvalidated";
+    });
+    tour.WaitForMenu();
+    tour.WaitUntil("the menu's loads", [] { return AssetManager::Instance().GetLoadingAssetCount(~0) == 0; });
+    tour.RunFrames(); // for what was destroyed at the end of the last one
+}
+
+void WatchWorldMap(Tour& tour) {
+    tour.Tap("WorldMap");
+    tour.WaitUntil("the map's cells", [] {
+        return GameWorldManager::Instance().CurrentLayer() && GameWorldManager::Instance().AssetLoadDone();
+    });
+}
+
+void WatchCutscene(Tour& tour) {
+    tour.Tap("Cutscene");
+    tour.WaitFor("Messenger");
+}
+
+void WatchEffects(Tour& tour) {
+    tour.Tap("Parade");
+    tour.Tap("Parade_Fireball");
+    tour.WaitFor("Fireball(Clone)");
+}
+
+void WatchTroops(Tour& tour) {
+    tour.Tap("Battle");
+    tour.WaitUntil("the troops", [] { return CountActive(Core::GetRoot("TroopSoldierRender")) > 0; });
+}
+
+void WatchHorde(Tour& tour) {
+    tour.Tap("Battle");
+    tour.Tap("Battle_Horde");
+    const Ref<ZombieManager> horde = tour.WaitFor("Horde(Clone)")->GetComponent<ZombieManager>();
+    tour.WaitUntil("the horde runs", [&] { return CountActive(horde->transform()) > 1; });
+}
+
+/// Each session opens forms, plays sounds (its music, the clicks) and visits every place, in an order that turns by one
+/// with each session, so that each place in turn is still alive when the next sign-in comes.
+TEST_F(Sample, TwentyNewSignInsInTheMiddleOfPlayLeaveNoMoreBehindThanTwo) {
+    constexpr int k_NewSignIns = 20;
+    constexpr void (*k_Visits[])(Tour&) = {WatchWorldMap, WatchCutscene, WatchEffects, WatchTroops, WatchHorde};
+    constexpr int k_VisitCount = std::size(k_Visits);
+    Tour tour(backend.packageFolder(), device);
+    LocalPlatform& platform = LocalPlatform::Instance();
+    platform.script.waitsForPlayer = true;
+    SignIn(tour, platform);
+    std::map<std::string, int64_t> afterSecond;
+    for (int signIn = 1; signIn <= k_NewSignIns; ++signIn) {
+        tour.Tap("Forms");
+        tour.WaitFor("Typed");
+        for (int visit = 0; visit < k_VisitCount; ++visit) {
+            tour.BackToMenu();
+            k_Visits[(signIn + visit) % k_VisitCount](tour);
+        }
+        platform.ConfirmScreen();
+        SignIn(tour, platform);
+        if (signIn == 2) {
+            afterSecond = Footprint();
+        }
+    }
+    EXPECT_EQ(Footprint(), afterSecond);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <latch>
 
 #include <gmock/gmock.h>
@@ -31,7 +33,17 @@ TEST(ConcurrentQueue, KeepsTheOrderWhileAnotherThreadPushes) {
     EXPECT_TRUE(queue.empty());
 }
 
-TEST(BlockingPool, NoWorkWaitsForAnother) {
+int CountThreadsNamed(std::string_view name) {
+    int count = 0;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(thread.path() / "comm");
+        std::string line;
+        count += std::getline(comm, line) && line == name;
+    }
+    return count;
+}
+
+TEST(BlockingPool, NoWorkWaitsForAnotherAndTheThreadsOfABurstEnd) {
     constexpr int k_Count = 20;
     std::latch allRunning(k_Count);
     std::vector<std::future<int>> results;
@@ -45,6 +57,12 @@ TEST(BlockingPool, NoWorkWaitsForAnother) {
     for (int i = 0; i < k_Count; ++i) {
         EXPECT_EQ(results[i].get(), i);
     }
+    constexpr int k_KeptIdle = 4;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (CountThreadsNamed("Blocking") > k_KeptIdle && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(CountThreadsNamed("Blocking"), k_KeptIdle);
 }
 
 TEST(BlockingPool, AFailureReachesTheFutureOrTheConsole) {

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/Console.h"
 #include "engine/base/threads/Thread.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// Far above what a game has in flight; it only keeps a runaway loop from using up the system's threads.
 constexpr size_t k_MaxThreads = 64;
+/// Idle threads beyond these end, so that a burst of loads leaves no threads behind for good.
+constexpr size_t k_KeptIdleThreads = 4;
 
 struct Item {
     std::function<void()> work;
@@ -31,8 +34,13 @@ public:
     }
 
 private:
-    Item Take() {
+    /// None when this thread is one idle thread too many.
+    std::optional<Item> Take() {
         std::unique_lock lock(m_Mutex);
+        if (m_Items.empty() && m_IdleCount >= k_KeptIdleThreads) {
+            --m_ThreadCount;
+            return std::nullopt;
+        }
         ++m_IdleCount;
         m_Added.wait(lock, [this] { return !m_Items.empty(); });
         --m_IdleCount;
@@ -41,12 +49,11 @@ private:
         return item;
     }
 
-    [[noreturn]] void Serve() {
-        while (true) {
-            const Item item = Take();
-            RunGuarded(item.work);
-            if (item.continuation) {
-                RunGuarded(item.continuation);
+    void Serve() {
+        while (const std::optional<Item> item = Take()) {
+            RunGuarded(item->work);
+            if (item->continuation) {
+                RunGuarded(item->continuation);
             }
         }
     }

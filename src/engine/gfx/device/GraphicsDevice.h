@@ -88,6 +88,8 @@ public:
     virtual ~GraphicsDevice() = default;
 
     virtual std::string name() const = 0;
+    /// Buffers, textures, targets and programs made and not yet destroyed.
+    virtual size_t liveObjectCount() const = 0;
 
     virtual GpuHandle CreateBuffer(BufferKind kind) = 0;
     /// The contents are undefined afterwards; draws already made keep the old ones.

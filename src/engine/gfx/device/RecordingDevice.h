@@ -47,7 +47,7 @@ public:
     /// Throws when a host has installed another kind of device.
     static RecordingDevice& Current();
 
-    size_t liveObjectCount() const { return m_LiveObjectCount; }
+    size_t liveObjectCount() const override { return m_LiveObjectCount; }
 
     std::string name() const override { return "Recording device"; }
 

@@ -112,6 +112,7 @@ public:
     ~GlDevice() override;
 
     std::string name() const override { return reinterpret_cast<const char*>(glGetString(GL_RENDERER)); }
+    size_t liveObjectCount() const override { return m_Objects.size(); }
 
     GpuHandle CreateBuffer(BufferKind kind) override { return Create<GlBuffer>(kind); }
     void ResizeBuffer(GpuHandle buffer, size_t size) override;
