@@ -7,6 +7,7 @@
 #include "engine/host/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "fx/effects/EffectManager.h"
+#include "render/batched/BRGRenderManager.h"
 #include "sim/crowd/ORCAScene.h"
 #include "sim/troops/TestTroop.h"
 #include "startup/Framework.h"
@@ -88,6 +89,8 @@ constexpr float k_Field = 400;
 /// Loads what every battle uses: the map's scene, the soldier, the effect and the form.
 void PrepareBattles() {
     EnterOnce();
+    // What a module starts as it enters the game stage.
+    BRGRender::BRGRenderManager::Instance()->Init(BRGRender::BRGRenderProperticesSchema::ForWorldShader());
     Clock::SetFixedStep(k_Step);
     static const Immortal<AssetRef<GPUSkinningMeshRenderAsset>> soldier(test::TestTroop::Prepare());
     test::PublishScene("Plain");
