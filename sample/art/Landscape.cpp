@@ -17,31 +17,31 @@ float Above(float value, float edge, float softness) {
 }
 
 Painter Mottled(Color32 dark, Color32 light, float cells) {
-    return [=](float2 uv) { return Lerp(ToColor(dark), ToColor(light), Above(Tiling(uv, cells, 3.3F), 0.25F, 0.5F)); };
+    return [=](float2 uv) { return Lerp(ToColor(dark), ToColor(light), Above(Tiling(uv, cells, 3.3f), 0.25f, 0.5f)); };
 }
 
 Color Flowers(float2 uv) {
     const Color grass = Mottled({128, 176, 76, 255}, {146, 188, 84, 255}, 9)(uv);
-    return Lerp(grass, Color(1, 0.96F, 0.72F), Above(Tiling(uv, 34, 7.7F), 0.76F, 0.03F));
+    return Lerp(grass, Color(1, 0.96f, 0.72f), Above(Tiling(uv, 34, 7.7f), 0.76f, 0.03f));
 }
 
 /// Where each of the three layers lies.
 Color Patches(float2 uv) {
-    const float ragged = (Tiling(uv, 110, 1.5F) - 0.5F) * 0.14F;
-    return {Above(Tiling(uv, 17, 11.4F) + ragged, 0.54F, 0.08F), Above(Tiling(uv, 21, 23.6F) + ragged, 0.58F, 0.08F),
-            Above(Tiling(uv, 13, 41.2F) + ragged, 0.7F, 0.1F)};
+    const float ragged = (Tiling(uv, 110, 1.5f) - 0.5f) * 0.14f;
+    return {Above(Tiling(uv, 17, 11.4f) + ragged, 0.54f, 0.08f), Above(Tiling(uv, 21, 23.6f) + ragged, 0.58f, 0.08f),
+            Above(Tiling(uv, 13, 41.2f) + ragged, 0.7f, 0.1f)};
 }
 
 /// Across its width, with ragged edges.
 Color Road(float2 uv) {
-    const float fromMiddle = std::abs(uv.x * 2 - 1) + (Tiling(uv, 12, 2.9F) - 0.5F) * 0.16F;
+    const float fromMiddle = std::abs(uv.x * 2 - 1) + (Tiling(uv, 12, 2.9f) - 0.5f) * 0.16f;
     const Color sand = Mottled({214, 188, 136, 255}, {228, 206, 156, 255}, 16)(uv);
-    return Lerp(Lerp(sand, Color(0.68F, 0.62F, 0.38F), Above(fromMiddle, 0.8F, 0.1F)), Color(0.6F, 0.6F, 0.35F, 0),
-                Above(fromMiddle, 0.9F, 0.04F));
+    return Lerp(Lerp(sand, Color(0.68f, 0.62f, 0.38f), Above(fromMiddle, 0.8f, 0.1f)), Color(0.6f, 0.6f, 0.35f, 0),
+                Above(fromMiddle, 0.9f, 0.04f));
 }
 
 Color Clouds(float2 uv) {
-    const float cover = Above(Tiling(uv, 4, 5.5F) * 0.8F + Tiling(uv, 11, 9.1F) * 0.2F, 0.55F, 0.12F);
+    const float cover = Above(Tiling(uv, 4, 5.5f) * 0.8f + Tiling(uv, 11, 9.1f) * 0.2f, 0.55f, 0.12f);
     return {cover, cover, cover};
 }
 

@@ -10,12 +10,12 @@ namespace {
 
 constexpr int k_ChartTexels = 24;
 /// Keeps the filter out of the neighbours.
-constexpr float k_Margin = 1.0F / k_ChartTexels;
+constexpr float k_Margin = 1.0f / k_ChartTexels;
 constexpr int k_SkyRays = 16;
-constexpr float k_RayLift = 0.01F;
-constexpr float3 k_Sky{0.3F, 0.34F, 0.5F};
-constexpr float3 k_Bounce{0.09F, 0.1F, 0.11F};
-constexpr float3 k_Sun{1.05F, 0.9F, 0.62F};
+constexpr float k_RayLift = 0.01f;
+constexpr float3 k_Sky{0.3f, 0.34f, 0.5f};
+constexpr float3 k_Bounce{0.09f, 0.1f, 0.11f};
+constexpr float3 k_Sun{1.05f, 0.9f, 0.62f};
 
 /// The rectangle around a face.
 struct Chart {
@@ -75,7 +75,7 @@ struct Layout {
 
     float3 LightAt(const Chart& chart, float2 place, float3 toSun) const {
         const float3 point = chart.origin + chart.u * place.x + chart.v * place.y + chart.normal * k_RayLift;
-        float3 light = k_Bounce + (IsOpen(point, toSun) ? k_Sun * Max(Dot(chart.normal, toSun), 0.0F) : float3(0));
+        float3 light = k_Bounce + (IsOpen(point, toSun) ? k_Sun * Max(Dot(chart.normal, toSun), 0.0f) : float3(0));
         // The same rays everywhere, which gives soft bands in place of noise.
         Random random;
         for (int i = 0; i < k_SkyRays; ++i) {

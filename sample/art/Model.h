@@ -11,8 +11,8 @@ namespace orrin::sample::art {
 /// skinned: each shape follows one of them.
 ///
 ///     Model hut;
-///     hut.Add(Shape::Box({2, 1, 2}).At({0, 0.5F, 0}), Palette::k_Leather);
-///     hut.Add(Shape::Cone(4, 1.2F, 1).At({0, 1, 0}), Palette::k_Gold);
+///     hut.Add(Shape::Box({2, 1, 2}).At({0, 0.5f, 0}), Palette::k_Leather);
+///     hut.Add(Shape::Cone(4, 1.2f, 1).At({0, 1, 0}), Palette::k_Gold);
 ///     std::string text = ToGltf(hut);
 struct Model {
     static constexpr int k_NoJoint = -1;

@@ -21,27 +21,27 @@ void AddBlock(Model& model, float3 foot, float3 size, Color32 color) {
 
 void AddTurret(Model& model, float3 foot, float radius, float height) {
     const float3 top = foot + height * k_Up;
-    model.Add(Shape::Prism(8, radius * 1.12F, radius, height).At(foot), k_Stone);
-    model.Add(Shape::Cone(8, radius * 1.35F, radius * 2).At(top), k_Tile);
-    AddBlock(model, top + float3(0, -1.1F, -radius), {0.26F, 0.6F, 0.14F}, k_Ink);
+    model.Add(Shape::Prism(8, radius * 1.12f, radius, height).At(foot), k_Stone);
+    model.Add(Shape::Cone(8, radius * 1.35f, radius * 2).At(top), k_Tile);
+    AddBlock(model, top + float3(0, -1.1f, -radius), {0.26f, 0.6f, 0.14f}, k_Ink);
 }
 
 Model Keep() {
     Model model{.isOutlined = true, .isLightmapped = true};
-    AddBlock(model, {}, {9, 2.4F, 4}, k_Stone);
-    AddBlock(model, {0, 2.4F, 0.6F}, {4.4F, 2, 2.6F}, k_Stone);
-    model.Add(Shape::Prism(4, 1.6F, 0.5F, 1.3F).At({0, 4.4F, 0.6F}, {}, {1.6F, 1, 1}), k_Tile);
-    AddTurret(model, {2.2F, 2.4F, 1.2F}, 0.8F, 3.6F);
-    AddBlock(model, {0, 0, -2.3F}, {2.6F, 3, 1}, k_Stone);
-    AddBlock(model, {0, 0, -2.8F}, {1.3F, 1.8F, 0.1F}, k_Leather);
-    model.Add(Shape::Cone(6, 0.3F, 0.1F).At({0, 2.4F, -2.8F}, {-90, 0, 0}), k_Gold);
-    for (const float side : {-1.0F, 1.0F}) {
-        AddTurret(model, {side * 4.5F, 0, -2}, 0.95F, 3.4F);
-        AddTurret(model, {side * 4.5F, 0, 2}, 0.95F, 3.4F);
-        AddBlock(model, {side * 2.4F, 0.8F, -2.03F}, {0.8F, 1.4F, 0.06F}, k_Slate);
-        AddBlock(model, {side * 1.1F, 3.2F, -0.7F}, {0.45F, 0.75F, 0.1F}, k_Ink);
-        for (const float3 foot : {float3(0.95F, 3, -2.55F), float3(1.95F, 2.4F, -1.8F), float3(2.95F, 2.4F, -1.8F)}) {
-            AddBlock(model, foot * float3(side, 1, 1), {0.6F, 0.4F, 0.4F}, k_Stone);
+    AddBlock(model, {}, {9, 2.4f, 4}, k_Stone);
+    AddBlock(model, {0, 2.4f, 0.6f}, {4.4f, 2, 2.6f}, k_Stone);
+    model.Add(Shape::Prism(4, 1.6f, 0.5f, 1.3f).At({0, 4.4f, 0.6f}, {}, {1.6f, 1, 1}), k_Tile);
+    AddTurret(model, {2.2f, 2.4f, 1.2f}, 0.8f, 3.6f);
+    AddBlock(model, {0, 0, -2.3f}, {2.6f, 3, 1}, k_Stone);
+    AddBlock(model, {0, 0, -2.8f}, {1.3f, 1.8f, 0.1f}, k_Leather);
+    model.Add(Shape::Cone(6, 0.3f, 0.1f).At({0, 2.4f, -2.8f}, {-90, 0, 0}), k_Gold);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddTurret(model, {side * 4.5f, 0, -2}, 0.95f, 3.4f);
+        AddTurret(model, {side * 4.5f, 0, 2}, 0.95f, 3.4f);
+        AddBlock(model, {side * 2.4f, 0.8f, -2.03f}, {0.8f, 1.4f, 0.06f}, k_Slate);
+        AddBlock(model, {side * 1.1f, 3.2f, -0.7f}, {0.45f, 0.75f, 0.1f}, k_Ink);
+        for (const float3 foot : {float3(0.95f, 3, -2.55f), float3(1.95f, 2.4f, -1.8f), float3(2.95f, 2.4f, -1.8f)}) {
+            AddBlock(model, foot * float3(side, 1, 1), {0.6f, 0.4f, 0.4f}, k_Stone);
         }
     }
     return model;
@@ -49,12 +49,12 @@ Model Keep() {
 
 void AddTree(Model& model, float3 foot, Random& random) {
     constexpr Color32 k_Leaves[] = {{52, 122, 82, 0}, {74, 144, 76, 0}, {44, 104, 84, 0}, {226, 164, 62, 0}};
-    const float3 scale(random.NextFloat(0.9F, 1.5F));
+    const float3 scale(random.NextFloat(0.9f, 1.5f));
     const float3 turn(0, random.NextFloat(0, 60), 0);
     const Color32 leaves = k_Leaves[random.NextInt(10) / 3];
-    model.Add(Shape::Prism(4, 0.13F, 0.13F, 0.5F).At(foot, turn, scale), k_Leather);
-    model.Add(Shape::Cone(6, 0.85F, 1.4F).At(0.5F * k_Up).At(foot, turn, scale), leaves);
-    model.Add(Shape::Cone(6, 0.6F, 1.3F).At(1.25F * k_Up).At(foot, turn, scale), leaves);
+    model.Add(Shape::Prism(4, 0.13f, 0.13f, 0.5f).At(foot, turn, scale), k_Leather);
+    model.Add(Shape::Cone(6, 0.85f, 1.4f).At(0.5f * k_Up).At(foot, turn, scale), leaves);
+    model.Add(Shape::Cone(6, 0.6f, 1.3f).At(1.25f * k_Up).At(foot, turn, scale), leaves);
 }
 
 /// Beyond the road, and beside the keep.
@@ -66,7 +66,7 @@ Model Woods() {
         AddTree(model, outward * (float3(24, 0, 19) + random.NextFloat(0, 14)), random);
     }
     for (const float3 foot :
-         {float3(-8, 0, 6), float3(-10, 0, 3.5F), float3(-12, 0, 1), float3(8.5F, 0, 5), float3(11, 0, 2)}) {
+         {float3(-8, 0, 6), float3(-10, 0, 3.5f), float3(-12, 0, 1), float3(8.5f, 0, 5), float3(11, 0, 2)}) {
         AddTree(model, foot, random);
     }
     return model;
@@ -74,8 +74,8 @@ Model Woods() {
 
 Model Brazier() {
     Model model{.isOutlined = true};
-    model.Add(Shape::Prism(4, 0.2F, 0.07F, 1.4F), k_Leather);
-    model.Add(Shape::Prism(6, 0.1F, 0.32F, 0.3F).At(1.4F * k_Up), k_Gold);
+    model.Add(Shape::Prism(4, 0.2f, 0.07f, 1.4f), k_Leather);
+    model.Add(Shape::Prism(6, 0.1f, 0.32f, 0.3f).At(1.4f * k_Up), k_Gold);
     return model;
 }
 

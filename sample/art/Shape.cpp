@@ -20,7 +20,7 @@ std::vector<float3> Ring(int sides, float radius, float height) {
 } // namespace
 
 Shape Shape::Box(float3 size) {
-    return Prism(4, 0.5F, 0.5F, 1).At({0, -size.y / 2, 0}, {}, size);
+    return Prism(4, 0.5f, 0.5f, 1).At({0, -size.y / 2, 0}, {}, size);
 }
 
 Shape Shape::Prism(int sides, float bottomRadius, float topRadius, float height) {
@@ -43,7 +43,7 @@ Shape Shape::Prism(int sides, float bottomRadius, float topRadius, float height)
 }
 
 Shape Shape::Patch(float2 size) {
-    const float2 half = size / 2.0F;
+    const float2 half = size / 2.0f;
     return {{{{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}}}};
 }
 

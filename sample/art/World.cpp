@@ -37,7 +37,7 @@ BoundsSphere BoundsOf(const Model& model) {
         }
     }
     // With room for its shadow.
-    return {{}, reach * 1.2F};
+    return {{}, reach * 1.2f};
 }
 
 /// Writes a mesh for each prop and the asset "Map/Props", and answers how scenes refer to that.
@@ -80,12 +80,12 @@ public:
 
     /// Trees in clumps, with rocks between them, wherever `isFree` allows.
     void Plant(float density, const std::function<bool(float2)>& isFree) {
-        constexpr float k_Spacing = 2.5F;
+        constexpr float k_Spacing = 2.5f;
         const float2 drift = Scatter(100);
         for (float x = k_Spacing / 2 - m_Side / 2; x < m_Side / 2; x += k_Spacing) {
             for (float z = k_Spacing / 2 - m_Side / 2; z < m_Side / 2; z += k_Spacing) {
-                const float2 place = float2(x, z) + Scatter(0.9F);
-                const float2 grain = place * 0.07F + drift;
+                const float2 place = float2(x, z) + Scatter(0.9f);
+                const float2 grain = place * 0.07f + drift;
                 if (isFree(place)) {
                     Grow(place, PerlinNoise(grain.x, grain.y) + density - 1);
                 }
@@ -135,13 +135,13 @@ private:
     void Grow(float2 place, float depth) {
         const float luck = random.NextFloat();
         const float yaw = random.NextFloat(0, 360);
-        const float scale = random.NextFloat(0.9F, 1.5F);
-        const Detail detail = scale > 1.25F ? k_Far : k_Middle;
-        if (depth > 0.05F) {
+        const float scale = random.NextFloat(0.9f, 1.5f);
+        const Detail detail = scale > 1.25f ? k_Far : k_Middle;
+        if (depth > 0.05f) {
             Put(detail, "Pine", place, yaw, scale);
-        } else if ((depth > 0 && luck < 0.6F) || luck < 0.012F) {
+        } else if ((depth > 0 && luck < 0.6f) || luck < 0.012f) {
             Put(detail, "Oak", place, yaw, scale).materialPropIndex = random.NextInt(4) == 0 ? 0 : -1;
-        } else if (luck > 0.985F) {
+        } else if (luck > 0.985f) {
             Put(k_Near, "Rock", place, yaw, scale);
         }
     }
@@ -157,38 +157,38 @@ float2 Around(float degrees, float distance) {
 
 void WriteWoods(const std::string& assets, Surveyor woods) {
     constexpr float2 k_Range{-12, 6};
-    woods.Put(k_Far, "Mountain", k_Range, 10, 1.3F);
-    woods.Plant(0.45F, [&](float2 place) { return Distance(place, k_Range) > 13; });
+    woods.Put(k_Far, "Mountain", k_Range, 10, 1.3f);
+    woods.Plant(0.45f, [&](float2 place) { return Distance(place, k_Range) > 13; });
     woods.Write(assets, "Woods");
 }
 
 void WriteVillage(const std::string& assets, Surveyor village) {
-    village.Put(k_Far, "Square", {}, 0, 4.2F);
+    village.Put(k_Far, "Square", {}, 0, 4.2f);
     village.Put(k_Middle, "Well", {});
-    village.Put(k_Far, "Hall", {0, 7.5F}, 0, 1.3F);
-    for (const float degrees : {48.0F, 80.0F, 118.0F, 160.0F, 215.0F, 255.0F, 285.0F, 315.0F}) {
-        const float2 place = Around(degrees, village.random.NextFloat(8, 10)) * float2(1.1F, 0.85F);
-        village.Put(k_Far, "Cottage", place, village.random.NextFloat(-35, 35), 1.2F);
+    village.Put(k_Far, "Hall", {0, 7.5f}, 0, 1.3f);
+    for (const float degrees : {48.0f, 80.0f, 118.0f, 160.0f, 215.0f, 255.0f, 285.0f, 315.0f}) {
+        const float2 place = Around(degrees, village.random.NextFloat(8, 10)) * float2(1.1f, 0.85f);
+        village.Put(k_Far, "Cottage", place, village.random.NextFloat(-35, 35), 1.2f);
     }
     for (const float2 place : {float2(-17, -6), float2(-18, 1), float2(17, -7), float2(10, -14)}) {
         village.Put(k_Far, "Field", place, 8);
     }
-    village.Plant(0.42F, [](float2 place) { return Length(place * float2(0.8F, 1.05F)) > 19; });
+    village.Plant(0.42f, [](float2 place) { return Length(place * float2(0.8f, 1.05f)) > 19; });
     village.Write(assets, "Village");
 }
 
 void WriteLake(const std::string& assets, Surveyor lake) {
     lake.Put(k_Far, "Lake", {});
     lake.Put(k_Middle, k_Swans, {});
-    lake.Put(k_Far, "Cottage", XZ(LakeShore(20)) * 1.25F, 20, 1.2F);
+    lake.Put(k_Far, "Cottage", XZ(LakeShore(20)) * 1.25f, 20, 1.2f);
     SceneAudioData::AudioData waves{FromXZ(float2(k_MapCell / 2)), 40, 20, "Waves", true, {}};
     for (float degrees = 0; degrees < 360; degrees += 30) {
         waves.polygonPoints.push_back(LakeShore(degrees));
         const float2 shore = XZ(LakeShore(degrees + lake.random.NextFloat(0, 25)));
         lake.Put(k_Near, "Tuft", shore, degrees, 3);
-        lake.Put(k_Near, "Tuft", shore + lake.Scatter(1), degrees, 2.2F);
+        lake.Put(k_Near, "Tuft", shore + lake.Scatter(1), degrees, 2.2f);
     }
-    lake.Plant(0.46F, [](float2 place) { return Length(place * float2(0.77F, 1)) > 19.5F; });
+    lake.Plant(0.46f, [](float2 place) { return Length(place * float2(0.77f, 1)) > 19.5f; });
     Files::WriteText(assets + "/Lake_Default_Audio.json",
                      fmt::format(R"({{"$type": "SceneAudioData", "sceneAudioData": [{}]}})", ToJson(waves)));
     lake.Write(assets, "Lake", R"(, "audioData": ["Lake_Default_Audio"])");
@@ -197,24 +197,24 @@ void WriteLake(const std::string& assets, Surveyor lake) {
 /// Walls and houses around an empty green.
 void WriteCity(const std::string& assets, Surveyor city) {
     constexpr float k_Piece = 8;
-    for (const float side : {-1.0F, 1.0F}) {
-        for (const float piece : {0.5F, 1.5F}) {
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float piece : {0.5f, 1.5f}) {
             city.Put(k_Far, "Wall", {side * piece * k_Piece, 12});
             city.Put(k_Far, "Wall", {side * 16, 12 - piece * k_Piece}, 90);
         }
-        city.Put(k_Far, "Tower", {side * 16, 12}, 0, 1.2F);
-        city.Put(k_Far, "Tower", {side * 16, -4}, 0, 1.2F);
-        city.Put(k_Far, "Square", {side * 10, -0.5F}, side * 50, 2);
-        for (const float2 place : {float2(4.5F, 8.3F), float2(8.5F, 7.8F), float2(12.5F, 6)}) {
-            city.Put(k_Far, "Cottage", place * float2(side, 1), side * place.x * 2, 1.25F);
+        city.Put(k_Far, "Tower", {side * 16, 12}, 0, 1.2f);
+        city.Put(k_Far, "Tower", {side * 16, -4}, 0, 1.2f);
+        city.Put(k_Far, "Square", {side * 10, -0.5f}, side * 50, 2);
+        for (const float2 place : {float2(4.5f, 8.3f), float2(8.5f, 7.8f), float2(12.5f, 6)}) {
+            city.Put(k_Far, "Cottage", place * float2(side, 1), side * place.x * 2, 1.25f);
         }
     }
-    city.Put(k_Far, "Tower", {0, 10.5F}, 0, 1.5F);
-    city.Put(k_Far, "Well", {-11, 0.5F}, 0, 1.2F);
-    city.Put(k_Far, "Oak", {11.5F, 0.5F}, 0, 1.5F).materialPropIndex = 0;
-    city.Put(k_Far, "Field", {-12.5F, -9}, 6);
-    city.Put(k_Far, "Field", {12.5F, -9}, -6);
-    city.Plant(0.5F,
+    city.Put(k_Far, "Tower", {0, 10.5f}, 0, 1.5f);
+    city.Put(k_Far, "Well", {-11, 0.5f}, 0, 1.2f);
+    city.Put(k_Far, "Oak", {11.5f, 0.5f}, 0, 1.5f).materialPropIndex = 0;
+    city.Put(k_Far, "Field", {-12.5f, -9}, 6);
+    city.Put(k_Far, "Field", {12.5f, -9}, -6);
+    city.Plant(0.5f,
                [](float2 place) { return Max(std::abs(place.x) - 4, std::abs(place.y)) > 15 && Length(place) < 60; });
     city.Write(assets, "City", R"(, "navgationAssetKey": "City/Surfaces")");
 }
@@ -225,8 +225,8 @@ void WriteGreen(const std::string& assets) {
     std::vector<std::string> tufts;
     for (float x = -7; x <= 7; ++x) {
         for (float z = -5; z <= 5; ++z) {
-            const float3 place(x + random.NextFloat(-0.4F, 0.4F), 0, z + random.NextFloat(-0.4F, 0.4F));
-            if (Length(place * float3(0.72F, 0, 1)) < 5.3F) {
+            const float3 place(x + random.NextFloat(-0.4f, 0.4f), 0, z + random.NextFloat(-0.4f, 0.4f));
+            if (Length(place * float3(0.72f, 0, 1)) < 5.3f) {
                 tufts.push_back(fmt::format(R"({{"mesh": "Map/Tuft", "material": "Map/Flat", "localPosition": {},
                     "localRotation": [0, {}, 0], "localScale": [1.3, 1.3, 1.3], "CheckObstacleRadius": 0.4}})",
                                             ToJson(place), random.NextInt(120)));

@@ -19,7 +19,7 @@ private:
     void Begin(Ref<SceneObject> scene);
     void Play() const;
 
-    Stage m_Stage{{0, 26, -29}, {0, 0, 3.5F}};
+    Stage m_Stage{{0, 26, -29}, {0, 0, 3.5f}};
     Ref<TimeLinePlayer> m_Player;
     Ref<SceneObject> m_Caption;
 };

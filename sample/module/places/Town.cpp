@@ -18,7 +18,7 @@ namespace {
 
 constexpr float3 k_Middle{80, 0, 80};
 constexpr uint32_t k_HallModel = 21;
-constexpr float3 k_HallWalls{5.2F, 4, 4.8F};
+constexpr float3 k_HallWalls{5.2f, 4, 4.8f};
 constexpr float2 k_HallYard{6, 6};
 constexpr float k_Speed = 5;
 

@@ -37,7 +37,7 @@ private:
     std::shared_ptr<GameSceneTransform> m_Villager;
     std::shared_ptr<ModelObject> m_VillagerModel;
     /// Relative to the middle.
-    float3 m_Errand{7.5F, 0, -0.5F};
+    float3 m_Errand{7.5f, 0, -0.5f};
     std::vector<float3> m_Path;
 
     bool m_HasHall = false;

@@ -19,14 +19,14 @@ void WatchTroops(Tour& tour) {
     constexpr int k_Soldiers = 60;
     const Ref<Transform> soldiers = Core::GetRoot("TroopSoldierRender");
     tour.WaitUntil("the soldiers are there", [&] { return Count(soldiers) == k_Soldiers; });
-    tour.RunSeconds(0.3F);
-    Tour::Check(Count(soldiers, [](auto& soldier) { return soldier.forward().z < -0.9F; }) > k_Soldiers / 2,
+    tour.RunSeconds(0.3f);
+    Tour::Check(Count(soldiers, [](auto& soldier) { return soldier.forward().z < -0.9f; }) > k_Soldiers / 2,
                 "they march towards the camera");
     tour.Picture("battle-march");
 
     tour.WaitUntil("shots fly",
                    [] { return Count(Core::GetRoot("EffectRoot")->Find("EffectRoot_FlyEffect")) > k_Soldiers / 3; });
-    tour.RunSeconds(0.25F);
+    tour.RunSeconds(0.25f);
     const auto facesTheMiddle = [](const Transform& soldier) {
         return soldier.forward().x * soldier.position().x < -2;
     };
@@ -62,17 +62,17 @@ void WatchHorde(Tour& tour) {
     tour.Tap("Battle_Horde");
     const Ref<ZombieManager> horde = tour.WaitFor("Horde(Clone)")->GetComponent<ZombieManager>();
     const Ref<Transform> zombies = horde->transform();
-    tour.RunSeconds(1.2F);
+    tour.RunSeconds(1.2f);
     tour.Picture("horde-runs");
 
-    tour.RunSeconds(1.7F);
+    tour.RunSeconds(1.7f);
     Tour::Check(Count(zombies, [](auto& zombie) { return zombie.position().z > 8; }) > k_Most,
                 "it has reached the gate");
     tour.Picture("horde-attacks");
 
     tour.WaitUntil("the horde is killed", [&] { return horde->isKill(); });
-    tour.RunSeconds(0.3F);
-    Tour::Check(Count(zombies, [](auto& zombie) { return zombie.position().y > 0.5F; }) > k_Most, "it is knocked back");
+    tour.RunSeconds(0.3f);
+    Tour::Check(Count(zombies, [](auto& zombie) { return zombie.position().y > 0.5f; }) > k_Most, "it is knocked back");
     tour.Picture("horde-dies");
     tour.WaitUntil("the horde is gone",
                    [&] { return !horde || Count(zombies, [](auto& child) { return child.name() != "Wave"; }) == 0; });

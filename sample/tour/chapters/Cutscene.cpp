@@ -12,10 +12,10 @@ void VisitCutscene(Tour& tour) {
         return Distance(CameraManager::Instance().MainCameraTransform->position(), lens->position());
     };
 
-    tour.RunSeconds(0.5F);
+    tour.RunSeconds(0.5f);
     const float whileBlending = distanceToLens();
-    tour.RunSeconds(1.3F);
-    Tour::Check(whileBlending > 2 && distanceToLens() < 0.5F, "the camera blends in");
+    tour.RunSeconds(1.3f);
+    Tour::Check(whileBlending > 2 && distanceToLens() < 0.5f, "the camera blends in");
     Tour::Check(messenger->position().z < -5, "the messenger follows the bend of the road");
     Tour::Check(static_cast<bool>(Tour::Find("Title(Clone)")), "a title names the place");
     tour.Picture("cutscene-road");

@@ -52,7 +52,7 @@ float WatchVillager(Tour& tour, std::string_view picture) {
     float nearest = k_Infinity;
     tour.WaitUntil("the villager is half-way", [&] {
         nearest = Min(nearest, Length(fromMiddle()));
-        return std::abs(fromMiddle().x) < 0.5F;
+        return std::abs(fromMiddle().x) < 0.5f;
     });
     tour.Picture(picture);
     return nearest;
@@ -159,11 +159,11 @@ void VisitWorldMap(Tour& tour) {
     Tour::Check(Distance(LookedAt(), home) < 0.1 && std::abs(CountShown(root) - shownAtHome) < 3,
                 "everything in view is there again");
 
-    tour.Pinch(0.55F, 4);
+    tour.Pinch(0.55f, 4);
     Rest(tour);
     Tour::Check(World().RenderLOD() == 1, "a pinch lowers the level of detail");
     tour.Picture("map-higher");
-    tour.Pinch(0.5F, 4);
+    tour.Pinch(0.5f, 4);
     std::set<std::pair<int, int>> visited;
     for (int drag = 0; drag < 3; ++drag) {
         Travel(tour, {1000, 500}, {200, 300});

@@ -8,7 +8,7 @@ namespace {
 /// The `ScpBattleModel`s of "Tables/Battle".
 enum Side : uint32_t { k_Blue = 1, k_Red };
 
-constexpr float k_SecondsPerHit = 0.2F;
+constexpr float k_SecondsPerHit = 0.2f;
 constexpr int k_HitsPerWinnerLoss = 3;
 
 /// The two sides are each other's mirror image.
@@ -22,7 +22,7 @@ std::unique_ptr<Troop> Muster(Side side, int lane) {
                                                  .soldier = side,
                                                  .nameKey = isBlue ? "Battle_Blue" : "Battle_Red",
                                                  .color = isBlue ? UnitLabel::k_Blue : UnitLabel::k_Red,
-                                                 .route = {{9 * x, 0, z + 3}, {9 * x, 0, z}, {4.5F * x, 0, z}}});
+                                                 .route = {{9 * x, 0, z + 3}, {9 * x, 0, z}, {4.5f * x, 0, z}}});
 }
 
 } // namespace

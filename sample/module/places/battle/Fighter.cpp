@@ -8,15 +8,15 @@ namespace {
 using namespace Soldiers;
 
 constexpr int32_t k_AnyType = ~0;
-constexpr float k_Reach = 1.15F;
+constexpr float k_Reach = 1.15f;
 constexpr float k_TurnSpeed = 540;
 constexpr ORCA::AgentSchema k_Walker{.weight = 1,
-                                     .speed = 3.5F,
-                                     .radius = 0.4F,
+                                     .speed = 3.5f,
+                                     .radius = 0.4f,
                                      .maxNeighbors = 8,
                                      .neighborDist = 2,
-                                     .timeHorizon = 0.3F,
-                                     .timeHorizonObst = 0.3F,
+                                     .timeHorizon = 0.3f,
+                                     .timeHorizonObst = 0.3f,
                                      .objectTypeMask = k_AnyType,
                                      .m_ObstacleFlag = 1};
 

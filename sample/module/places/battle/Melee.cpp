@@ -50,8 +50,8 @@ void Melee::AddCrowd(int32_t camp) {
     const float side = camp == 0 ? -1 : 1;
     Random random(camp + 1);
     for (int i = 0; i < k_Ranks * k_Files; ++i) {
-        const float2 place = float2(6.5F, -3.5F) + float2(i / k_Files, i % k_Files) * 1.1F +
-                             float2{random.NextFloat(0, 0.5F), random.NextFloat(0, 0.5F)};
+        const float2 place = float2(6.5f, -3.5f) + float2(i / k_Files, i % k_Files) * 1.1f +
+                             float2{random.NextFloat(0, 0.5f), random.NextFloat(0, 0.5f)};
         const Ref<Transform> body = SceneObject::Create("Fighter", m_Root)->transform();
         body->SetPositionAndRotation({side * place.x, 0, place.y}, LookRotation(-side * k_Right));
         const auto fighter = std::make_shared<Fighter>(m_Fighters);

@@ -51,8 +51,8 @@ int32_t Troop::GetModelCount(int32_t rowIndex) const {
 }
 
 bool Troop::GetModelInfo(int32_t rowIndex, int32_t colIndex, TroopFormationModelInfo& info) const {
-    constexpr float k_Spacing = 1.05F;
-    const float2 middle = float2(GetModelCount(rowIndex) - 1, k_Rows - 1) / 2.0F;
+    constexpr float k_Spacing = 1.05f;
+    const float2 middle = float2(GetModelCount(rowIndex) - 1, k_Rows - 1) / 2.0f;
     info.modelInfo.battleModelScp = SchemaBridge_UKey<ScpBattleModel>::Instance().Get(m_Orders.soldier).Value;
     info.localPosition = FromXZ((middle - float2(colIndex, rowIndex)) * k_Spacing);
     info.modelScale = 1;

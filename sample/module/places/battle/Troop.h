@@ -34,7 +34,7 @@ private:
     static constexpr int32_t k_Rows = 3;
     static constexpr int32_t k_Columns = 5;
 
-    float moveSpeed() const override { return 3.5F; }
+    float moveSpeed() const override { return 3.5f; }
     bool SoldierUseTroopRotation() const override { return !IsMoving(); }
     int64_t ObjectId() const override { return m_Orders.id; }
     int64_t targetObjectId() const override { return m_Orders.enemyId; }

@@ -89,9 +89,17 @@ ShaderVariant::ShaderVariant(const ShaderFile& file, int pass, std::span<const s
 void ShaderVariant::SendValues(const ValueSources& sources, const float4x4& objectToWorld) {
     const std::array stamps{sources.block ? sources.block->stamp() : 0, sources.material.stamp(),
                             sources.globals.stamp()};
-    if (std::exchange(m_Stamps, stamps) != stamps) {
+    const std::optional<std::array<uint64_t, 3>> last = std::exchange(m_Stamps, stamps);
+    if (last != stamps) {
+        // Draws of one material that differ by their blocks only are common: then a uniform that the block neither
+        // holds nor held keeps the value that it has.
+        const bool isBlockAlone = last && (*last)[1] == stamps[1] && (*last)[2] == stamps[2];
         for (Uniform& uniform : m_Uniforms) {
-            Send(uniform, sources.OwnerOf(uniform.id).GetVectorArray(uniform.id));
+            const bool isInBlock = sources.block && sources.block->Has(uniform.id);
+            if (isInBlock || uniform.isFromBlock || !isBlockAlone) {
+                Send(uniform, (isInBlock ? *sources.block : sources.OwnerOf(uniform.id)).GetVectorArray(uniform.id));
+                uniform.isFromBlock = isInBlock;
+            }
         }
     }
     if (m_ObjectToWorld) {

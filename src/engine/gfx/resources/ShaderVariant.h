@@ -25,6 +25,8 @@ public:
         PropertyId id;
         /// As last sent.
         std::vector<float4> value;
+        /// Whether that came from a block, which the next draw may not have.
+        bool isFromBlock = false;
     };
 
     struct Sampler {

@@ -100,6 +100,11 @@ TEST_F(DrawingTest, BlockComesBeforeMaterialAndMaterialBeforeGlobals) {
     PropertyBlock block;
     block.SetColor("_Tint", k_Blue);
     EXPECT_THAT(draw(&block), IsColor(k_Blue));
+    // Only the block differs from the last draw's, and it has no tint.
+    PropertyBlock untinted;
+    untinted.SetFloat("_Other", 1);
+    EXPECT_THAT(draw(&untinted), IsColor(k_Green));
+    EXPECT_THAT(draw(&block), IsColor(k_Blue));
     EXPECT_THAT(draw(), IsColor(k_Green));
     ShaderGlobals().EnableKeyword("INVERT");
     EXPECT_THAT(draw(), IsColor(Color{1, 0, 1}));
