@@ -106,14 +106,18 @@ void DistanceTransform::Sweep() {
 
 void DistanceTransform::WriteDistances(int padding) {
     const float levelsPerPixel = k_Full / (2 * static_cast<float>(padding + 1));
-    for (int y = 0; y < m_Field.size.y; ++y) {
-        for (int x = 0; x < m_Field.size.x; ++x) {
-            const Edge& edge = m_Edges[m_Nearest[y * m_Field.size.x + x].edge];
-            const float2 away = float2(x, y) - edge.center;
-            const float pastItsEnd = Max(std::abs(Cross(edge.normal, away)) - 0.5f, 0.0f);
-            const float levels = Length(float2(Dot(edge.normal, away), pastItsEnd)) * levelsPerPixel;
-            uint8_t& pixel = m_Field.at(x, y);
-            pixel = ToInt<uint8_t>((k_Full + 1) / 2.0f + (pixel > k_Full / 2 ? levels : -levels));
+    // In locals, since a byte written could otherwise be any of the members.
+    const int2 size = m_Field.size;
+    const Edge* const edges = m_Edges.data();
+    const Nearest* nearest = m_Nearest.data();
+    uint8_t* pixel = m_Field.pixels.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x, ++nearest, ++pixel) {
+            const float2 normal = edges[nearest->edge].normal;
+            const float2 away = float2(x, y) - nearest->center;
+            const float pastItsEnd = Max(std::abs(Cross(normal, away)) - 0.5f, 0.0f);
+            const float levels = Length(float2(Dot(normal, away), pastItsEnd)) * levelsPerPixel;
+            *pixel = ToInt<uint8_t>((k_Full + 1) / 2.0f + (*pixel > k_Full / 2 ? levels : -levels));
         }
     }
 }
