@@ -36,7 +36,7 @@ void AssetBase::Unload() {
 }
 
 void AssetBase::CheckComplete() {
-    if (m_State == AssetState::Null || m_State == AssetState::Loading) {
+    if (!isCompletionDue()) {
         return;
     }
     if (m_State == AssetState::LoadDone) {

@@ -40,6 +40,11 @@ public:
     /// Once the load has ended, answers the handlers that are waiting. Those behind a callback that throws, and those
     /// that the callbacks add, wait for the next call.
     void CheckComplete();
+    /// Whether `CheckComplete` has anything to do, and so may call out.
+    bool isCompletionDue() const {
+        return m_State == AssetState::LoadDone ||
+               (m_State != AssetState::Null && m_State != AssetState::Loading && hasWaitingHandlers());
+    }
     void WaitForCompletion(bool completeNow);
 
     /// The rule's: the real time after which it may be unloaded when nothing holds it.

@@ -3,15 +3,34 @@
 #include "core/assets/AssetGroup.h"
 
 namespace orrin {
+namespace {
+
+/// Entries lie apart in memory, and an idle pass does little with each: the pass asks for the one this far ahead while
+/// it looks at the current one.
+constexpr size_t k_EntriesAhead = 4;
+
+} // namespace
 
 void AssetProvider::Update() {
     int32_t loading = 0;
     for (size_t i = 0; i < m_UpdateList.size(); ++i) {
-        const std::shared_ptr<AssetBase> asset = m_UpdateList[i];
-        asset->CheckComplete();
-        if (asset->State() == AssetState::NotValid || m_Group.mRule()->CheckUnload(*asset)) {
-            Unload(asset);
-        } else if (asset->State() == AssetState::Loading) {
+        if (i + k_EntriesAhead < m_UpdateList.size()) {
+            __builtin_prefetch(m_UpdateList[i + k_EntriesAhead].get());
+        }
+        // What a callback does may drop the list's hold on the entry, so the entry is held while it can call out; an
+        // idle one is only looked at, and costs no count.
+        AssetBase& asset = *m_UpdateList[i];
+        std::shared_ptr<AssetBase> held;
+        if (asset.isCompletionDue()) {
+            held = m_UpdateList[i];
+            asset.CheckComplete();
+        }
+        if (asset.State() == AssetState::NotValid || m_Group.mRule()->CheckUnload(asset)) {
+            if (!held) {
+                held = m_UpdateList[i];
+            }
+            Unload(held);
+        } else if (asset.State() == AssetState::Loading) {
             ++loading;
         }
     }

@@ -31,7 +31,8 @@ public:
     virtual bool CheckRecycle(const InstanceAsset& asset, Ref<SceneObject> instance);
     /// Asked in every pass: whether the template goes, with its pool.
     virtual bool CheckRelease(InstanceAsset& asset);
-    /// Asked in every pass: whether the cached asset is unloaded.
+    /// Asked in every pass: whether the cached asset is unloaded. A question only: it calls nothing that loads or
+    /// releases.
     virtual bool CheckUnload(AssetBase& asset);
     virtual void OnFrameEnd() {}
 

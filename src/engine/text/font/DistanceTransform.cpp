@@ -41,8 +41,8 @@ const GlyphImage& DistanceTransform::Run(const GlyphImage& coverage, int padding
                     &m_Field.at(padding, y + padding));
     }
     FindEdges();
-    Sweep(1);
-    Sweep(-1);
+    Sweep<1>();
+    Sweep<-1>();
     WriteDistances(padding);
     return m_Field;
 }
@@ -50,56 +50,74 @@ const GlyphImage& DistanceTransform::Run(const GlyphImage& coverage, int padding
 void DistanceTransform::FindEdges() {
     const int width = m_Field.size.x;
     m_Edges.assign(1, {k_FarAway, {1, 0}});
-    m_Nearest.assign(m_Field.pixels.size(), {k_MaxFloat, 0});
+    m_Nearest.assign(m_Field.pixels.size(), {k_FarAway, k_MaxFloat, 0});
     for (int y = 1; y < m_Field.size.y - 1; ++y) {
         for (int x = 1; x < width - 1; ++x) {
             const uint8_t* pixel = &m_Field.at(x, y);
             if (IsOnOutline(pixel, width)) {
                 const float2 normal = NormalizeSafe(Gradient(pixel, width), {1, 0});
                 const float offset = OutlineOffset(normal, static_cast<float>(*pixel) / k_Full);
-                m_Nearest[y * width + x] = {offset * offset, static_cast<uint32_t>(m_Edges.size())};
-                m_Edges.push_back({float2(x, y) + normal * offset, normal});
+                const float2 center = float2(x, y) + normal * offset;
+                m_Nearest[y * width + x] = {center, offset * offset, static_cast<uint32_t>(m_Edges.size())};
+                m_Edges.push_back({center, normal});
             }
         }
     }
 }
 
-void DistanceTransform::Sweep(int direction) {
-    const int2 size = m_Field.size;
-    const auto askNeighbour = [&](int2 at, int2 step) {
-        const int2 neighbour = at + step * direction;
-        if (neighbour.x < 0 || neighbour.x >= size.x || neighbour.y < 0 || neighbour.y >= size.y) {
-            return;
-        }
-        const uint32_t edge = m_Nearest[neighbour.y * size.x + neighbour.x].edge;
-        const float distanceSquared = DistanceSquared(float2(at), m_Edges[edge].center);
-        if (Nearest& nearest = m_Nearest[at.y * size.x + at.x]; distanceSquared < nearest.distanceSquared) {
-            nearest = {distanceSquared, edge};
-        }
-    };
-    const int2 first = direction > 0 ? int2(0) : size - 1;
-    for (int row = 0; row < size.y; ++row) {
-        for (int column = 0; column < size.x; ++column) {
-            for (const int2 step : {int2(-1, -1), int2(0, -1), int2(1, -1), int2(-1, 0)}) {
-                askNeighbour(first + int2(column, row) * direction, step);
+void DistanceTransform::AskNeighbour(Nearest& nearest, const Nearest& neighbour, float2 at) {
+    if (const float distanceSquared = DistanceSquared(at, neighbour.center);
+        distanceSquared < nearest.distanceSquared) {
+        nearest = {neighbour.center, distanceSquared, neighbour.edge};
+    }
+}
+
+template <int k_Direction>
+void DistanceTransform::Sweep() {
+    const int width = m_Field.size.x;
+    const int height = m_Field.size.y;
+    // Each pixel asks the three neighbours of the row behind, then the one behind it in its own row; a second pass
+    // along the row asks the one ahead. The row behind is settled, so its neighbours can all be asked first.
+    for (int row = 0; row < height; ++row) {
+        const int y = k_Direction > 0 ? row : height - 1 - row;
+        Nearest* const line = &m_Nearest[static_cast<size_t>(y) * width];
+        const auto at = [y](int x) { return float2(x, y); };
+        if (row > 0) {
+            const Nearest* const behind = line - k_Direction * width;
+            for (int x = 0; x < width; ++x) {
+                if (x - k_Direction >= 0 && x - k_Direction < width) {
+                    AskNeighbour(line[x], behind[x - k_Direction], at(x));
+                }
+                AskNeighbour(line[x], behind[x], at(x));
+                if (x + k_Direction >= 0 && x + k_Direction < width) {
+                    AskNeighbour(line[x], behind[x + k_Direction], at(x));
+                }
             }
         }
-        for (int column = size.x - 1; column >= 0; --column) {
-            askNeighbour(first + int2(column, row) * direction, {1, 0});
+        const auto column = [width](int step) { return k_Direction > 0 ? step : width - 1 - step; };
+        for (int step = 1; step < width; ++step) {
+            AskNeighbour(line[column(step)], line[column(step) - k_Direction], at(column(step)));
+        }
+        for (int step = width - 2; step >= 0; --step) {
+            AskNeighbour(line[column(step)], line[column(step) + k_Direction], at(column(step)));
         }
     }
 }
 
 void DistanceTransform::WriteDistances(int padding) {
     const float levelsPerPixel = k_Full / (2 * static_cast<float>(padding + 1));
-    for (int y = 0; y < m_Field.size.y; ++y) {
-        for (int x = 0; x < m_Field.size.x; ++x) {
-            const Edge& edge = m_Edges[m_Nearest[y * m_Field.size.x + x].edge];
-            const float2 away = float2(x, y) - edge.center;
-            const float pastItsEnd = Max(std::abs(Cross(edge.normal, away)) - 0.5f, 0.0f);
-            const float levels = Length(float2(Dot(edge.normal, away), pastItsEnd)) * levelsPerPixel;
-            uint8_t& pixel = m_Field.at(x, y);
-            pixel = ToInt<uint8_t>((k_Full + 1) / 2.0f + (pixel > k_Full / 2 ? levels : -levels));
+    // In locals, since a byte written could otherwise be any of the members.
+    const int2 size = m_Field.size;
+    const Edge* const edges = m_Edges.data();
+    const Nearest* nearest = m_Nearest.data();
+    uint8_t* pixel = m_Field.pixels.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x, ++nearest, ++pixel) {
+            const float2 normal = edges[nearest->edge].normal;
+            const float2 away = float2(x, y) - nearest->center;
+            const float pastItsEnd = Max(std::abs(Cross(normal, away)) - 0.5f, 0.0f);
+            const float levels = Length(float2(Dot(normal, away), pastItsEnd)) * levelsPerPixel;
+            *pixel = ToInt<uint8_t>((k_Full + 1) / 2.0f + (*pixel > k_Full / 2 ? levels : -levels));
         }
     }
 }

@@ -21,14 +21,20 @@ private:
         float2 normal;
     };
 
+    /// The centre of the edge rides along, since the sweeps read little else.
     struct Nearest {
+        float2 center;
         float distanceSquared;
         uint32_t edge;
     };
 
+    /// Takes the edge nearest to `neighbour` when it is nearer to the pixel `at` than its own.
+    static void AskNeighbour(Nearest& nearest, const Nearest& neighbour, float2 at);
+
     void FindEdges();
     /// 1 sweeps up from the bottom left, -1 down from the top right.
-    void Sweep(int direction);
+    template <int k_Direction>
+    void Sweep();
     void WriteDistances(int padding);
 
     /// The padded coverage, until the distances overwrite it.
