@@ -1,7 +1,9 @@
+#include <array>
 #include <random>
 #include <thread>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 #include <zip.h>
 
 #include "engine/base/Files.h"
@@ -12,26 +14,31 @@
 #include "startup/download/MyHttp.h"
 #include "startup/download/PathManagerRuntime.h"
 #include "support/Bench.h"
+#include "support/ResidentPeak.h"
 
 namespace orrin::bench {
 namespace {
 
-constexpr int k_BundleCount = 20;
 constexpr size_t k_BundleSize = 5'000'000;
+/// A pack of 10 MB and one of 100 MB, to tell whether memory grows with the pack.
+constexpr std::array k_BundleCounts = {2, 20};
 constexpr size_t k_CopySize = 64 * 1024;
+constexpr double k_Megabyte = 1e6;
 
-/// Serves 100 MB that, like bundles, do not compress.
+/// Serves "/<n>/pack.zip" for each count `n` of bundles of 5 MB, which, like real ones, do not compress.
 struct PackServer {
     PackServer() {
-        const std::string folder = FileUtils::GetCachePath("server");
         Bytes bundle(k_BundleSize);
         std::ranges::generate(bundle, std::minstd_rand());
-        ZipWriter pack;
-        for (int i = 0; i < k_BundleCount; ++i) {
-            pack.Add(std::to_string(i) + ".bundle", bundle);
+        for (const int bundleCount : k_BundleCounts) {
+            const std::string folder = FileUtils::GetCachePath("server/" + std::to_string(bundleCount));
+            ZipWriter pack;
+            for (int i = 0; i < bundleCount; ++i) {
+                pack.Add(std::to_string(i) + ".bundle", bundle);
+            }
+            pack.Save(folder + "/pack.zip");
+            server.ServeFolder("/" + std::to_string(bundleCount), folder);
         }
-        pack.Save(folder + "/pack.zip");
-        server.ServeFolder("", folder);
     }
 
     loopback::HttpServer server;
@@ -69,23 +76,33 @@ void WithLibraries(const std::string& url) {
     }
 }
 
-void DownloadPack(benchmark::State& state, void (*fetchAndUnpack)(const std::string&)) {
-    static const Immortal<PackServer> pack;
+/// Also reports, as "peakMB" and in the label, how far the process's resident set rose above what it held before the
+/// first download: it would grow with the pack if a pack or an entry were held whole.
+void DownloadPack(benchmark::State& state, int bundleCount, void (*fetchAndUnpack)(const std::string&)) {
+    static const Immortal<PackServer> packs;
+    const std::string url = packs->server.Url(fmt::format("/{}/pack.zip", bundleCount));
     const auto work = [&] {
         for (const std::string& folder : {PathManagerRuntime::savePath(), PathManagerRuntime::downloadPath()}) {
             Files::Delete(folder);
             Files::CreateFolder(folder);
         }
-        fetchAndUnpack(pack->server.Url("/pack.zip"));
+        fetchAndUnpack(url);
     };
+    const ResidentPeak peak;
     Measure(state, work, 1);
-    if (!Files::Exists(PathManagerRuntime::downloadPath() + "/0.bundle")) {
+    const double peakMegabytes = static_cast<double>(peak.growth()) / k_Megabyte;
+    state.counters["peakMB"] = peakMegabytes;
+    state.SetLabel(
+        fmt::format("{} MB pack, peak resident +{:.1f} MB", bundleCount * k_BundleSize / 1'000'000, peakMegabytes));
+    if (!Files::Exists(fmt::format("{}/{}.bundle", PathManagerRuntime::downloadPath(), bundleCount - 1))) {
         state.SkipWithError("The pack did not arrive.");
     }
 }
 
-ORRIN_BENCHMARK("Pack/Download", DownloadPack, WithJob);
-ORRIN_BENCHMARK("Pack/Download/baseline", DownloadPack, WithLibraries);
+ORRIN_BENCHMARK("Pack/Download", DownloadPack, 20, WithJob);
+ORRIN_BENCHMARK("Pack/Download/baseline", DownloadPack, 20, WithLibraries);
+ORRIN_BENCHMARK("Pack/Download/10MB", DownloadPack, 2, WithJob);
+ORRIN_BENCHMARK("Pack/Download/10MB/baseline", DownloadPack, 2, WithLibraries);
 
 } // namespace
 } // namespace orrin::bench

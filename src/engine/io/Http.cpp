@@ -18,6 +18,8 @@ using Steady = std::chrono::steady_clock;
 
 constexpr long k_MaxRedirects = 16;
 constexpr long k_ReceiveBufferSize = 64 * 1024;
+/// What one wait for bytes may take in: sixteen reads of the library, so that a fast network is read in few rounds.
+constexpr size_t k_MaxHeldBytes = 1024 * 1024;
 constexpr int k_PollMilliseconds = 100;
 constexpr int k_FirstSuccessStatus = 200;
 constexpr int k_LastSuccessStatus = 299;
@@ -128,7 +130,13 @@ private:
         }
     }
 
+    /// Holds back what would go beyond `k_MaxHeldBytes`. While the reader is slower than the network, the rest waits
+    /// in the socket: taken in, it would pile up here, as far as the system lets the socket's window grow.
     static size_t OnBody(const char* data, size_t, size_t count, Transfer* self) {
+        if (!self->m_Received.empty() && self->m_Received.size() + count > k_MaxHeldBytes) {
+            self->m_IsPaused = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
         const std::span<const uint8_t> bytes = AsBytes({data, count});
         self->m_Received.insert(self->m_Received.end(), bytes.begin(), bytes.end());
         return count;
@@ -137,6 +145,12 @@ private:
     void Receive() {
         m_Received.clear();
         m_Consumed = 0;
+        // Hands over at once the piece that was held back.
+        if (std::exchange(m_IsPaused, false)) {
+            if (const CURLcode code = curl_easy_pause(m_Handle.get(), CURLPAUSE_CONT); code != CURLE_OK) {
+                m_Outcome = code;
+            }
+        }
         const std::stop_callback wake(m_Stop, [this] { curl_multi_wakeup(m_Driver.get()); });
         Steady::time_point lastProgress = Steady::now();
         while (!Advance()) {
@@ -179,6 +193,7 @@ private:
     std::array<char, CURL_ERROR_SIZE> m_ErrorText{};
     Bytes m_Received;
     size_t m_Consumed = 0;
+    bool m_IsPaused = false;
     std::optional<CURLcode> m_Outcome;
     Owned<curl_slist, curl_slist_free_all> m_Headers;
     Owned<CURL, curl_easy_cleanup> m_Handle{NewHandle()};

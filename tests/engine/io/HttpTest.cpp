@@ -133,6 +133,24 @@ TEST_F(Web, AStreamHandsOutWhatCameBeforeACut) {
     EXPECT_THAT([&] { stream.Read(buffer); }, FailsWith(HttpResult::ConnectionError));
 }
 
+TEST_F(Web, AStreamTakesInAMegabyteAtMostAheadOfItsReader) {
+    // A reader slower than loopback, which would otherwise find the whole socket window taken in at once.
+    std::string body(16'000'000, '\0');
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<char>(i * 7 % 251);
+    }
+    server.Serve("/large", body);
+    HttpStream stream({.url = server.Url("/large")});
+    Bytes buffer(body.size());
+    std::string received;
+    while (const size_t count = stream.Read(buffer)) {
+        ASSERT_LE(count, 1024u * 1024u);
+        received.append(reinterpret_cast<const char*>(buffer.data()), count);
+        Files::WriteBytes(Paths::Join(Application::folders().persistent, "piece"), std::span(buffer).first(count));
+    }
+    EXPECT_TRUE(received == body);
+}
+
 TEST_F(Web, AStalledStreamCanBeStoppedOrTimesOut) {
     server.AddFault("/digits", {.kind = Fault::Kind::Stall, .times = 2});
     std::stop_source stop;
