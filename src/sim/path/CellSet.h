@@ -12,14 +12,18 @@ public:
     /// Throws for a negative index.
     void Add(int index) {
         m_Flags.resize(std::max(m_Flags.size(), CheckIndex(index, SIZE_MAX) + 1));
+        m_Count += !m_Flags[index];
         m_Flags[index] = true;
     }
 
     void Remove(int index) {
         if (Contains(index)) {
             m_Flags[index] = false;
+            --m_Count;
         }
     }
+
+    bool IsEmpty() const { return m_Count == 0; }
 
     bool Contains(int index) const { return static_cast<size_t>(index) < m_Flags.size() && m_Flags[index]; }
 
@@ -29,10 +33,14 @@ public:
         return m_Flags.data();
     }
 
-    void Clear() { m_Flags.clear(); }
+    void Clear() {
+        m_Flags.clear();
+        m_Count = 0;
+    }
 
 private:
     std::vector<uint8_t> m_Flags;
+    size_t m_Count = 0;
 };
 
 } // namespace orrin::AStar

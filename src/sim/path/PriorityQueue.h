@@ -11,21 +11,19 @@ namespace orrin::AStar {
 /// The open list: the smallest priority first, and of equal ones the oldest.
 ///
 /// A search has many cells and few distinct priorities, so each priority has a queue of its own and only those are
-/// kept in order.
+/// kept in order. Each queue is an array that is read from the front, so that taking a cell does not wait for the one
+/// before.
 class PriorityQueue {
 public:
     void Enqueue(int2 item, uint32_t priority) {
-        const auto index = static_cast<uint32_t>(elements.size());
-        elements.push_back({item, 0});
         ++m_Count;
-
         // Nearly every cell goes into one of the two best levels.
         const size_t count = m_Levels.size();
         Level* level = count >= 2 ? &m_Levels[count - 1 - (m_Levels.back().priority != priority)] : nullptr;
         if (level && level->priority == priority) {
-            Append(*level, index);
+            level->cells.push_back(item);
         } else {
-            AddToAnyLevel(index, priority);
+            AddToAnyLevel(item, priority);
         }
     }
 
@@ -35,41 +33,32 @@ public:
             throw InvalidOperationError("The queue is empty.");
         }
         Level& level = m_Levels.back();
-        const Element element = elements[level.first];
-        if (level.first == level.last) {
-            m_Levels.pop_back();
-        } else {
-            level.first = element.next;
+        const int2 cell = level.cells[level.first++];
+        if (level.first == level.cells.size()) {
+            RemoveBestLevel();
         }
-        if (--m_Count == 0) {
-            elements.clear();
-        }
-        return element.cell;
+        --m_Count;
+        return cell;
     }
 
     int Count() const { return m_Count; }
     void Clear();
 
 private:
-    struct Element {
-        int2 cell;
-        uint32_t next;
-    };
-
-    /// A chain of elements, oldest first.
+    /// The cells of one priority, oldest first, from `first` on.
     struct Level {
         uint32_t priority;
-        uint32_t first;
-        uint32_t last;
+        size_t first;
+        std::vector<int2> cells;
     };
 
-    void Append(Level& level, uint32_t index) { elements[std::exchange(level.last, index)].next = index; }
-    void AddToAnyLevel(uint32_t index, uint32_t priority);
+    void AddToAnyLevel(int2 item, uint32_t priority);
+    void RemoveBestLevel();
 
-    /// Everything queued since it was last empty.
-    std::vector<Element> elements;
     /// The smallest priority last, where nearly all the coming and going is.
     std::vector<Level> m_Levels;
+    /// The arrays of emptied levels, kept for their memory.
+    std::vector<std::vector<int2>> m_Spare;
     int m_Count = 0;
 };
 

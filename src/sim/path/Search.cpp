@@ -24,8 +24,9 @@ struct AnyTerrain {
     int masks;
 };
 
-/// A grid whose arrays have been checked, as a few plain values that can stay in registers.
-template <const auto& Steps>
+/// A grid whose arrays have been checked, as a few plain values that can stay in registers. Without forests it reads
+/// only the masks.
+template <const auto& Steps, bool HasForests>
 struct FlatTerrain {
     FlatTerrain(SquareGrid& grid, int blockingMasks, uint32_t weightForest)
         : mask(grid.Mask().data()),
@@ -47,7 +48,12 @@ struct FlatTerrain {
                 static_cast<uint32_t>(next.x) < width && static_cast<uint32_t>(next.y) < height) {
                 const int index = IndexOf(next);
                 const uint32_t weight = step.x != 0 && step.y != 0 ? diagonalWeight : straightWeight;
-                visit(next, weight + forest[index] * forestWeight, ((mask[index] & masks) == 0) | forest[index]);
+                const bool isClear = (mask[index] & masks) == 0;
+                if constexpr (HasForests) {
+                    visit(next, weight + forest[index] * forestWeight, isClear | forest[index]);
+                } else {
+                    visit(next, weight, isClear);
+                }
             }
         }
     }
@@ -127,6 +133,14 @@ template <class Terrain>
     return hasArrived;
 }
 
+template <bool HasForests>
+bool ExploreFlat(SquareGrid& grid, const Query& query, uint32_t forestWeight) {
+    if (grid.WeightDiagonal() > 0) {
+        return ExploreOn(FlatTerrain<PathFindHelp::DIRS, HasForests>(grid, query.masks, forestWeight), grid, query);
+    }
+    return ExploreOn(FlatTerrain<PathFindHelp::DIRS_NORMAL, HasForests>(grid, query.masks, forestWeight), grid, query);
+}
+
 } // namespace
 
 bool IsInside(const IGraphInerface& graph, int2 cell) {
@@ -145,10 +159,8 @@ bool Explore(GraphInerface& graph, const Query& query) {
 
 bool Explore(SquareGrid& grid, const Query& query, uint32_t forestWeight) {
     CheckIndex(uint64_t{grid.Width()} * grid.Height() - 1, std::min(grid.Mask().size(), grid.CostSoFar().size()));
-    if (grid.WeightDiagonal() > 0) {
-        return ExploreOn(FlatTerrain<PathFindHelp::DIRS>(grid, query.masks, forestWeight), grid, query);
-    }
-    return ExploreOn(FlatTerrain<PathFindHelp::DIRS_NORMAL>(grid, query.masks, forestWeight), grid, query);
+    return grid.Forests().IsEmpty() ? ExploreFlat<false>(grid, query, forestWeight)
+                                    : ExploreFlat<true>(grid, query, forestWeight);
 }
 
 void PrependPath(IGraphInerface& graph, int2 start, int2 end, std::vector<int2>& path) {

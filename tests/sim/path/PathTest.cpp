@@ -47,10 +47,10 @@ Path SearchPlainly(GridBase& grid, const CellSet& forests, int forestWeight, int
     return {};
 }
 
-void Scatter(GridBase& grid, Random random) {
+void Scatter(GridBase& grid, Random random, bool withForests) {
     for (size_t i = 0; i < grid.Mask().size() / 4; ++i) {
         grid.Mask()[random.NextInt(static_cast<int>(grid.Mask().size()))] |= k_Blocking;
-        if (i % 2 == 0) {
+        if (withForests && i % 2 == 0) {
             grid.AddObstruct(random.NextInt(20), random.NextInt(16), MaskType::Building);
         }
     }
@@ -62,11 +62,12 @@ TEST_F(GridPaths, BothSearchesGiveThePathsOfAPlainListOnRandomGrids) {
     constexpr int k_Rounds = 200;
     for (int round = 0; round < k_Rounds; ++round) {
         const int diagonal = round % 2 == 0 ? 14 : -1;
+        const bool withForests = round % 4 < 2;
         const int2 start(random.NextInt(10), random.NextInt(16));
         const int2 end(random.NextInt(10, 20), random.NextInt(16));
 
         SquareGrid grid(20, 16, 10, diagonal);
-        Scatter(grid, random);
+        Scatter(grid, random, withForests);
         const Path expected = SearchPlainly(grid, grid.Forests(), 100, start, end);
         Path path;
         EXPECT_EQ(AStarSearch::FindPath(grid, start, end, k_Blocking, &path), !expected.empty());
@@ -90,7 +91,7 @@ TEST_F(GridPaths, BothSearchesGiveThePathsOfAPlainListOnRandomGrids) {
             EXPECT_EQ(found, SearchPlainly(request, request.Forest(), 1000, request.start, request.end));
         };
         FindPathManager::Instance()->FindPath(request);
-        Scatter(request, random);
+        Scatter(request, random, withForests);
         RunFrames(round % 5 == 4);
     }
     EXPECT_EQ(answers, k_Rounds);
@@ -147,6 +148,22 @@ TEST_F(GridPaths, ARectangleStopsAtTheEdgeAndBlocksOnlyInARequest) {
     SquareGrid grid(4, 3, 10, 0);
     grid.AddObstruct(2, 1, 2, 2, MaskType::Building);
     EXPECT_TRUE(grid.Passable(2, 1, k_Blocking, true));
+}
+
+TEST_F(GridPaths, AForestCountsFromTheNextSearchOn) {
+    SquareGrid grid(20, 20, 10, -1);
+    Path path;
+    const auto costOfSearch = [&] {
+        EXPECT_TRUE(AStarSearch::FindPath(grid, {2, 10}, {18, 10}, 18, &path));
+        EXPECT_EQ(path.size(), 17u);
+        return grid.CostSoFar()[grid.GetIndex(18, 10)];
+    };
+    EXPECT_EQ(costOfSearch(), 160u);
+    // A wall of forests across the grid is dear but does not block.
+    grid.AddObstruct(4, 0, 1, 20, MaskType::Building);
+    EXPECT_EQ(costOfSearch(), 260u);
+    grid.Clear();
+    EXPECT_EQ(costOfSearch(), 160u);
 }
 
 TEST_F(GridPaths, CornersAreWhereThePathTurns) {
