@@ -4,6 +4,7 @@
 #include "core/events/EventManager.h"
 #include "core/util/LayerUtil.h"
 #include "forms/UIMenuForm.h"
+#include "pages/UIBagForm.h"
 #include "render/ShaderManager.h"
 #include "render/batched/BRGRenderManager.h"
 #include "render/hud/HUDRenderManager.h"
@@ -41,6 +42,7 @@ void Game::OnEnter() {
     GameSceneTransformRoot::Init({"Town"});
     EventManager::Instance().Subscribe(this, StaticEventID::OnKeyBack);
     m_Link->Open();
+    UIBagForm::MarkNewItems();
     UIMenuForm::Instance().Open(m_Link);
     LoadingController::Instance().SetEnable(false);
     WorldAudioManager::Instance().SwitchBGM("Theme", "Rtpc_Theme");

@@ -77,10 +77,13 @@ void UIBagForm::Choose(int number) const {
     RedDotManager::Instance().UpdateNodeNumber(item.badgePath(), 0);
 }
 
-void UIBagForm::OnAwake() {
+void UIBagForm::MarkNewItems() {
     for (int number = 1; number < k_ItemCount; number += k_NewItemInterval) {
         RedDotManager::Instance().UpdateNodeNumber(Item(number).badgePath(), 1);
     }
+}
+
+void UIBagForm::OnAwake() {
     for (uint32_t tab = 0; tab < k_TabCount; ++tab) {
         AddTab(tab);
     }

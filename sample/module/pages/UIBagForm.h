@@ -14,6 +14,10 @@ class BagCell;
 /// "Bag.<tab>.<item>", so the tabs count their new items by themselves.
 class UIBagForm final : public Form<UIBagForm> {
 public:
+    /// Marks the items that are new at this sign-in. The badges then stay as the player leaves them, however often the
+    /// bag is opened.
+    static void MarkNewItems();
+
     /// Shows its details. It is no longer new.
     void Choose(int number) const;
 

@@ -97,6 +97,10 @@ void VisitBag(Tour& tour) {
     tour.Tap("Bag_Tab2");
     Tour::Check(Tour::TextOf("Total") != "1,000 items", "a tab switches the list");
     tour.Picture("bag-tab");
+    tour.BackToMenu();
+    tour.Tap("Bag");
+    tour.WaitForText("Total", "1,000");
+    Tour::Check(tabsAddUpTo(newItems - 1), "the bag opens again as it was left");
     LookInChinese(tour, "Bag", "bag-chinese");
 }
 
