@@ -43,12 +43,7 @@ void AddLabel(Ref<Transform> target, const AssetRef<Sprite>& sprite, bool isBatc
         AddBatchedLabel(target, sprite, k_Name);
         return;
     }
-    const Ref<Transform> label =
-        RectangleTransform::Create("Label", UIFrameWork::Instance().GetLayerRoot(UILayer::HUD));
-    const Ref<UIHUD> hud = label->sceneObject()->AddComponent<UIHUD>(false);
-    hud->needUpdate = true;
-    hud->BindObject(target);
-    hud->SetEnabled(true);
+    const Ref<Transform> label = AddLabelRoot<UIHUD>(target)->transform();
     for (const float y : {0.0f, 12.0f, -12.0f, -12.0f}) {
         const Ref<Image> image = AddLabelPart<Image>(label, y);
         image->SetSprite(sprite);

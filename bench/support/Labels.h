@@ -38,14 +38,22 @@ Ref<T> AddLabelPart(Ref<Transform> label, float y) {
     return rectangle->sceneObject()->AddComponent<T>();
 }
 
-/// A batched label over `target`: a plate, an icon, a bar on its back, and a name.
-inline Ref<HUDCanvas> AddBatchedLabel(Ref<Transform> target, const AssetRef<Sprite>& sprite, const char* name) {
+/// An empty label in the HUD layer that follows `target`: its root has a `Hud`, which is `UIHUD` or a kind of it.
+template <class Hud>
+Ref<Hud> AddLabelRoot(Ref<Transform> target) {
     const Ref<Transform> label =
         RectangleTransform::Create("Label", UIFrameWork::Instance().GetLayerRoot(UILayer::HUD));
-    const Ref<HUDCanvas> hud = label->sceneObject()->AddComponent<HUDCanvas>(false);
+    const Ref<Hud> hud = label->sceneObject()->AddComponent<Hud>(false);
     hud->needUpdate = true;
     hud->BindObject(target);
     hud->SetEnabled(true);
+    return hud;
+}
+
+/// A batched label over `target`: a plate, an icon, a bar on its back, and a name.
+inline Ref<HUDCanvas> AddBatchedLabel(Ref<Transform> target, const AssetRef<Sprite>& sprite, const char* name) {
+    const Ref<HUDCanvas> hud = AddLabelRoot<HUDCanvas>(target);
+    const Ref<Transform> label = hud->transform();
     for (const float y : {0.0f, 12.0f, -12.0f, -12.0f}) {
         AddLabelPart<HUDSpriteRenderComponent>(label, y)->SetSprite(sprite);
     }
