@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -28,6 +31,57 @@ constexpr int k_PartialContent = 206;
 // Nothing waits for a request at exit, so the TLS library must not be torn down under one. It only listens to this
 // before its first use.
 [[maybe_unused]] const int k_TlsOutlivesExit = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+
+/// How long the exit waits for transfers to notice that they must stop; one poll is a tenth of that.
+constexpr auto k_ExitWait = std::chrono::seconds(1);
+
+/// The transfers that are inside the client library. The TLS library tears itself down while the process unloads it,
+/// and nothing joins the threads that run requests, so the exit first stops them and waits until they have left.
+class TransferGate : NonCopyable {
+public:
+    static TransferGate& Instance() {
+        static Immortal<TransferGate> gate;
+        return *gate;
+    }
+
+    /// Runs before the libraries are unloaded, being registered after they were loaded.
+    TransferGate() {
+        std::atexit([] { Instance().CloseAndWait(); });
+    }
+
+    bool isClosed() const { return m_IsClosed; }
+
+    void Enter() {
+        const std::lock_guard lock(m_Mutex);
+        ++m_Inside;
+    }
+
+    void Leave() {
+        {
+            const std::lock_guard lock(m_Mutex);
+            --m_Inside;
+        }
+        m_Left.notify_all();
+    }
+
+private:
+    void CloseAndWait() {
+        m_IsClosed = true;
+        std::unique_lock lock(m_Mutex);
+        m_Left.wait_for(lock, k_ExitWait, [this] { return m_Inside == 0; });
+    }
+
+    std::atomic<bool> m_IsClosed = false;
+    std::mutex m_Mutex;
+    std::condition_variable m_Left;
+    int m_Inside = 0;
+};
+
+/// Counts a transfer in from before its handles are made until after they are gone.
+struct GatePass : NonCopyable {
+    GatePass() { TransferGate::Instance().Enter(); }
+    ~GatePass() { TransferGate::Instance().Leave(); }
+};
 
 struct SharedSettings {
     std::mutex mutex;
@@ -80,7 +134,7 @@ public:
 
     /// Waits for bytes that have not been consumed; empty at the end of the body.
     std::span<const uint8_t> Peek() {
-        if (m_Stop.stop_requested()) {
+        if (mustStop()) {
             ThrowAborted();
         }
         if (m_Consumed == m_Received.size()) {
@@ -154,7 +208,7 @@ private:
         const std::stop_callback wake(m_Stop, [this] { curl_multi_wakeup(m_Driver.get()); });
         Steady::time_point lastProgress = Steady::now();
         while (!Advance()) {
-            if (m_Stop.stop_requested()) {
+            if (mustStop()) {
                 ThrowAborted();
             }
             // Until the request is out, the connect time-out applies.
@@ -181,6 +235,8 @@ private:
         return m_Outcome || !m_Received.empty();
     }
 
+    bool mustStop() const { return m_Stop.stop_requested() || TransferGate::Instance().isClosed(); }
+
     [[noreturn]] static void ThrowAborted() { throw HttpError(HttpResult::Aborted, "Request aborted"); }
 
     [[noreturn]] void ThrowOutcome() const {
@@ -188,6 +244,8 @@ private:
                         m_ErrorText[0] != '\0' ? m_ErrorText.data() : curl_easy_strerror(Deref(m_Outcome)));
     }
 
+    // First, so that it is the last to go.
+    GatePass m_Pass;
     const Http::Settings m_Settings = Http::settings();
     std::stop_token m_Stop;
     std::array<char, CURL_ERROR_SIZE> m_ErrorText{};
