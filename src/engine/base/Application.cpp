@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 #include <malloc.h>
+#include <oneapi/tbb/scalable_allocator.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +148,8 @@ Signal<>& onUnloadUnused() {
 }
 
 void CollectMemory() {
+    // The programs allocate through oneTBB, and a sanitizer's build through the C library.
+    scalable_allocation_command(TBBMALLOC_CLEAN_ALL_BUFFERS, nullptr);
     malloc_trim(0);
 }
 
