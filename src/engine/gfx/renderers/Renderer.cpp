@@ -64,6 +64,7 @@ void Renderer::Submit(const CullingView& view, std::vector<DrawItem>& items) {
     }
     const Bounds box = bounds();
     m_SubmittedMesh = MayBeVisible(view.planes, box) ? MeshFor(view.camera) : nullptr;
+    m_SubmittedTransform = transform();
     if (m_SubmittedMesh) {
         items.push_back({.owner = this,
                          .material = material,
@@ -80,7 +81,9 @@ void Renderer::DrawPart(int, const Material& material, int pass) {
     if (!mesh || mesh->subMeshCount() == 0) {
         return;
     }
-    DrawOptions options{.objectToWorld = transform()->localToWorldMatrix(), .pass = pass, .block = &m_Block};
+    // An object whose transform was replaced since the cull draws at its new one.
+    const Ref<Transform> pose = m_SubmittedTransform ? m_SubmittedTransform : transform();
+    DrawOptions options{.objectToWorld = pose->localToWorldMatrix(), .pass = pass, .block = &m_Block};
     AdjustDraw(options);
     std::optional<ScopedKeyword> lightmapKeyword;
     if (const Lightmap* lightmap = FindLightmap(lightmapIndex)) {

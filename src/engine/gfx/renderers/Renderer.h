@@ -70,6 +70,8 @@ private:
 
     PropertyBlock m_Block;
     Ref<Mesh> m_SubmittedMesh;
+    /// Kept from the cull, so that drawing in material order need not go through the scene object again.
+    Ref<Transform> m_SubmittedTransform;
 };
 
 } // namespace orrin::engine
