@@ -1,8 +1,10 @@
 #include "render/hud/UIHUD.h"
 
 #include "core/util/OrrinExtUtil.h"
-#include "engine/canvas/ScreenPoints.h"
+#include "engine/canvas/RectangleTransform.h"
+#include "engine/gfx/pipeline/Camera.h"
 #include "engine/gfx/renderers/MeshRenderer.h"
+#include "engine/math/Plane.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/TextMesh.h"
 #include "render/hud/UIHUDUpdater.h"
@@ -25,6 +27,38 @@ float2 SideOffset(float2 point, float2 size, const Rect& parent) {
     const bool goesLeft = isLeft ? parent.x < point.x - size.x : point.x + size.x > parent.xMax();
     return {goesLeft ? -half.x : half.x, 0};
 }
+
+/// The rectangle that labels are placed in, as it was when last asked for: nearly all labels share one, and finding a
+/// point in it otherwise walks up its ancestors once for every label.
+class ParentSpace {
+public:
+    static ParentSpace& Of(const RectangleTransform& parent) {
+        static ParentSpace last;
+        if (last.m_ParentId != parent.instanceId() || last.m_WorldVersion != parent.worldVersion()) {
+            last = ParentSpace(parent);
+        }
+        return last;
+    }
+
+    /// Where the ray meets the rectangle's plane, in its space; nothing when it misses that.
+    std::optional<float2> ToLocal(const Ray& ray) const {
+        const std::optional<float> along = m_Plane.Raycast(ray);
+        return along ? std::optional<float2>(TransformPoint(m_WorldToLocal, ray.GetPoint(*along))) : std::nullopt;
+    }
+
+private:
+    ParentSpace() = default;
+    explicit ParentSpace(const RectangleTransform& parent)
+        : m_ParentId(parent.instanceId()),
+          m_WorldVersion(parent.worldVersion()),
+          m_Plane(Plane::Through(parent.position(), parent.forward())),
+          m_WorldToLocal(parent.worldToLocalMatrix()) {}
+
+    int32_t m_ParentId = 0;
+    uint32_t m_WorldVersion = 0;
+    Plane m_Plane;
+    float4x4 m_WorldToLocal{1};
+};
 
 float ArrowAngle(float2 offset) {
     if (offset.y != 0) {
@@ -139,7 +173,8 @@ void UIHUD::PlaceInParent(float2 screenPoint) {
         return;
     }
     const std::optional<float2> local =
-        m_ParentRectTrans ? ScreenPoints::ToLocal(*m_ParentRectTrans, screenPoint, uiCamera) : std::nullopt;
+        m_ParentRectTrans ? ParentSpace::Of(*m_ParentRectTrans).ToLocal(uiCamera->ScreenPointToRay(screenPoint))
+                          : std::nullopt;
     OrrinExtUtil::ExtSetActive(this, local.has_value());
     if (!local || isDestroyed()) {
         return;

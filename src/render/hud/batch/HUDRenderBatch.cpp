@@ -47,11 +47,18 @@ void HUDRenderBatch::CollectRenderData() {
 }
 
 void HUDRenderBatch::AddCommand(const HUDRenderComponent& component) {
-    for (const HUDRenderCommand& command : component.renderCommands()) {
-        m_JobContainer.CommandBuffer.SetCapacity(m_CommandCount + 1);
-        HUDRenderCommand& copy = m_JobContainer.CommandBuffer[m_CommandCount++];
+    const std::span<const HUDRenderCommand> commands = component.renderCommands();
+    if (commands.empty()) {
+        return;
+    }
+    const float4x4& matrix = component.rectTransform->localToWorldMatrix();
+    BatchedBuffer<HUDRenderCommand>& buffer = m_JobContainer.CommandBuffer;
+    buffer.SetCapacity(m_CommandCount + static_cast<int32_t>(commands.size()));
+    const BatchedBuffer<HUDRenderCommand>::NativeBuffer view = buffer.nativeBuffer();
+    for (const HUDRenderCommand& command : commands) {
+        HUDRenderCommand& copy = view[m_CommandCount++];
         copy = command;
-        copy.matrix = component.rectTransform->localToWorldMatrix();
+        copy.matrix = matrix;
     }
 }
 
