@@ -24,6 +24,22 @@ float ToPositiveDegrees(double radians) {
     return degrees < -k_Noise ? degrees + k_FullTurn : std::abs(degrees);
 }
 
+/// In double precision, so that the angles read from them keep every bit of a float.
+glm::dmat3 AxesOf(quaternion rotation) {
+    return glm::mat3_cast(glm::normalize(glm::dquat(rotation.w, rotation.x, rotation.y, rotation.z)));
+}
+
+/// Whether the forward axis, whose length on the ground is `pitchCosine`, points straight up or down. There the yaw is
+/// read from the right axis, and the roll is 0.
+bool IsAtPole(double pitchCosine) {
+    constexpr double k_PoleCosine = 1e-4;
+    return pitchCosine < k_PoleCosine;
+}
+
+double YawRadians(const glm::dmat3& axes, double pitchCosine) {
+    return IsAtPole(pitchCosine) ? std::atan2(-axes[0].z, axes[0].x) : std::atan2(axes[2].x, axes[2].z);
+}
+
 /// A unit vector at right angles to the unit vector `forward` and, where that singles one out, to `up`.
 float3 RightOf(float3 forward, float3 up) {
     constexpr float k_MinSineSquared = 1e-10f;
@@ -55,16 +71,20 @@ quaternion FromEulerRadians(float3 radians) {
 }
 
 float3 ToEuler(quaternion rotation) {
-    constexpr double k_PoleCosine = 1e-4;
-    const glm::dmat3 axes = glm::mat3_cast(glm::normalize(glm::dquat(rotation.w, rotation.x, rotation.y, rotation.z)));
+    const glm::dmat3 axes = AxesOf(rotation);
     const double3 forward = axes[2];
     const double pitchCosine = std::hypot(forward.x, forward.z);
     const float pitch = ToPositiveDegrees(std::atan2(-forward.y, pitchCosine));
-    if (pitchCosine < k_PoleCosine) {
-        return {pitch, ToPositiveDegrees(std::atan2(-axes[0].z, axes[0].x)), 0};
+    const float yaw = ToPositiveDegrees(YawRadians(axes, pitchCosine));
+    if (IsAtPole(pitchCosine)) {
+        return {pitch, yaw, 0};
     }
-    return {pitch, ToPositiveDegrees(std::atan2(forward.x, forward.z)),
-            ToPositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
+    return {pitch, yaw, ToPositiveDegrees(std::atan2(axes[0].y, axes[1].y))};
+}
+
+float Yaw(quaternion rotation) {
+    const glm::dmat3 axes = AxesOf(rotation);
+    return ToPositiveDegrees(YawRadians(axes, std::hypot(axes[2].x, axes[2].z)));
 }
 
 quaternion AngleAxis(float degrees, float3 axis) {

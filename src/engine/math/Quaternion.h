@@ -45,6 +45,8 @@ quaternion FromEuler(float3 degrees);
 quaternion FromEulerRadians(float3 radians);
 /// Degrees in [0, 360). Straight up or down, where y and z turn about one axis, z is 0.
 float3 ToEuler(quaternion rotation);
+/// `ToEuler(rotation).y`, without working out the other two.
+float Yaw(quaternion rotation);
 
 /// The axis may have any length; the identity for a zero one.
 quaternion AngleAxis(float degrees, float3 axis);

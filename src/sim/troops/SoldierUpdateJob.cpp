@@ -72,8 +72,8 @@ quaternion SoldierUpdateJob::ApplyRotation(quaternion rotation, quaternion targe
     if (rotation == targetRotation || angleSpeed <= 0) {
         return targetRotation;
     }
-    const float yaw = ToEuler(rotation).y;
-    const float turn = std::remainder(ToEuler(targetRotation).y - yaw, 360.0f);
+    const float yaw = Yaw(rotation);
+    const float turn = std::remainder(Yaw(targetRotation) - yaw, 360.0f);
     const float step = deltaTime * angleSpeed;
     return step < std::abs(turn) ? AngleAxis(yaw + std::copysign(step, turn), k_Up) : targetRotation;
 }

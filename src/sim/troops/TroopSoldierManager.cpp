@@ -77,8 +77,11 @@ void TroopSoldierManager::EndUpdate() {
     }
     m_JobHandle.Complete();
     for (const TroopSoldierJobInfo& result : m_JobSoldierArray) {
-        if (std::shared_ptr<TroopSoldier> soldier; m_TotalSoldier->TryGetValue(result.SoldierId, soldier)) {
-            soldier->RefreshJobInfo(result);
+        // Not a shared copy: that costs two atomic writes per soldier, and a soldier that a callback releases lives on
+        // in its pool until the end of the frame.
+        if (m_TotalSoldier->Contains(result.SoldierId)) {
+            TroopSoldier& soldier = *(*m_TotalSoldier)[result.SoldierId];
+            soldier.RefreshJobInfo(result);
         }
     }
 }

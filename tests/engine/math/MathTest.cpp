@@ -60,6 +60,7 @@ TEST(Quaternion, EulerAnglesReadBackWithinOneTurn) {
                                                {{90, 50, 20}, {90, 30, 0}},  {{-90, 50, 20}, {270, 70, 0}}};
     for (const auto& [written, read] : cases) {
         EXPECT_THAT(ToEuler(FromEuler(written)), IsNear(read, 1e-3f));
+        EXPECT_EQ(Yaw(FromEuler(written)), ToEuler(FromEuler(written)).y);
     }
 }
 
