@@ -138,6 +138,10 @@ public:
         EffectManager::Instance().Release();
         EffectManager::Instance().Create();
         m_Army->sceneObject()->DestroyImmediately();
+        // Labels live in the HUD layer, not under what they follow.
+        for (const Ref<HUDCanvas> label : m_Labels) {
+            label->sceneObject()->DestroyImmediately();
+        }
         CameraManager::Instance().RemoveVirtualCamera(&m_Eye);
         GameWorldManager::Instance().SwitchWorldLayer({}, {}, nullptr);
         FrameLoop::RunFrame();
@@ -188,7 +192,7 @@ private:
         for (int i = 0; i < labels; ++i) {
             const Ref<Transform> target = SceneObject::Create("Banner", m_Banners)->transform();
             target->SetLocalPosition(float3(i % k_LabelColumns, 0, i / k_LabelColumns) * 4.0f);
-            AddBatchedLabel(target, m_Sprite, "Soldier");
+            m_Labels.push_back(AddBatchedLabel(target, m_Sprite, "Soldier"));
         }
     }
 
@@ -222,6 +226,7 @@ private:
     AssetRef<Sprite> m_Sprite;
     Ref<Transform> m_Army;
     Ref<Transform> m_Banners;
+    std::vector<Ref<HUDCanvas>> m_Labels;
     std::deque<test::TestTroop> m_Troops;
     ORCA::ORCAScene m_Crowd;
     ORCA::ORCAJobContainer m_CrowdJob;
