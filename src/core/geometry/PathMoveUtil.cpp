@@ -65,8 +65,8 @@ quaternion FromTo(quaternion rotation, quaternion targetRotation, float angleLim
     if (rotation == targetRotation || !(angleLimit > 0)) {
         return targetRotation;
     }
-    const float yaw = ToEuler(rotation).y;
-    float turn = std::fmod(ToEuler(targetRotation).y - yaw, 360.0f);
+    const float yaw = Yaw(rotation);
+    float turn = std::fmod(Yaw(targetRotation) - yaw, 360.0f);
     if (std::abs(turn) > 180) {
         turn -= std::copysign(360.0f, turn);
     }

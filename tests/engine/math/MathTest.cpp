@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/WallClock.h"
@@ -61,6 +63,34 @@ TEST(Quaternion, EulerAnglesReadBackWithinOneTurn) {
     for (const auto& [written, read] : cases) {
         EXPECT_THAT(ToEuler(FromEuler(written)), IsNear(read, 1e-3f));
         EXPECT_EQ(Yaw(FromEuler(written)), ToEuler(FromEuler(written)).y);
+    }
+}
+
+TEST(Quaternion, YawIsTheEulerYawOfAnyQuaternionToTheBit) {
+    // The forward axis counts as straight up within about a ten-thousandth of a radian.
+    const float nearPole = glm::degrees(1e-4f);
+    std::vector<quaternion> cases{{},
+                                  {0, 0, 0, 0},
+                                  {0, 0, 0, -1},
+                                  {-0.0f, 0, -0.0f, 1},
+                                  {k_NaN, 0, 0, 1},
+                                  {0, k_Infinity, 0, 1},
+                                  {0, 0, 0, k_Infinity},
+                                  {1e-30f, 2e-30f, 0, 1e-30f},
+                                  {3e30f, -1e30f, 2e30f, 1e30f},
+                                  AngleAxis(90, k_Right),
+                                  AngleAxis(-90, k_Right) * AngleAxis(30, k_Forward),
+                                  AngleAxis(90 - nearPole / 2, k_Right) * AngleAxis(40, k_Up),
+                                  AngleAxis(90 - nearPole * 2, k_Right) * AngleAxis(40, k_Up)};
+    for (int pitch = -180; pitch <= 180; pitch += 15) {
+        for (int yaw = -360; yaw <= 360; yaw += 35) {
+            const quaternion q = FromEuler(float3(static_cast<float>(pitch), static_cast<float>(yaw), 25));
+            cases.insert(cases.end(), {q, {q.x * 3, q.y * 3, q.z * 3, q.w * 3}, {-q.x, -q.y, -q.z, -q.w}});
+        }
+    }
+    for (const quaternion q : cases) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(Yaw(q)), std::bit_cast<uint32_t>(ToEuler(q).y))
+            << q.x << " " << q.y << " " << q.z << " " << q.w;
     }
 }
 

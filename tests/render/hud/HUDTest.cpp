@@ -216,6 +216,40 @@ TEST_F(HUDTest, ALabelFollowsItsTargetAndStaysWhereThatWasLast) {
     EXPECT_THAT(label->transform()->position(), IsNear({5, 2, 1}));
 }
 
+TEST_F(HUDTest, ALabelOnTheUICameraStaysOnItsPointWhicheverParentItHasAndWhereverThatGoes) {
+    UseScreen({1920, 1080});
+    const float3 point{300, 200, 0};
+    const Ref<RectangleTransform> holder = RectangleTransform::Create("Holder", ui.GetLayerRoot(UILayer::HUD));
+    const auto addInParent = [&](float3 position, float scale) {
+        const Ref<RectangleTransform> parent = RectangleTransform::Create("Parent", holder);
+        parent->SetLocalPosition(position);
+        parent->SetLocalScale(float3(scale));
+        return AddLabel({}, point, {}, parent)->transform();
+    };
+    const auto expectOnPoint = [&](Ref<Transform> label, float3 parentPosition, float parentScale) {
+        EXPECT_THAT(label->localPosition(), IsNear((point - parentPosition) / parentScale, 1e-3f));
+    };
+    const Ref<Transform> first = addInParent({100, 50, 0}, 2);
+    RunFrames();
+    expectOnPoint(first, {100, 50, 0}, 2);
+
+    holder->SetLocalPosition({0, 40, 0});
+    first->parent()->SetLocalScale(float3(4));
+    RunFrames();
+    expectOnPoint(first, {100, 90, 0}, 4);
+
+    const Ref<Transform> second = addInParent({-300, 0, 0}, 1);
+    RunFrames();
+    expectOnPoint(first, {100, 90, 0}, 4);
+    expectOnPoint(second, {-300, 40, 0}, 1);
+
+    first->parent()->sceneObject()->DestroyImmediately();
+    const Ref<Transform> third = addInParent({100, 50, 0}, 0.5f);
+    RunFrames();
+    expectOnPoint(third, {100, 90, 0}, 0.5f);
+    expectOnPoint(second, {-300, 40, 0}, 1);
+}
+
 TEST_F(HUDTest, AMarkerMovesInwardWithItsArrowOnThePoint) {
     UseScreen({1920, 1080});
     const Ref<HUDCanvas> marker =

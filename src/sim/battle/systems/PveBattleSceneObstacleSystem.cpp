@@ -24,7 +24,7 @@ void PveBattleSceneObstacleSystem::RemoveObject(NonSequenceSetId id) {
 void PveBattleSceneObstacleSystem::TransformVertices(float3 position, quaternion rotation,
                                                      std::span<const float2> localVertices,
                                                      std::span<float2> worldVertices) {
-    const quaternion heading = AngleAxis(ToEuler(rotation).y, k_Up);
+    const quaternion heading = AngleAxis(Yaw(rotation), k_Up);
     for (size_t i = 0; i < localVertices.size(); ++i) {
         At(worldVertices, i) = XZ(position + heading * FromXZ(localVertices[i]));
     }

@@ -133,7 +133,7 @@ void PveBattleFlyAction::Move(const ParaCurveFlyAction& curve) {
 
 void PveBattleFlyAction::Move(const RotateFlyAction& curve, float deltaTime) {
     const float step = deltaTime > 0 ? deltaTime : k_OrbitLookAhead;
-    const float bearing = ToEuler(LookRotation(FromXZ(XZ(currentPosition - targetPosition)))).y;
+    const float bearing = Yaw(LookRotation(FromXZ(XZ(currentPosition - targetPosition))));
     const float radius = curve.startRadius + curve.linearSpeed * (step + timeLen);
     const float3 next = targetPosition + AngleAxis(bearing + step * curve.angleSpeed, k_Up) * k_Forward * radius;
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "Stage.h"
+#include "engine/canvas/RectangleTransform.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
@@ -84,6 +85,20 @@ TEST_F(Pipeline, DrawsNothingThatIsUnseenDisabledOrDestroyed) {
         stripped->sharedMaterial = nullptr;
     });
     EXPECT_THAT(MarksOfAFrame(), ElementsAre(1));
+}
+
+TEST_F(Pipeline, AnObjectDrawsWhereItIsWhenDrawnThoughItsTransformWasMovedOrReplacedSinceTheCull) {
+    const Ref<MeshRenderer> moved = MakeSquare(Opaque(k_White));
+    const Ref<MeshRenderer> replaced = MakeSquare(Opaque(k_White), {0, 0, 1});
+    ScriptedFeature::Install()->Add(250, [&](auto&, auto&) {
+        moved->transform()->SetPosition({5, 0, 0});
+        replaced->sceneObject()->AddComponent<RectangleTransform>()->SetPosition({0, 7, 1});
+    });
+    device.log.clear();
+    RunFrames();
+    ASSERT_EQ(device.log.size(), 2);
+    EXPECT_EQ(device.log[0].uniforms.at("_ObjectToWorld").at(3), float4(5, 0, 0, 1));
+    EXPECT_EQ(device.log[1].uniforms.at("_ObjectToWorld").at(3), float4(0, 7, 1, 1));
 }
 
 TEST_F(Pipeline, PassesAreAllSetUpThenRunByEventThenCleanedUpEvenWhenOneThrows) {
