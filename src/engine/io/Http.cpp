@@ -191,6 +191,10 @@ private:
             self->m_IsPaused = true;
             return CURL_WRITEFUNC_PAUSE;
         }
+        if (self->m_Received.capacity() == 0) {
+            // At its full size at once: grown step by step, it would leave the allocator its outgrown blocks to keep.
+            self->m_Received.reserve(k_MaxHeldBytes + k_ReceiveBufferSize);
+        }
         const std::span<const uint8_t> bytes = AsBytes({data, count});
         self->m_Received.insert(self->m_Received.end(), bytes.begin(), bytes.end());
         return count;
