@@ -46,6 +46,7 @@ void BRGRenderWindowGroup::AddObject(const AssetRef<Mesh>& mesh, const AssetRef<
     objectInfo.CustomProperticesOffset = slot * Desciptor.CustomProperticesSizePerObj;
     std::ranges::copy(asset.CustomPropertices, m_CustomProperticesBuffer.begin() + objectInfo.CustomProperticesOffset);
     m_SlotChanges[slot] = SlotChange::NewObject;
+    m_ChangedValues[slot] = k_AllBRGRenderValues;
 }
 
 void BRGRenderWindowGroup::RemoveObject(const BRGRenderObjectInfo& objectInfo) {
@@ -92,6 +93,7 @@ BRGRenderWindow& BRGRenderWindowGroup::WindowOf(int32_t slot) {
     if (index == std::ssize(m_WindowList)) {
         m_WindowList.emplace_back(m_Id, index);
         m_SlotChanges.resize(m_WindowList.size() * Desciptor.InstanceCountPerWindow);
+        m_ChangedValues.resize(m_SlotChanges.size());
         m_CustomProperticesBuffer.resize(m_SlotChanges.size() * Desciptor.CustomProperticesSizePerObj);
     }
     return m_WindowList[index];
@@ -103,13 +105,14 @@ bool BRGRenderWindowGroup::GetCustomPropertyOffset(const BRGRenderObjectInfo& ob
     return hasBlock;
 }
 
-std::byte* BRGRenderWindowGroup::EditBlock(const BRGRenderObjectInfo& objInfo) {
+std::byte* BRGRenderWindowGroup::EditBlock(const BRGRenderObjectInfo& objInfo, BRGRenderValueMask values) {
     int32_t offset = 0;
     if (!GetCustomPropertyOffset(objInfo, offset)) {
         return nullptr;
     }
-    SlotChange& change = m_SlotChanges[objInfo.IdInGroup.Index];
-    change = std::max(change, SlotChange::Values);
+    const int32_t slot = objInfo.IdInGroup.Index;
+    m_SlotChanges[slot] = std::max(m_SlotChanges[slot], SlotChange::Values);
+    m_ChangedValues[slot] |= values;
     return &m_CustomProperticesBuffer[offset];
 }
 
@@ -119,7 +122,8 @@ bool BRGRenderWindowGroup::GetObjectPropertyBuffer(const BRGRenderObjectInfo& ob
     const auto found = std::ranges::find_if(properties, [&](const BRGRenderProperty& property) {
         return property.NameID == nameId && property.ValueType == type;
     });
-    std::byte* const block = found == properties.end() ? nullptr : EditBlock(objInfo);
+    std::byte* const block =
+        found == properties.end() ? nullptr : EditBlock(objInfo, BRGRenderValueBit(found - properties.begin()));
     pBuffer = block ? block + found->bufferOffset : nullptr;
     index = block ? static_cast<int32_t>(found - properties.begin()) : 0;
     return block != nullptr;
@@ -153,7 +157,7 @@ void BRGRenderWindowGroup::SetFloat4x4(const BRGRenderObjectInfo& objInfo, Prope
 
 void BRGRenderWindowGroup::SetMaterialProperty(const BRGRenderObjectInfo& objInfo, const MaterialPropSet* propSet) {
     const auto asset = m_RegistedAssets.find(objInfo.AssetId);
-    std::byte* const block = asset == m_RegistedAssets.end() ? nullptr : EditBlock(objInfo);
+    std::byte* const block = asset == m_RegistedAssets.end() ? nullptr : EditBlock(objInfo, k_AllBRGRenderValues);
     for (const BRGRenderProperty& property : Desciptor.CustomProperticesDesc) {
         if (!block || !IsFloatOrVector(property)) {
             continue;
@@ -191,17 +195,18 @@ void BRGRenderWindowGroup::CollectObject(BRGRenderWindowGroupInfo& groupInfo, co
                                          const Transform& transform) {
     const int32_t slot = objInfo.IdInGroup.Index;
     const SlotChange change = std::exchange(m_SlotChanges[slot], SlotChange::None);
+    const BRGRenderValueMask values = std::exchange(m_ChangedValues[slot], 0);
     BRGRenderWindowGroupInfo::SlotState& state = groupInfo.states[slot];
     BRGRenderWindowGroupInfo::SlotPose& pose = groupInfo.poses[slot];
     state.AssetId = objInfo.AssetId;
     state.layerMask = Layers::MaskOf(objInfo.renderLayer);
     state.hasNewPose = change == SlotChange::NewObject || pose.worldVersion != transform.worldVersion();
-    state.hasNewValues = change != SlotChange::None && !m_CustomProperticesBuffer.empty();
+    state.newValues = m_CustomProperticesBuffer.empty() ? 0 : values;
     if (state.hasNewPose) {
         pose = {BRGRenderPackedMatrix(transform.localToWorldMatrix()), transform.rotation(), objInfo.localBounds,
                 transform.worldVersion()};
     }
-    if (state.hasNewValues) {
+    if (state.newValues != 0) {
         std::copy_n(&m_CustomProperticesBuffer[objInfo.CustomProperticesOffset], Desciptor.CustomProperticesSizePerObj,
                     &groupInfo.ObjectCustomPropertices[objInfo.CustomProperticesOffset]);
     }
@@ -219,6 +224,7 @@ void BRGRenderWindowGroup::Release() {
     m_TotalObjects.Clear();
     m_CustomProperticesBuffer.clear();
     m_SlotChanges.clear();
+    m_ChangedValues.clear();
     m_RegistedAssets.clear();
 }
 

@@ -67,8 +67,8 @@ private:
     std::vector<std::byte> ReadDefaults(const Material& material) const;
     /// Adds it when the slot is the first beyond the last one.
     BRGRenderWindow& WindowOf(int32_t slot);
-    /// The object's custom values, for writing; null when it has none.
-    std::byte* EditBlock(const BRGRenderObjectInfo& objInfo);
+    /// The object's custom values, for writing those of `values`; null when it has none.
+    std::byte* EditBlock(const BRGRenderObjectInfo& objInfo, BRGRenderValueMask values);
     void SetValue(const BRGRenderObjectInfo& objInfo, PropertyId nameId, BRGRenderPropertyType type, const void* value);
 
     int32_t m_Id;
@@ -77,6 +77,8 @@ private:
     NativeNonSequenceSet<NonSequenceSetId> m_TotalObjects;
     std::vector<std::byte> m_CustomProperticesBuffer;
     std::vector<SlotChange> m_SlotChanges;
+    /// By slot, the custom values written since it was last collected.
+    std::vector<BRGRenderValueMask> m_ChangedValues;
     std::map<BRGRenderAssetId, BRGRenderAssetInfo> m_RegistedAssets;
     std::vector<BRGRenderWindow> m_WindowList;
 };

@@ -68,8 +68,8 @@ void BRGRenderWindowGroupInfo::UpdateWindow(int32_t windowIndex) {
         if (std::exchange(states[slot].hasNewPose, false)) {
             hasChanged |= WritePose(window.pSystemBuffer, index, slot);
         }
-        if (std::exchange(states[slot].hasNewValues, false)) {
-            hasChanged |= WriteValues(window.pSystemBuffer, index, slot);
+        if (const BRGRenderValueMask values = std::exchange(states[slot].newValues, 0)) {
+            hasChanged |= WriteValues(window.pSystemBuffer, index, slot, values);
         }
     }
     window.BufferChanged |= hasChanged;
@@ -86,12 +86,17 @@ bool BRGRenderWindowGroupInfo::WritePose(std::byte* window, size_t index, size_t
     return WriteMatrix(window + descriptor->WorldToObjectStart(), index, inverse) || hasMoved;
 }
 
-bool BRGRenderWindowGroupInfo::WriteValues(std::byte* window, size_t index, size_t slot) const {
+bool BRGRenderWindowGroupInfo::WriteValues(std::byte* window, size_t index, size_t slot,
+                                           BRGRenderValueMask values) const {
     const std::byte* const block = ObjectCustomPropertices.data() + slot * descriptor->CustomProperticesSizePerObj;
+    const std::vector<BRGRenderProperty>& properties = descriptor->CustomProperticesDesc;
     bool hasChanged = false;
-    for (const BRGRenderProperty& property : descriptor->CustomProperticesDesc) {
-        hasChanged |= WriteValue(window + descriptor->StartOf(property), index, block + property.bufferOffset,
-                                 property.ValueType);
+    for (size_t i = 0; i < properties.size(); ++i) {
+        if ((values & BRGRenderValueBit(i)) != 0) {
+            const BRGRenderProperty& property = properties[i];
+            hasChanged |= WriteValue(window + descriptor->StartOf(property), index, block + property.bufferOffset,
+                                     property.ValueType);
+        }
     }
     return hasChanged;
 }

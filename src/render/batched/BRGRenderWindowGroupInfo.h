@@ -1,11 +1,23 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/geometry/BoundsSphere.h"
 #include "engine/scene/Layers.h"
 #include "render/batched/BRGRenderObjectInfo.h"
 #include "render/batched/BRGRenderWindowDescriptor.h"
 
 namespace orrin::BRGRender {
+
+/// A set of an object's custom values, one bit for each in the order of its window's descriptor; the last bit also
+/// stands for any beyond it.
+using BRGRenderValueMask = uint64_t;
+constexpr BRGRenderValueMask k_AllBRGRenderValues = ~BRGRenderValueMask{0};
+
+constexpr BRGRenderValueMask BRGRenderValueBit(size_t index) {
+    constexpr size_t k_LastBit = 63;
+    return BRGRenderValueMask{1} << std::min(index, k_LastBit);
+}
 
 /// The objects of one asset in one window: at most one draw for each view and pass.
 struct BRGRenderCommandInfo {
@@ -44,7 +56,8 @@ struct BRGRenderWindowGroupInfo {
         /// The bit of its layer; none for a slot that is not drawn.
         LayerMask layerMask = 0;
         bool hasNewPose = false;
-        bool hasNewValues = false;
+        /// Which of its custom values the update job is to write.
+        BRGRenderValueMask newValues = 0;
     };
 
     /// The update job: brings one window's CPU copy and cull spheres up to date. No two windows share anything.
@@ -64,7 +77,7 @@ struct BRGRenderWindowGroupInfo {
 
 private:
     bool WritePose(std::byte* window, size_t index, size_t slot);
-    bool WriteValues(std::byte* window, size_t index, size_t slot) const;
+    bool WriteValues(std::byte* window, size_t index, size_t slot, BRGRenderValueMask values) const;
 };
 
 } // namespace orrin::BRGRender
