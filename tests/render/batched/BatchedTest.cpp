@@ -195,6 +195,27 @@ TEST_F(BatchedTest, ExactlyOnePathDrawsAndOverridesFollow) {
     EXPECT_EQ(plain->sortingOrder, 0);
 }
 
+TEST_F(BatchedTest, ValuesSetOneAtATimeAllReachTheWindow) {
+    Init();
+    const Ref<CustomMeshRenderer> prop = MakeProp(material);
+    const auto set = [&](PropertyId id, float value) {
+        overrides.SetFloat(id, value);
+        prop->SetMaterialPropertyFloatValue(&overrides, id, value);
+    };
+    set(ID_AdjustAlpha, 0.5f);
+    EXPECT_EQ(UploadedFloat(ID_AdjustAlpha), 0.5f);
+    set(ID_FrameProperty, 7);
+    set(ID_ShadowStrength, 0.25f);
+    EXPECT_EQ(UploadedFloat(ID_FrameProperty), 7);
+    EXPECT_EQ(UploadedFloat(ID_ShadowStrength), 0.25f);
+    EXPECT_EQ(UploadedFloat(ID_AdjustAlpha), 0.5f);
+    // A whole set replaces every value at once.
+    set(ID_FrameProperty, 8);
+    prop->SetMaterialProperty(nullptr);
+    EXPECT_EQ(UploadedFloat(ID_FrameProperty), 0);
+    EXPECT_EQ(UploadedFloat(ID_AdjustAlpha), 1);
+}
+
 TEST_F(BatchedTest, ReleaseLeavesNoRegistrationHandleOrGpuObject) {
     Init();
     const Ref<CustomMeshRenderer> first = MakeProp(material);
