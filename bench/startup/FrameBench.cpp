@@ -114,7 +114,10 @@ public:
         GameWorldManager::MaxWaitUnloadAssetCount = 8;
         GameWorldManager::Instance().SwitchWorldLayer("Map", test::MapOf("Plain", k_MapSide), nullptr);
         m_Eye.position = {k_MapSide * test::k_CellSide / 2, 120, k_MapSide * test::k_CellSide / 2};
-        FrameLoop::RunFrame();
+        // World space follows the camera: the army is placed in it once the map has settled round the eye.
+        do {
+            FrameLoop::RunFrame();
+        } while (!GameWorldManager::Instance().AssetLoadDone());
         m_Army = SceneObject::Create("Army")->transform();
         m_Army->SetPosition(GameWorldManager::Instance().TransformGameSpaceToWorld(m_Eye.position * double3(1, 0, 1)) -
                             float3(60, 0, 40));
