@@ -12,21 +12,31 @@ namespace {
 
 constexpr int32_t k_FreeSlotId = -1;
 
-constinit detail::ObjectSlot g_EmptyTable = {nullptr, k_FreeSlotId, 0};
+constinit const int32_t g_EmptyIds[] = {k_FreeSlotId};
+constinit Object* const g_EmptyObjects[] = {nullptr};
 
 struct ObjectTable {
-    std::vector<detail::ObjectSlot> slots = {g_EmptyTable};
+    std::vector<int32_t> ids = {k_FreeSlotId};
+    std::vector<Object*> objects = {nullptr};
+    /// A free row's successor in the list of free rows; 0 ends it.
+    std::vector<uint32_t> nextFree = {0};
     uint32_t firstFree = 0;
     int32_t lastId = 0;
     size_t liveCount = 0;
 
     uint32_t TakeSlot() {
         if (firstFree != 0) {
-            return std::exchange(firstFree, slots[firstFree].nextFree);
+            return std::exchange(firstFree, nextFree[firstFree]);
         }
-        slots.emplace_back();
-        detail::g_ObjectSlots = slots.data();
-        return static_cast<uint32_t>(slots.size() - 1);
+        // Sized by the ids, and each column published as soon as it has moved, so that a growth that has thrown half
+        // way leaves the table usable.
+        const size_t slot = ids.size();
+        objects.resize(slot + 1);
+        detail::g_Objects = objects.data();
+        nextFree.resize(slot + 1);
+        ids.resize(slot + 1, k_FreeSlotId);
+        detail::g_ObjectIds = ids.data();
+        return static_cast<uint32_t>(slot);
     }
 };
 
@@ -37,7 +47,8 @@ ObjectTable& TheTable() {
 
 } // namespace
 
-constinit detail::ObjectSlot* detail::g_ObjectSlots = &g_EmptyTable;
+constinit const int32_t* detail::g_ObjectIds = g_EmptyIds;
+constinit Object* const* detail::g_Objects = g_EmptyObjects;
 
 Object::Object() {
     ObjectTable& table = TheTable();
@@ -46,7 +57,8 @@ Object::Object() {
     }
     m_Id = ++table.lastId;
     m_Slot = table.TakeSlot();
-    table.slots[m_Slot] = {this, m_Id, 0};
+    table.ids[m_Slot] = m_Id;
+    table.objects[m_Slot] = this;
     ++table.liveCount;
 }
 
@@ -71,7 +83,9 @@ void Object::Retire() {
         return;
     }
     ObjectTable& table = TheTable();
-    table.slots[m_Slot] = {nullptr, k_FreeSlotId, std::exchange(table.firstFree, m_Slot)};
+    table.ids[m_Slot] = k_FreeSlotId;
+    table.objects[m_Slot] = nullptr;
+    table.nextFree[m_Slot] = std::exchange(table.firstFree, m_Slot);
     --table.liveCount;
 }
 

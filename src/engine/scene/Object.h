@@ -11,15 +11,11 @@ class Object;
 
 namespace detail {
 
-/// One row of the table that every `Ref` checks itself against. Ids are never reused, so the id is the generation.
-struct ObjectSlot {
-    Object* object;
-    int32_t id;
-    uint32_t nextFree;
-};
-
-/// A plain pointer rather than a function-local static, because the check is inlined everywhere. Row 0 never matches.
-extern constinit ObjectSlot* g_ObjectSlots;
+/// The table that every `Ref` checks itself against: the id of the object in each row, and -1 in a free one. Ids are
+/// never reused, so the id is the generation. Apart from the rows' objects, so that a check reads four bytes a row.
+/// Plain pointers rather than function-local statics, because the check is inlined everywhere. Row 0 never matches.
+extern constinit const int32_t* g_ObjectIds;
+extern constinit Object* const* g_Objects;
 
 } // namespace detail
 
@@ -42,7 +38,7 @@ public:
     std::string ToString() const;
 
     /// For code that may have destroyed `this` through a callback: the memory lasts until the end of the frame.
-    bool isDestroyed() const { return detail::g_ObjectSlots[m_Slot].id != m_Id; }
+    bool isDestroyed() const { return detail::g_ObjectIds[m_Slot] != m_Id; }
 
     /// Destroys a scene object or a component at the end of the frame, and an asset at once. Repeating it does nothing.
     virtual void Destroy() { DestroyImmediately(); }

@@ -45,7 +45,7 @@ public:
     requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(Ref<U> other)
         : Ref(other.get(), other.m_Slot, other.m_Id) {}
 
-    explicit operator bool() const { return detail::g_ObjectSlots[m_Slot].id == m_Id; }
+    explicit operator bool() const { return detail::g_ObjectIds[m_Slot] == m_Id; }
 
     /// Null when empty or destroyed. Good until the end of the frame; do not store it.
     T* get() const { return *this ? m_Pointer : nullptr; }
@@ -76,7 +76,7 @@ public:
     }
 
     /// The object behind any kind of reference; null when empty or destroyed.
-    Object* object() const { return *this ? detail::g_ObjectSlots[m_Slot].object : nullptr; }
+    Object* object() const { return *this ? detail::g_Objects[m_Slot] : nullptr; }
 
     /// 0 when empty; still the object's after it has been destroyed.
     int32_t instanceId() const { return m_Id; }
