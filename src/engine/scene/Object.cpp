@@ -12,13 +12,13 @@ namespace {
 
 constexpr int32_t k_FreeSlotId = -1;
 
-constinit const int32_t g_EmptyIds[] = {k_FreeSlotId};
-constinit Object* const g_EmptyObjects[] = {nullptr};
+constexpr int32_t g_EmptyIds[] = {k_FreeSlotId};
+constexpr Object* g_EmptyObjects[] = {nullptr};
 
 struct ObjectTable {
     std::vector<int32_t> ids = {k_FreeSlotId};
     std::vector<Object*> objects = {nullptr};
-    /// A free row's successor in the list of free rows; 0 ends it.
+    /// A free slot's successor in the list of free slots; 0 ends it.
     std::vector<uint32_t> nextFree = {0};
     uint32_t firstFree = 0;
     int32_t lastId = 0;
@@ -28,8 +28,8 @@ struct ObjectTable {
         if (firstFree != 0) {
             return std::exchange(firstFree, nextFree[firstFree]);
         }
-        // Sized by the ids, and each column published as soon as it has moved, so that a growth that has thrown half
-        // way leaves the table usable.
+        // The ids count the slots and grow last, so a growth that throws part way leaves longer columns that the next
+        // one reuses. The objects and the ids are published as soon as they have moved.
         const size_t slot = ids.size();
         objects.resize(slot + 1);
         detail::g_Objects = objects.data();

@@ -11,10 +11,12 @@ class Object;
 
 namespace detail {
 
-/// The table that every `Ref` checks itself against: the id of the object in each row, and -1 in a free one. Ids are
-/// never reused, so the id is the generation. Apart from the rows' objects, so that a check reads four bytes a row.
-/// Plain pointers rather than function-local statics, because the check is inlined everywhere. Row 0 never matches.
+/// The table that every `Ref` checks itself against, by slot: the id of the object in it, or -1 when it is free. Ids
+/// are never reused, so the id is the generation. The ids are kept apart from the objects, so that a check reads four
+/// bytes a slot. Plain pointers rather than function-local statics, because the check is inlined everywhere. Slot 0
+/// never matches.
 extern constinit const int32_t* g_ObjectIds;
+/// The object in each slot, or null.
 extern constinit Object* const* g_Objects;
 
 } // namespace detail
