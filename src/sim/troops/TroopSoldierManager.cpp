@@ -34,7 +34,14 @@ std::shared_ptr<TroopSoldier> TroopSoldierManager::CreateSoldier(const BattleMod
     std::shared_ptr<TroopSoldier> soldier =
         TroopSoldier::Create(modelInfo, layer, parent ? parent : m_RootTransform, troopTransform);
     jobInfo.SoldierId = Deref(m_TotalSoldier).Add(soldier);
-    soldier->Init(jobInfo);
+    try {
+        soldier->Init(jobInfo);
+    } catch (...) {
+        // Otherwise it would stay in the set for good, in no row, and each new attempt would add another.
+        Deref(m_TotalSoldier).Remove(jobInfo.SoldierId);
+        soldier->Release();
+        throw;
+    }
     return soldier;
 }
 

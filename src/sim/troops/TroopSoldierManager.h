@@ -27,7 +27,8 @@ public:
     }
     void RemoveTroop(NonSequenceSetId id) { Deref(m_TotalTroop).Remove(id); }
 
-    /// Only a soldier that a row keeps is moved. No parent means the manager's root.
+    /// Only a soldier that a row keeps is moved. No parent means the manager's root. A soldier that fails to start goes
+    /// back to the pool, and the error propagates.
     std::shared_ptr<TroopSoldier> CreateSoldier(const BattleModelInfo& modelInfo, TroopSoldierJobInfo jobInfo,
                                                 int32_t renderLayer, Ref<Transform> parent,
                                                 Ref<Transform> troopTransform);

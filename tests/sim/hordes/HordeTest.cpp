@@ -161,9 +161,12 @@ TEST_F(Hordes, BadSpawnersLogAnErrorAndMakeNothing) {
     SceneObject::Create("Orphan")->AddComponent<ZombieCreater>();
     auto shapeless = Kind(1);
     shapeless.model = nullptr;
-    AddSpawner({shapeless, Kind(1)});
+    auto hollow = Kind(1);
+    hollow.model = MakeAsset<GPUSkinningMeshRenderAsset>();
+    AddSpawner({shapeless, hollow, Kind(1)});
     Drive(3);
-    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("no ZombieManager"), HasSubstr("no model")));
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre(HasSubstr("no ZombieManager"), HasSubstr("no model"), HasSubstr("no model")));
     EXPECT_EQ(Zombies().size(), 1U);
     EXPECT_EQ(horde->ORCAScene()->AgentCount(), 1);
 }

@@ -1,3 +1,4 @@
+#include "core/containers/ObjectPool.h"
 #include "fx/effects/EffectsTest.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "render/models/ModelRenderDataManager.h"
@@ -217,7 +218,11 @@ TEST_F(Troops, SoldiersWithoutARowOrAModelDisturbNobody) {
     ghosts.render->SetActive(true);
     TestTroop broken(1, 1);
     broken.soldier.AnimGroup = {};
+    // The pool hands out the soldier that went back last, so this is the one that the broken troop gets.
+    const std::shared_ptr<TroopSoldier> next = ObjectPool<TroopSoldier>::Get();
+    ObjectPool<TroopSoldier>::Recycle(next);
     EXPECT_THROW(broken.render->SetActive(true), Error);
+    EXPECT_TRUE(ObjectPool<TroopSoldier>::Contains(*next)) << "a soldier that failed to start went back";
 
     // Its model is loaded already, so the callback runs inside the call.
     const auto stray =
