@@ -38,8 +38,7 @@ std::shared_ptr<TroopSoldier> TroopSoldierManager::CreateSoldier(const BattleMod
         soldier->Init(jobInfo);
     } catch (...) {
         // Otherwise it would stay in the set for good, in no row, and each new attempt would add another.
-        Deref(m_TotalSoldier).Remove(jobInfo.SoldierId);
-        soldier->Release();
+        RemoveSoldier(soldier, true);
         throw;
     }
     return soldier;

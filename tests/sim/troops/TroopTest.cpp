@@ -223,6 +223,7 @@ TEST_F(Troops, SoldiersWithoutARowOrAModelDisturbNobody) {
     ObjectPool<TroopSoldier>::Recycle(next);
     EXPECT_THROW(broken.render->SetActive(true), Error);
     EXPECT_TRUE(ObjectPool<TroopSoldier>::Contains(*next)) << "a soldier that failed to start went back";
+    EXPECT_EQ(next.use_count(), 2) << "only the pool and this test hold it, not the soldier set";
 
     // Its model is loaded already, so the callback runs inside the call.
     const auto stray =
