@@ -66,8 +66,9 @@ struct Identity {
 class Body {
 public:
     Body(HttpServer::Answer answer, std::optional<Fault> fault, std::shared_ptr<ManualResetEvent> resumed,
-         int64_t bytesPerSecond)
+         int64_t bytesPerSecond, std::atomic<int64_t>& bytesSent)
         : m_Text(std::move(answer.body)),
+          m_BytesSent(bytesSent),
           m_Fault(fault),
           m_Resumed(std::move(resumed)),
           m_BytesPerSecond(bytesPerSecond),
@@ -117,7 +118,11 @@ public:
             m_Piece[0] = static_cast<char>(~m_Piece[0]);
         }
         m_Position += count;
-        return m_File.good() && sink.write(m_Piece.data(), m_Piece.size());
+        if (!m_File.good() || !sink.write(m_Piece.data(), m_Piece.size())) {
+            return false;
+        }
+        m_BytesSent += count;
+        return true;
     }
 
 private:
@@ -133,6 +138,7 @@ private:
     }
 
     std::string m_Text;
+    std::atomic<int64_t>& m_BytesSent;
     std::ifstream m_File;
     std::string m_Piece;
     std::optional<Fault> m_Fault;
@@ -217,7 +223,8 @@ struct HttpServer::State {
         Answer answer = hasFault(Fault::Kind::Status) ? Answer{.status = plan.fault->status} : plan.handler(request);
         response.status = answer.status;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
-        const auto body = std::make_shared<Body>(std::move(answer), plan.fault, plan.resumed, plan.bytesPerSecond);
+        const auto body =
+            std::make_shared<Body>(std::move(answer), plan.fault, plan.resumed, plan.bytesPerSecond, bytesSent);
         if (response.status == k_Ok && !ranges.empty() && hasFault(Fault::Kind::WholeAsPart)) {
             body->SayWholeIsPart(response);
         } else if (response.status == k_Ok && !ranges.empty() && !hasFault(Fault::Kind::IgnoreRange)) {
@@ -249,6 +256,7 @@ struct HttpServer::State {
 
     std::unique_ptr<httplib::Server> server;
     std::string certificate;
+    std::atomic<int64_t> bytesSent = 0;
     int port = 0;
     Thread thread;
 
@@ -338,6 +346,10 @@ void HttpServer::Resume() {
 void HttpServer::SetBytesPerSecond(int64_t pace) {
     const std::scoped_lock lock(m_State->mutex);
     m_State->bytesPerSecond = pace;
+}
+
+int64_t HttpServer::bytesSent() const {
+    return m_State->bytesSent;
 }
 
 std::vector<HttpServer::Request> HttpServer::requests() const {

@@ -103,6 +103,8 @@ public:
 
     /// All so far, oldest first.
     std::vector<Request> requests() const;
+    /// The bytes of all the bodies sent so far.
+    int64_t bytesSent() const;
 
 private:
     struct State;

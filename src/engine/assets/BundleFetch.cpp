@@ -128,11 +128,12 @@ struct BundleFetch::Work {
 
     std::string FromServer(const std::string& url) {
         if (!IsCached(bundle)) {
-            const ResumableFile file{.url = url,
-                                     .partialPath = Paths::Join(partialFolder(), bundle.name),
-                                     .size = bundle.size,
-                                     .stop = stop.get_token(),
-                                     .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); }};
+            const ResumableFile file{
+                .url = url,
+                .partialPath = Paths::Join(partialFolder(), bundle.name),
+                .size = bundle.size,
+                .stop = stop.get_token(),
+                .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); }};
             file.Fetch();
             if (!file.MoveIfSound(bundle.sha256, CachePathOf(bundle))) {
                 throw FormatError(fmt::format("{} is not the bundle that the catalogue lists.", url));

@@ -78,9 +78,10 @@ std::unique_ptr<HttpStream> Answer(const ResumableFile& file, int64_t& offset) {
     if (offset == 0 || StartsAt(*answer, offset)) {
         return answer;
     }
-    Console::Warning(fmt::format("{}: asked for the bytes from {} on, the server answered {} from elsewhere; the whole "
-                                 "file is asked for.",
-                                 file.url, offset, answer->status()));
+    Console::Warning(
+        fmt::format("{}: asked for the bytes from {} on, the server answered {} from elsewhere; the whole "
+                    "file is asked for.",
+                    file.url, offset, answer->status()));
     offset = 0;
     answer.reset();
     return std::make_unique<HttpStream>(HttpRequest{.url = file.url, .stop = file.stop});
@@ -101,8 +102,8 @@ bool ResumableFile::Fetch() const {
     const std::unique_ptr<HttpStream> stream = Answer(*this, bytes);
     HttpStream& answer = *stream;
     if (answer.status() != k_WholeBody && !(answer.status() == k_PartOfBody && StartsAt(answer, bytes))) {
-        throw Error(fmt::format("{}: asked for the bytes from {} on, the server answered {}.", url, bytes,
-                                answer.status()));
+        throw Error(
+            fmt::format("{}: asked for the bytes from {} on, the server answered {}.", url, bytes, answer.status()));
     }
     const int64_t end = answer.contentLength() ? bytes + *answer.contentLength() : size;
     FileStream file(partialPath, bytes > 0 ? FileStream::Mode::Append : FileStream::Mode::Create);

@@ -166,8 +166,8 @@ TEST_F(Download, AnUnpackBeyondItsDeclaredSizeOrWithAFailingEntryLeavesNothing) 
     server.AddFault("/failing.zip", {.kind = Fault::Kind::Corrupt, .offset = 3 * k_Halfway});
     for (const auto& [name, declared] : {std::pair("bomb", k_Declared), std::pair("failing", int64_t{0})}) {
         EXPECT_FALSE(Succeeds(*Start(name, declared)));
-        EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_unzip error! name:" + std::string(name)),
-                                                      HasSubstr("unzip error!")));
+        EXPECT_THAT(console.TakeErrors(),
+                    ElementsAre(HasSubstr("DLC_unzip error! name:" + std::string(name)), HasSubstr("unzip error!")));
         EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath(), Files::Depth::Recursive), ElementsAre());
         EXPECT_THAT(Files::ListFiles(PathManagerRuntime::savePath(), Files::Depth::Recursive), ElementsAre());
     }
