@@ -87,6 +87,34 @@ std::unique_ptr<HttpStream> Answer(const ResumableFile& file, int64_t& offset) {
     return std::make_unique<HttpStream>(HttpRequest{.url = file.url, .stop = file.stop});
 }
 
+/// Writes the body after the `bytes` that the partial file keeps, each piece as it comes.
+void Receive(const ResumableFile& file, HttpStream& answer, int64_t bytes) {
+    if (answer.status() != k_WholeBody && !(answer.status() == k_PartOfBody && StartsAt(answer, bytes))) {
+        throw Error(fmt::format("{}: asked for the bytes from {} on, the server answered {}.", file.url, bytes,
+                                answer.status()));
+    }
+    const auto tell = [&] {
+        if (file.onProgress) {
+            file.onProgress(bytes);
+        }
+    };
+    const int64_t end = answer.contentLength() ? bytes + *answer.contentLength() : file.size;
+    FileStream partial(file.partialPath, bytes > 0 ? FileStream::Mode::Append : FileStream::Mode::Create);
+    tell();
+    Bytes buffer(k_ChunkSize);
+    // A body that runs past the listed size is not read to its end.
+    while (const size_t count = file.size <= 0 || bytes <= file.size ? answer.Read(buffer) : 0) {
+        ThrowIfStopped(file.stop);
+        partial.Write(std::span(buffer).first(count));
+        partial.Flush();
+        bytes += static_cast<int64_t>(count);
+        tell();
+    }
+    if (bytes < end) {
+        throw Error(fmt::format("The download ended after {} of {} bytes.", bytes, end));
+    }
+}
+
 } // namespace
 
 bool ResumableFile::Fetch() const {
@@ -99,31 +127,8 @@ bool ResumableFile::Fetch() const {
     if (size > 0 && bytes >= size) {
         return false;
     }
-    const std::unique_ptr<HttpStream> stream = Answer(*this, bytes);
-    HttpStream& answer = *stream;
-    if (answer.status() != k_WholeBody && !(answer.status() == k_PartOfBody && StartsAt(answer, bytes))) {
-        throw Error(
-            fmt::format("{}: asked for the bytes from {} on, the server answered {}.", url, bytes, answer.status()));
-    }
-    const int64_t end = answer.contentLength() ? bytes + *answer.contentLength() : size;
-    FileStream file(partialPath, bytes > 0 ? FileStream::Mode::Append : FileStream::Mode::Create);
-    if (onProgress) {
-        onProgress(bytes);
-    }
-    Bytes buffer(k_ChunkSize);
-    // A body that runs past the listed size is not read to its end.
-    while (const size_t count = size <= 0 || bytes <= size ? answer.Read(buffer) : 0) {
-        ThrowIfStopped(stop);
-        file.Write(std::span(buffer).first(count));
-        file.Flush();
-        bytes += static_cast<int64_t>(count);
-        if (onProgress) {
-            onProgress(bytes);
-        }
-    }
-    if (bytes < end) {
-        throw Error(fmt::format("The download ended after {} of {} bytes.", bytes, end));
-    }
+    const std::unique_ptr<HttpStream> answer = Answer(*this, bytes);
+    Receive(*this, *answer, bytes);
     return true;
 }
 
