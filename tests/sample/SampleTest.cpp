@@ -71,9 +71,9 @@ public:
         waitpid(m_Process, nullptr, 0);
     }
 
-    /// Kills it at `moment` unless it has ended by then, and answers whether it has.
-    bool EndsBefore(std::chrono::steady_clock::time_point moment) {
-        while (std::chrono::steady_clock::now() < moment) {
+    /// Kills it once `condition` holds, unless it has ended by then, and answers whether it has.
+    bool EndsBefore(const std::function<bool()>& condition) {
+        while (!condition()) {
             if (waitpid(m_Process, &m_Status, WNOHANG) == m_Process) {
                 return true;
             }
@@ -191,18 +191,21 @@ int64_t SizeOfNew(const std::string& persistent, const std::map<std::string, std
     return size;
 }
 
-/// Kills the player at random moments of a string of updates on a slow line: each update still ends whole, with every
-/// file as the server has it, and costs little more than its bytes.
+/// Kills the player at random moments of a string of updates on a slow line, after a random time or a random number of
+/// bytes, whichever comes first: each update still ends whole, with every file as the server has it, and costs little
+/// more than its bytes.
 TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
     constexpr int k_Updates = 4;
     constexpr int k_KillsPerUpdate = 50;
     constexpr int64_t k_BytesPerSecond = 512 * 1024;
     constexpr auto k_LatestKill = std::chrono::milliseconds(800);
+    constexpr int64_t k_MostBytesOfALaunch = 128 * 1024;
     /// What a launch may cost beyond the files' bytes: the notice, the catalogue's hash, and what a kill loses on the
     /// line. About a third of it is used.
     constexpr int64_t k_BytesPerLaunch = 16 * 1024;
     std::minstd_rand random(27); // the same moments at every run
     std::uniform_int_distribution<int64_t> delay(0, k_LatestKill.count());
+    std::uniform_int_distribution<int64_t> bytesUntilKill(0, k_MostBytesOfALaunch);
     backend.web.SetBytesPerSecond(k_BytesPerSecond);
     for (int update = 1; update <= k_Updates; ++update) {
         const std::string version = fmt::format("1.0.{}", update);
@@ -215,9 +218,12 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
         while (output.empty()) {
             Launch launch = Start();
             const auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(random));
+            const int64_t lastByte = backend.web.bytesSent() + bytesUntilKill(random);
             if (++launches > k_KillsPerUpdate) {
                 output = launch.Finish();
-            } else if (launch.EndsBefore(moment)) {
+            } else if (launch.EndsBefore([&] {
+                           return std::chrono::steady_clock::now() >= moment || backend.web.bytesSent() >= lastByte;
+                       })) {
                 output = launch.Output();
             }
         }
