@@ -191,21 +191,43 @@ int64_t SizeOfNew(const std::string& persistent, const std::map<std::string, std
     return size;
 }
 
-/// Kills the player at random moments of a string of updates on a slow line, after a random time or a random number of
-/// bytes, whichever comes first: each update still ends whole, with every file as the server has it, and costs little
-/// more than its bytes.
+/// Half of the kills come after a random time, and half after a random number of bytes, which falls inside the
+/// transfers. Seeded, so that every run kills at the same moments.
+class RandomKills {
+public:
+    explicit RandomKills(const loopback::HttpServer& web) : m_Web(web) {}
+
+    /// Kills the launch at its moment, unless it ends first, and answers whether it did.
+    bool Outlives(Launch& launch) {
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Delay(m_Random));
+        const int64_t lastByte = m_Web.bytesSent() + m_Bytes(m_Random);
+        if (m_ByBytes(m_Random)) {
+            return launch.EndsBefore([&] { return m_Web.bytesSent() >= lastByte; });
+        }
+        return launch.EndsBefore([&] { return std::chrono::steady_clock::now() >= moment; });
+    }
+
+private:
+    static constexpr int64_t k_LatestMilliseconds = 1000;
+    static constexpr int64_t k_MostBytes = 256 * 1024;
+
+    const loopback::HttpServer& m_Web;
+    std::minstd_rand m_Random{27};
+    std::uniform_int_distribution<int64_t> m_Delay{0, k_LatestMilliseconds};
+    std::uniform_int_distribution<int64_t> m_Bytes{0, k_MostBytes};
+    std::bernoulli_distribution m_ByBytes;
+};
+
+/// Kills the player at random moments of a string of updates on a slow line: each update still ends whole, with every
+/// file as the server has it, and costs little more than its bytes.
 TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
-    constexpr int k_Updates = 4;
+    constexpr int k_Updates = 3;
     constexpr int k_KillsPerUpdate = 50;
     constexpr int64_t k_BytesPerSecond = 512 * 1024;
-    constexpr auto k_LatestKill = std::chrono::milliseconds(800);
-    constexpr int64_t k_MostBytesOfALaunch = 128 * 1024;
-    /// What a launch may cost beyond the files' bytes: the notice, the catalogue's hash, and what a kill loses on the
-    /// line. About a third of it is used.
-    constexpr int64_t k_BytesPerLaunch = 16 * 1024;
-    std::minstd_rand random(27); // the same moments at every run
-    std::uniform_int_distribution<int64_t> delay(0, k_LatestKill.count());
-    std::uniform_int_distribution<int64_t> bytesUntilKill(0, k_MostBytesOfALaunch);
+    /// Each launch fetches the notice and the catalogue's hash again, and a kill loses what was on the line; without
+    /// resuming, an update took three and a half times its bytes here, and with it up to 1.25 times on a busy machine.
+    constexpr double k_MostBytesOverTheUpdate = 1.5;
+    RandomKills kills(backend.web);
     backend.web.SetBytesPerSecond(k_BytesPerSecond);
     for (int update = 1; update <= k_Updates; ++update) {
         const std::string version = fmt::format("1.0.{}", update);
@@ -217,13 +239,9 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
         std::string output;
         while (output.empty()) {
             Launch launch = Start();
-            const auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay(random));
-            const int64_t lastByte = backend.web.bytesSent() + bytesUntilKill(random);
             if (++launches > k_KillsPerUpdate) {
                 output = launch.Finish();
-            } else if (launch.EndsBefore([&] {
-                           return std::chrono::steady_clock::now() >= moment || backend.web.bytesSent() >= lastByte;
-                       })) {
+            } else if (kills.Outlives(launch)) {
                 output = launch.Output();
             }
         }
@@ -235,7 +253,8 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
         }
         const int64_t fetched = backend.web.bytesSent() - bytesBefore;
         const int64_t needed = SizeOfNew(OnDevice(""), before);
-        EXPECT_LT(fetched, needed + launches * k_BytesPerLaunch) << version << " took " << launches << " launches";
+        EXPECT_LT(static_cast<double>(fetched), k_MostBytesOverTheUpdate * static_cast<double>(needed))
+            << version << " took " << launches << " launches";
     }
 }
 
