@@ -224,9 +224,9 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
     constexpr int k_Updates = 3;
     constexpr int k_KillsPerUpdate = 40;
     constexpr int64_t k_BytesPerSecond = 512 * 1024;
-    /// Each launch fetches the notice and the catalogue's hash again, and a kill loses what was on the line, which grows
-    /// while the player is slow to read. Without resuming, an update took three and a half times its bytes here; with
-    /// it, up to 1.25 times on a busy machine, and twice under the address sanitizer.
+    /// Each launch fetches the notice and the catalogue's hash again, and a kill loses what was on the line, which
+    /// grows while the player is slow to read. Without resuming, an update took three and a half times its bytes here;
+    /// with it, up to 1.25 times on a busy machine, and twice under the address sanitizer.
     constexpr double k_MostBytesOverTheUpdate = 2.5;
     RandomKills kills(backend.web);
     backend.web.SetBytesPerSecond(k_BytesPerSecond);
