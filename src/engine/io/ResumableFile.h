@@ -9,8 +9,8 @@
 namespace orrin::engine {
 
 /// A file that comes from a server into a partial file, going on from the bytes that an earlier run, stopped, cut or
-/// killed, left there. Every download of the engine and of the framework goes through it. It blocks, so it is for
-/// workers; one at a time writes a partial file, and another that asks for the same one waits.
+/// killed, left there. Bundles and packs both come through it. It blocks, so it is for workers; one at a time writes a
+/// partial file, and another that asks for the same one waits.
 ///
 ///     const ResumableFile file{.url = url, .partialPath = partial, .size = listedSize, .stop = stop};
 ///     file.Fetch();
