@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include "engine/base/Files.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Owned.h"
 
 namespace orrin::engine {
@@ -124,6 +125,11 @@ std::unique_ptr<ByteStream> ZipReader::Open(const ZipEntry& entry) const {
 }
 
 Bytes ZipReader::Read(const ZipEntry& entry) const {
+    // The stream refuses to pass the stated size, so checking that is enough.
+    if (entry.size > k_MaxEntryBytes) {
+        throw FormatError(fmt::format("{}, entry \"{}\": {} bytes unpacked, more than the {} that are read into memory",
+                                      m_Path, entry.name, entry.size, k_MaxEntryBytes));
+    }
     EntryStream stream(m_Archive, entry, m_Path);
     return stream.ReadToEnd(std::min(entry.size, k_MaxTrustedSize));
 }
