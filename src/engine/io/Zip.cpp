@@ -96,11 +96,7 @@ bool AddEntry(zip_t* archive, const std::string& name, zip_source_t* source) {
 } // namespace
 
 std::string ZipEntry::PathUnder(std::string_view folder) const {
-    const bool isRoot = name == "./";
-    if (!(isRoot || Paths::StaysInside(name)) || name.find('\\') != name.npos) {
-        throw FormatError(fmt::format("The entry \"{}\" would leave its folder", name));
-    }
-    return Paths::Join(folder, name);
+    return name == "./" ? Paths::Join(folder, name) : Paths::JoinInside(folder, name);
 }
 
 ZipReader::ZipReader(const std::string& path) : m_Path(path), m_Archive(OpenArchive(path, ZIP_RDONLY)) {
