@@ -199,7 +199,8 @@ bool StaysInside(std::string_view name) {
 
 std::string JoinInside(std::string_view folder, std::string_view name) {
     if (!StaysInside(name)) {
-        throw FormatError(fmt::format("The name \"{}\" would leave its folder", name));
+        // Quoted with escapes, so that a zero byte does not cut the message short.
+        throw FormatError(fmt::format("The name {:?} would leave its folder", name));
     }
     return Join(folder, name);
 }
