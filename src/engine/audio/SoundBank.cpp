@@ -124,7 +124,7 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     const uint64_t maxSamples = k_MaxSoundFrames * info.channels;
     std::array<float, 4096> block{};
     while (const sf_count_t count = sf_read_float(sound.get(), block.data(), block.size())) {
-        if (decoded.samples.size() + count > maxSamples) {
+        if (decoded.samples.size() + static_cast<uint64_t>(count) > maxSamples) {
             throw FormatError(fmt::format("more than the {} frames that a sound may have", k_MaxSoundFrames));
         }
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
