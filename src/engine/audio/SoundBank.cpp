@@ -130,6 +130,11 @@ SoundSamples SoundSamples::Decode(ByteView file) {
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
                        [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
     }
+    // A cut frame would shift every later sample to the wrong channel, and the device refuses such a buffer.
+    if (decoded.samples.size() % info.channels != 0) {
+        throw FormatError(fmt::format("The sound is cut inside a frame: {} samples do not fill frames of {} channels.",
+                                      decoded.samples.size(), info.channels));
+    }
     return decoded;
 }
 
