@@ -137,6 +137,7 @@ TEST_F(ScrollViewTest, ScrollingRetellsTheCellsInTheOrderOfItsSteps) {
         {3, 8, {{3, 8}, {4, 9}, {5, 6}, {6, 7}}},
         {6, 10, {{6, 6}, {7, 7}, {8, 8}, {9, 9}}},
         {0, 10, {{0, 6}, {1, 7}, {2, 8}, {3, 9}}},
+        // Beyond the last item, where only the room after it leads, every cell still shows an item.
         {2, 12, {{2, 6}, {3, 7}, {4, 8}, {5, 9}}},
         // Backwards the cells come from the back to the front, the nearest first.
         {5, 4, {{8, 4}}},
@@ -147,6 +148,7 @@ TEST_F(ScrollViewTest, ScrollingRetellsTheCellsInTheOrderOfItsSteps) {
         {8, 5, {{9, 5}}},
         {8, 4, {{9, 7}, {8, 6}, {7, 5}, {6, 4}}},
         {10, 3, {{9, 6}, {8, 5}, {7, 4}, {6, 3}}},
+        // From beyond the last item, a whole window back still ends with it.
         {12, 7, {{9, 9}, {8, 8}, {7, 7}, {6, 6}}},
     };
     for (const auto& [from, to, told] : moves) {
