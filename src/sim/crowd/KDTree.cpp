@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 #include "engine/base/Error.h"
 #include "sim/crowd/ORCAMath.h"
@@ -11,19 +12,24 @@ namespace {
 
 using namespace ORCAMath;
 
-/// Moves the agents whose coordinate is below `split` to the front, and answers how many those are. It is written out
+/// Subtrees larger than this are shared out; smaller ones cost less than handing them over.
+constexpr int32_t k_SharedSubtreeSize = 256;
+/// Members are placed in batches of this many.
+constexpr int k_PlacingBatch = 256;
+
+/// Moves the members whose coordinate is below `split` to the front, and answers how many those are. It is written out
 /// because the order that it leaves decides between equally near neighbours.
-int32_t Partition(std::span<AgentEntry> agents, int axis, float split) {
-    const auto isBelow = [&](int32_t index) { return agents[index].Value.position[axis] < split; };
+int32_t Partition(std::span<AgentTreeMember> members, int axis, float split) {
+    const auto isBelow = [&](int32_t index) { return members[index].position[axis] < split; };
     int32_t left = 0;
-    auto right = static_cast<int32_t>(agents.size());
+    auto right = static_cast<int32_t>(members.size());
     while (left < right) {
         if (isBelow(left)) {
             ++left;
         } else if (!isBelow(right - 1)) {
             --right;
         } else {
-            std::swap(agents[left++], agents[--right]);
+            std::swap(members[left++], members[--right]);
         }
     }
     return left;
@@ -148,34 +154,92 @@ private:
 } // namespace
 
 void AgentTreeBuildJob::Execute() const {
-    BuildAgentTreeRecursive(0, static_cast<int32_t>(agents.size()), 0);
+    BuildAgentTreeRecursive(0, static_cast<int32_t>(members.size()), 0);
 }
 
 void AgentTreeBuildJob::BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const {
+    if (const std::optional<int32_t> leftCount = Split(begin, end, node)) {
+        BuildAgentTreeRecursive(begin, begin + *leftCount, agentTree[node].left);
+        BuildAgentTreeRecursive(begin + *leftCount, end, agentTree[node].right);
+    }
+}
+
+std::optional<int32_t> AgentTreeBuildJob::Split(int32_t begin, int32_t end, int32_t node) const {
     const int32_t count = end - begin;
-    const std::span<AgentEntry> members = agents.subspan(begin, count);
-    float2 min = At(members, 0).Value.position;
+    const std::span<AgentTreeMember> range = members.subspan(begin, count);
+    float2 min = At(range, 0).position;
     float2 max = min;
-    for (const AgentEntry& member : members) {
-        min = Min(min, member.Value.position);
-        max = Max(max, member.Value.position);
+    for (const AgentTreeMember& member : range) {
+        min = Min(min, member.position);
+        max = Max(max, member.position);
     }
     AgentTreeNode& built = At(agentTree, node) = {begin, end, 0, 0, max.x, max.y, min.x, min.y};
     if (count <= MAX_LEAF_SIZE) {
-        return;
+        return std::nullopt;
     }
 
     // Neither half may be empty, even when all stand on one spot or at infinity.
     const int axis = max.x - min.x > max.y - min.y ? 0 : 1;
-    const int32_t leftCount = std::clamp(Partition(members, axis, 0.5f * (max[axis] + min[axis])), 1, count - 1);
+    const int32_t leftCount = std::clamp(Partition(range, axis, 0.5f * (max[axis] + min[axis])), 1, count - 1);
     built.left = node + 1;
     built.right = node + 2 * leftCount;
-    BuildAgentTreeRecursive(begin, begin + leftCount, built.left);
-    BuildAgentTreeRecursive(begin + leftCount, end, built.right);
+    return leftCount;
 }
 
-JobHandle BuildAgentTree(std::span<AgentEntry> agents, std::span<AgentTreeNode> agentTree) {
-    return Jobs::Schedule([job = AgentTreeBuildJob{agents, agentTree}] { job.Execute(); });
+JobHandle AgentTreeBuild::Schedule(std::span<const AgentEntry> agents, std::span<AgentTreeNode> agentTree) {
+    m_Members.resize(agents.size());
+    m_Job = {m_Members, agentTree};
+    m_Pending.reserve(2 * agents.size() / k_SharedSubtreeSize + 1);
+    m_Pending.assign(1, {0, static_cast<int32_t>(agents.size()), 0});
+    m_Unfinished = 1;
+
+    // The nodes that the tree leaves out stay clear.
+    const auto place = [agents, job = m_Job](int index) {
+        job.members[index] = {agents[index].Value.position, index};
+        job.agentTree[2 * index] = {};
+        job.agentTree[2 * index + 1] = {};
+    };
+    const JobHandle placed = Jobs::ScheduleParallelFor(static_cast<int>(agents.size()), k_PlacingBatch, place);
+    return Jobs::ScheduleParallelFor(
+        Jobs::workerCount() + 1, 1, [this](int) { Work(); }, placed);
+}
+
+void AgentTreeBuild::Work() {
+    while (m_Unfinished > 0) {
+        if (const std::optional<Subtree> subtree = Take()) {
+            Build(*subtree);
+            --m_Unfinished;
+        } else {
+            // Another thread is splitting, and will hand out halves soon.
+            std::this_thread::yield();
+        }
+    }
+}
+
+void AgentTreeBuild::Build(Subtree subtree) {
+    while (subtree.end - subtree.begin > k_SharedSubtreeSize) {
+        const int32_t leftCount = *m_Job.Split(subtree.begin, subtree.end, subtree.node);
+        const AgentTreeNode& node = m_Job.agentTree[subtree.node];
+        Hand({subtree.begin + leftCount, subtree.end, node.right});
+        subtree = {subtree.begin, subtree.begin + leftCount, node.left};
+    }
+    m_Job.BuildAgentTreeRecursive(subtree.begin, subtree.end, subtree.node);
+}
+
+std::optional<AgentTreeBuild::Subtree> AgentTreeBuild::Take() {
+    const std::lock_guard lock(m_Mutex);
+    if (m_Pending.empty()) {
+        return std::nullopt;
+    }
+    const Subtree subtree = m_Pending.back();
+    m_Pending.pop_back();
+    return subtree;
+}
+
+void AgentTreeBuild::Hand(Subtree subtree) {
+    ++m_Unfinished;
+    const std::lock_guard lock(m_Mutex);
+    m_Pending.push_back(subtree);
 }
 
 void BuildObstacleTree(std::vector<Obstacle>& obstacles, std::vector<ObstacleTreeNode>& obstacleTree) {

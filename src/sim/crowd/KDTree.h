@@ -1,5 +1,8 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,16 +47,55 @@ namespace KDTree {
 
 inline constexpr int32_t MAX_LEAF_SIZE = 10;
 
-/// Reorders `agents`, of which there is at least one, into the tree's order. The tree needs twice as many nodes.
+/// Where an agent stands, and its index in the snapshot: all that the tree build moves about.
+struct AgentTreeMember {
+    float2 position{};
+    int32_t entry = 0;
+};
+
+/// Builds the tree, or a subtree of it, over `members` on one thread. The tree needs twice as many nodes as there are
+/// members.
 struct AgentTreeBuildJob {
     void Execute() const;
     void BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const;
+    /// Fills in `node` and orders its members into its two halves, whose sizes it answers. A leaf has none.
+    std::optional<int32_t> Split(int32_t begin, int32_t end, int32_t node) const;
 
-    std::span<AgentEntry> agents;
+    std::span<AgentTreeMember> members;
     std::span<AgentTreeNode> agentTree;
 };
 
-JobHandle BuildAgentTree(std::span<AgentEntry> agents, std::span<AgentTreeNode> agentTree);
+/// The agent tree of each step, built by all the threads that join: the larger subtrees are handed out as they are made.
+/// It keeps its memory from step to step.
+class AgentTreeBuild : NonCopyable {
+public:
+    /// Builds `agentTree` over the positions of `agents` (one at least), which it leaves as they are; `members` then
+    /// tells which agent takes each place of the tree. Nothing may touch the three until it has been completed.
+    JobHandle Schedule(std::span<const AgentEntry> agents, std::span<AgentTreeNode> agentTree);
+
+    std::span<const AgentTreeMember> members() const { return m_Members; }
+
+private:
+    struct Subtree {
+        int32_t begin = 0;
+        int32_t end = 0;
+        int32_t node = 0;
+    };
+
+    /// One thread's part: it takes subtrees until none is left to take or being split.
+    void Work();
+    /// Splits off the right halves of large subtrees for others, and builds what is left.
+    void Build(Subtree subtree);
+    std::optional<Subtree> Take();
+    void Hand(Subtree subtree);
+
+    AgentTreeBuildJob m_Job;
+    std::vector<AgentTreeMember> m_Members;
+    std::mutex m_Mutex;
+    std::vector<Subtree> m_Pending;
+    /// Those pending and those being built.
+    std::atomic<int32_t> m_Unfinished = 0;
+};
 
 /// Fills in the obstacles' directions, and appends one for each edge that a splitting line cuts in two.
 void BuildObstacleTree(std::vector<Obstacle>& obstacles, std::vector<ObstacleTreeNode>& obstacleTree);

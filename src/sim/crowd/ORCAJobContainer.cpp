@@ -6,6 +6,7 @@ namespace orrin::ORCA {
 namespace {
 
 constexpr int k_BatchSize = 8;
+constexpr int k_CopyBatchSize = 64;
 
 } // namespace
 
@@ -16,15 +17,18 @@ JobHandle ORCAJobContainer::BeginMoveJob(float deltaTime) const {
     Data& data = *m_Data;
     data.move.Complete();
 
-    const auto freezeBodies = [&data] {
-        std::ranges::transform(data.agents, data.bodies.begin(),
-                               [](const AgentEntry& entry) { return AgentBody::Of(entry.Value); });
+    const JobHandle built = data.tree.Schedule(data.agents, data.agentTree);
+    const auto takeTreeOrder = [agents = data.agents, members = data.tree.members(), before = std::span(data.before),
+                                bodies = std::span(data.bodies)](int index) {
+        before[index] = agents[members[index].entry];
+        bodies[index] = AgentBody::Of(before[index].Value);
     };
-    const JobHandle prepared = Jobs::Schedule(freezeBodies, KDTree::BuildAgentTree(data.agents, data.agentTree));
+    const JobHandle ordered = Jobs::ScheduleParallelFor(data.agents.length(), k_CopyBatchSize, takeTreeOrder, built);
 
-    const ORCAMoveJob job{deltaTime, data.agents, data.bodies, data.agentTree, data.obstacles, data.obstacleTree};
+    const ORCAMoveJob job{deltaTime,          data.agents,    data.before,      data.bodies,
+                          data.agentTree,     data.obstacles, data.obstacleTree};
     const auto move = [job](int index) { job.Execute(index); };
-    return data.move = Jobs::ScheduleParallelFor(data.agents.length(), k_BatchSize, move, prepared);
+    return data.move = Jobs::ScheduleParallelFor(data.agents.length(), k_BatchSize, move, ordered);
 }
 
 void ORCAJobContainer::Dispose() {

@@ -40,6 +40,9 @@ private:
         void Free();
 
         NativeArray<AgentEntry> agents;
+        KDTree::AgentTreeBuild tree;
+        /// The agents as the step found them, in the tree's order.
+        std::vector<AgentEntry> before;
         std::vector<AgentBody> bodies;
         std::vector<AgentTreeNode> agentTree;
         std::vector<Obstacle> obstacles;

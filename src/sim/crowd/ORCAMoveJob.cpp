@@ -168,10 +168,14 @@ private:
 } // namespace
 
 void ORCAMoveJob::Execute(int index) const {
-    Agent& agent = agentArray[index].Value;
-    if (!(agent.schema.speed > 0)) {
-        return;
+    Agent agent = before[index].Value;
+    if (agent.schema.speed > 0) {
+        Move(agent);
     }
+    agentArray[index] = {before[index].Key, agent};
+}
+
+void ORCAMoveJob::Move(Agent& agent) const {
     CalcPrefVelocity(agent);
 
     thread_local Scratch scratch;

@@ -8,10 +8,13 @@ namespace orrin::ORCA {
 /// in which the agents are moved.
 struct ORCAMoveJob {
     void Execute(int index) const;
+    void Move(Agent& agent) const;
 
     float deltaTime = 0;
-    /// In the order of `agentTree`, as are the bodies.
+    /// In the order of `agentTree`, as are the others. Each agent is written here once moved.
     std::span<AgentEntry> agentArray;
+    /// The agents as the step found them.
+    std::span<const AgentEntry> before;
     std::span<const AgentBody> bodies;
     std::span<const AgentTreeNode> agentTree;
     std::span<const Obstacle> obstacles;
