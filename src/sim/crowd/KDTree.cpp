@@ -186,32 +186,44 @@ std::optional<int32_t> AgentTreeBuildJob::Split(int32_t begin, int32_t end, int3
     return leftCount;
 }
 
-JobHandle AgentTreeBuild::Schedule(std::span<const AgentEntry> agents, std::span<AgentTreeNode> agentTree) {
+JobHandle AgentTreeBuild::Schedule(std::span<const AgentEntry> agents, Output output) {
+    m_Agents = agents;
+    m_Output = output;
     m_Members.resize(agents.size());
-    m_Job = {m_Members, agentTree};
+    m_Job = {m_Members, output.agentTree};
     m_Pending.reserve(2 * agents.size() / k_SharedSubtreeSize + 1);
-    m_Pending.assign(1, {0, static_cast<int32_t>(agents.size()), 0});
+    m_NextBatch = 0;
+    m_PlacedBatches = 0;
     m_Unfinished = 1;
-
-    // The nodes that the tree leaves out stay clear.
-    const auto place = [agents, job = m_Job](int index) {
-        job.members[index] = {agents[index].Value.position, index};
-        job.agentTree[2 * index] = {};
-        job.agentTree[2 * index + 1] = {};
-    };
-    const JobHandle placed = Jobs::ScheduleParallelFor(static_cast<int>(agents.size()), k_PlacingBatch, place);
-    return Jobs::ScheduleParallelFor(
-        Jobs::workerCount() + 1, 1, [this](int) { Work(); }, placed);
+    return Jobs::ScheduleParallelFor(Jobs::workerCount() + 1, 1, [this](int) { Work(); });
 }
 
 void AgentTreeBuild::Work() {
+    Place();
     while (m_Unfinished > 0) {
         if (const std::optional<Subtree> subtree = Take()) {
             Build(*subtree);
             --m_Unfinished;
         } else {
-            // Another thread is splitting, and will hand out halves soon.
+            // Another thread is placing or splitting, and will hand out work soon.
             std::this_thread::yield();
+        }
+    }
+}
+
+void AgentTreeBuild::Place() {
+    const auto count = static_cast<int32_t>(m_Members.size());
+    const int32_t batchCount = (count + k_PlacingBatch - 1) / k_PlacingBatch;
+    for (int32_t batch = m_NextBatch++; batch < batchCount; batch = m_NextBatch++) {
+        for (int32_t index = batch * k_PlacingBatch; index < std::min((batch + 1) * k_PlacingBatch, count); ++index) {
+            m_Members[index] = {m_Agents[index].Value.position, index};
+            // The nodes that the tree leaves out stay clear.
+            m_Output.agentTree[2 * index] = {};
+            m_Output.agentTree[2 * index + 1] = {};
+        }
+        if (++m_PlacedBatches == batchCount) {
+            const std::lock_guard lock(m_Mutex);
+            m_Pending.assign(1, {0, count, 0});
         }
     }
 }
@@ -224,6 +236,10 @@ void AgentTreeBuild::Build(Subtree subtree) {
         subtree = {subtree.begin, subtree.begin + leftCount, node.left};
     }
     m_Job.BuildAgentTreeRecursive(subtree.begin, subtree.end, subtree.node);
+    for (int32_t index = subtree.begin; index < subtree.end; ++index) {
+        const AgentEntry& agent = m_Output.agents[index] = m_Agents[m_Members[index].entry];
+        m_Output.bodies[index] = AgentBody::Of(agent.Value);
+    }
 }
 
 std::optional<AgentTreeBuild::Subtree> AgentTreeBuild::Take() {

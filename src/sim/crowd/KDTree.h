@@ -42,6 +42,23 @@ struct ObstacleTreeNode {
     int32_t right = -1;
 };
 
+/// What the others need to know of an agent, as it was when the step began. Two fit a cache line.
+struct AgentBody {
+    static AgentBody Of(const Agent& agent) {
+        const AgentSchema& schema = agent.schema;
+        return {agent.position, agent.velocity, schema.radius, schema.weight, agent.id, 1u << (schema.objectType & 31)};
+    }
+
+    float2 position{};
+    float2 velocity{};
+    float radius = 0;
+    float weight = 0;
+    int32_t id = 0;
+    uint32_t typeBit = 0;
+};
+
+static_assert(sizeof(AgentBody) == 32);
+
 /// The two search trees of a crowd. Their root is node 0.
 namespace KDTree {
 
@@ -65,15 +82,20 @@ struct AgentTreeBuildJob {
     std::span<AgentTreeNode> agentTree;
 };
 
-/// The agent tree of each step, built by all the threads that join: the larger subtrees are handed out as they are made.
-/// It keeps its memory from step to step.
+/// The agent tree of each step, built by all the threads that join: they place the members, then hand out the larger
+/// subtrees as they split them. It keeps its memory from step to step.
 class AgentTreeBuild : NonCopyable {
 public:
-    /// Builds `agentTree` over the positions of `agents` (one at least), which it leaves as they are; `members` then
-    /// tells which agent takes each place of the tree. Nothing may touch the three until it has been completed.
-    JobHandle Schedule(std::span<const AgentEntry> agents, std::span<AgentTreeNode> agentTree);
+    /// Where the build puts the agents of the snapshot, in the tree's order.
+    struct Output {
+        std::span<AgentTreeNode> agentTree;
+        std::span<AgentEntry> agents;
+        std::span<AgentBody> bodies;
+    };
 
-    std::span<const AgentTreeMember> members() const { return m_Members; }
+    /// Builds the tree over the positions of `agents` (one at least), which it leaves as they are. Nothing may touch
+    /// them or the output until it has been completed.
+    JobHandle Schedule(std::span<const AgentEntry> agents, Output output);
 
 private:
     struct Subtree {
@@ -82,18 +104,24 @@ private:
         int32_t node = 0;
     };
 
-    /// One thread's part: it takes subtrees until none is left to take or being split.
+    /// One thread's part: it places members while any are left, then takes subtrees until none is left to take or
+    /// being split.
     void Work();
-    /// Splits off the right halves of large subtrees for others, and builds what is left.
+    void Place();
+    /// Splits off the right halves of large subtrees for others, builds what is left and fills in its agents.
     void Build(Subtree subtree);
     std::optional<Subtree> Take();
     void Hand(Subtree subtree);
 
     AgentTreeBuildJob m_Job;
+    std::span<const AgentEntry> m_Agents;
+    Output m_Output;
     std::vector<AgentTreeMember> m_Members;
+    std::atomic<int32_t> m_NextBatch = 0;
+    std::atomic<int32_t> m_PlacedBatches = 0;
     std::mutex m_Mutex;
     std::vector<Subtree> m_Pending;
-    /// Those pending and those being built.
+    /// Those to be placed, pending or being built.
     std::atomic<int32_t> m_Unfinished = 0;
 };
 

@@ -6,7 +6,6 @@ namespace orrin::ORCA {
 namespace {
 
 constexpr int k_BatchSize = 8;
-constexpr int k_CopyBatchSize = 64;
 
 } // namespace
 
@@ -17,18 +16,11 @@ JobHandle ORCAJobContainer::BeginMoveJob(float deltaTime) const {
     Data& data = *m_Data;
     data.move.Complete();
 
-    const JobHandle built = data.tree.Schedule(data.agents, data.agentTree);
-    const auto takeTreeOrder = [agents = data.agents, members = data.tree.members(), before = std::span(data.before),
-                                bodies = std::span(data.bodies)](int index) {
-        before[index] = agents[members[index].entry];
-        bodies[index] = AgentBody::Of(before[index].Value);
-    };
-    const JobHandle ordered = Jobs::ScheduleParallelFor(data.agents.length(), k_CopyBatchSize, takeTreeOrder, built);
-
-    const ORCAMoveJob job{deltaTime,          data.agents,    data.before,      data.bodies,
-                          data.agentTree,     data.obstacles, data.obstacleTree};
+    const JobHandle built = data.tree.Schedule(data.agents, {data.agentTree, data.before, data.bodies});
+    const ORCAMoveJob job{deltaTime,      data.agents,    data.before,      data.bodies,
+                          data.agentTree, data.obstacles, data.obstacleTree};
     const auto move = [job](int index) { job.Execute(index); };
-    return data.move = Jobs::ScheduleParallelFor(data.agents.length(), k_BatchSize, move, ordered);
+    return data.move = Jobs::ScheduleParallelFor(data.agents.length(), k_BatchSize, move, built);
 }
 
 void ORCAJobContainer::Dispose() {
