@@ -53,14 +53,21 @@ public:
             return std::pair(std::min(part * partSize, this->m_UsedBufferLength),
                              std::min((part + 1) * partSize, this->m_UsedBufferLength));
         };
+        // Each part's entries follow those of the parts before it; while no slot is free, from its first slot on.
         std::array<int32_t, k_Parts + 1> starts{};
-        Jobs::ScheduleParallelFor(k_Parts, 1, [&](int part) {
-            const auto [begin, end] = partOf(part);
-            starts[part + 1] =
-                static_cast<int32_t>(std::count_if(&this->GetElement(begin), &this->GetElement(end),
-                                                   [](const Element& element) { return element.IsVaild(); }));
-        }).Complete();
-        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (int part = 0; part <= k_Parts; ++part) {
+            starts[part] = partOf(part).first;
+        }
+        if (this->Count() < this->m_UsedBufferLength) {
+            Jobs::ScheduleParallelFor(k_Parts, 1, [&](int part) {
+                const auto [begin, end] = partOf(part);
+                starts[part + 1] =
+                    static_cast<int32_t>(std::count_if(&this->GetElement(begin), &this->GetElement(end),
+                                                       [](const Element& slot) { return slot.IsVaild(); }));
+            }).Complete();
+            starts[0] = 0;
+            std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        }
 
         const NativeArray<Entry> snapshot(this->Count(), alloctor);
         Jobs::ScheduleParallelFor(k_Parts, 1, [&](int part) {

@@ -19,8 +19,16 @@ JobHandle ORCAJobContainer::BeginMoveJob(float deltaTime) const {
     const JobHandle built = data.tree.Schedule(data.agents, {data.agentTree, data.before, data.bodies});
     const ORCAMoveJob job{deltaTime,      data.agents,    data.before,      data.bodies,
                           data.agentTree, data.obstacles, data.obstacleTree};
-    const auto move = [job](int index) { job.Execute(index); };
-    return data.move = Jobs::ScheduleParallelFor(data.agents.length(), k_BatchSize, move, built);
+    // Each batch has working memory of its own, which whichever thread takes it uses.
+    const int count = data.agents.length();
+    const int batchCount = (count + k_BatchSize - 1) / k_BatchSize;
+    data.scratch.resize(std::max(data.scratch.size(), static_cast<size_t>(batchCount)));
+    const auto move = [job, count, scratch = std::span(data.scratch)](int batch) {
+        for (int index = batch * k_BatchSize; index < std::min((batch + 1) * k_BatchSize, count); ++index) {
+            job.Execute(index, scratch[batch]);
+        }
+    };
+    return data.move = Jobs::ScheduleParallelFor(batchCount, 1, move, built);
 }
 
 void ORCAJobContainer::Dispose() {
