@@ -17,22 +17,35 @@ constexpr int32_t k_SharedSubtreeSize = 256;
 /// Members are placed in batches of this many.
 constexpr int k_PlacingBatch = 256;
 
-/// Moves the members whose coordinate is below `split` to the front, and answers how many those are. It is written out
-/// because the order that it leaves decides between equally near neighbours.
-int32_t Partition(std::span<AgentTreeMember> members, int axis, float split) {
+/// Moves the members whose coordinate is below `split` to the front, and answers how many those are. The order that it
+/// leaves decides between equally near neighbours: it is that of two cursors from the ends that swap each member out of
+/// place on the left with one out of place on the right, so the k-th such member from the front changes places with the
+/// k-th from the back. It is found without branches, since the comparisons come out at random. `scratch` holds twice
+/// as many as `members`.
+int32_t Partition(std::span<AgentTreeMember> members, int axis, float split, std::span<int32_t> scratch) {
     const auto isBelow = [&](int32_t index) { return members[index].position[axis] < split; };
-    int32_t left = 0;
-    auto right = static_cast<int32_t>(members.size());
-    while (left < right) {
-        if (isBelow(left)) {
-            ++left;
-        } else if (!isBelow(right - 1)) {
-            --right;
-        } else {
-            std::swap(members[left++], members[--right]);
-        }
+    const auto count = static_cast<int32_t>(members.size());
+    int32_t belowCount = 0;
+    for (int32_t index = 0; index < count; ++index) {
+        belowCount += isBelow(index);
     }
-    return left;
+
+    const std::span<int32_t> misplacedInFront = scratch.first(count);
+    const std::span<int32_t> misplacedBehind = scratch.subspan(count, count);
+    int32_t swapCount = 0;
+    for (int32_t index = 0; index < belowCount; ++index) {
+        misplacedInFront[swapCount] = index;
+        swapCount += !isBelow(index);
+    }
+    int32_t behindCount = 0;
+    for (int32_t index = count - 1; index >= belowCount; --index) {
+        misplacedBehind[behindCount] = index;
+        behindCount += isBelow(index);
+    }
+    for (int32_t swap = 0; swap < swapCount; ++swap) {
+        std::swap(members[misplacedInFront[swap]], members[misplacedBehind[swap]]);
+    }
+    return belowCount;
 }
 
 class ObstacleTreeBuild {
@@ -153,10 +166,6 @@ private:
 
 } // namespace
 
-void AgentTreeBuildJob::Execute() const {
-    BuildAgentTreeRecursive(0, static_cast<int32_t>(members.size()), 0);
-}
-
 void AgentTreeBuildJob::BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const {
     if (const std::optional<int32_t> leftCount = Split(begin, end, node)) {
         BuildAgentTreeRecursive(begin, begin + *leftCount, agentTree[node].left);
@@ -180,7 +189,9 @@ std::optional<int32_t> AgentTreeBuildJob::Split(int32_t begin, int32_t end, int3
 
     // Neither half may be empty, even when all stand on one spot or at infinity.
     const int axis = max.x - min.x > max.y - min.y ? 0 : 1;
-    const int32_t leftCount = std::clamp(Partition(range, axis, 0.5f * (max[axis] + min[axis])), 1, count - 1);
+    const float split = 0.5f * (max[axis] + min[axis]);
+    const int32_t leftCount =
+        std::clamp(Partition(range, axis, split, scratch.subspan(2 * begin, 2 * count)), 1, count - 1);
     built.left = node + 1;
     built.right = node + 2 * leftCount;
     return leftCount;
@@ -190,7 +201,8 @@ JobHandle AgentTreeBuild::Schedule(std::span<const AgentEntry> agents, Output ou
     m_Agents = agents;
     m_Output = output;
     m_Members.resize(agents.size());
-    m_Job = {m_Members, output.agentTree};
+    m_Scratch.resize(2 * agents.size());
+    m_Job = {m_Members, output.agentTree, m_Scratch};
     m_Pending.reserve(2 * agents.size() / k_SharedSubtreeSize + 1);
     m_NextBatch = 0;
     m_PlacedBatches = 0;

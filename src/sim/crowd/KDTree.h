@@ -73,13 +73,14 @@ struct AgentTreeMember {
 /// Builds the tree, or a subtree of it, over `members` on one thread. The tree needs twice as many nodes as there are
 /// members.
 struct AgentTreeBuildJob {
-    void Execute() const;
     void BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const;
     /// Fills in `node` and orders its members into its two halves, whose sizes it answers. A leaf has none.
     std::optional<int32_t> Split(int32_t begin, int32_t end, int32_t node) const;
 
     std::span<AgentTreeMember> members;
     std::span<AgentTreeNode> agentTree;
+    /// Twice as long as `members`; a subtree uses the part under its own members.
+    std::span<int32_t> scratch;
 };
 
 /// The agent tree of each step, built by all the threads that join: they place the members, then hand out the larger
@@ -117,6 +118,7 @@ private:
     std::span<const AgentEntry> m_Agents;
     Output m_Output;
     std::vector<AgentTreeMember> m_Members;
+    std::vector<int32_t> m_Scratch;
     std::atomic<int32_t> m_NextBatch = 0;
     std::atomic<int32_t> m_PlacedBatches = 0;
     std::mutex m_Mutex;
