@@ -1,12 +1,9 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <numeric>
 
 #include "core/containers/NonSequenceSet.h"
 #include "engine/base/memory/NativeArray.h"
-#include "engine/jobs/Jobs.h"
 
 namespace orrin {
 
@@ -42,51 +39,24 @@ public:
     /// The compact snapshot: every item with its handle, by ascending slot.
     [[nodiscard]] NativeArray<Entry> GetVaildNativeArray(AllocationKind alloctor) const {
         const NativeArray<Entry> snapshot(this->Count(), alloctor);
-        CopyVaild(0, this->m_UsedBufferLength, snapshot.begin());
-        return snapshot;
-    }
-
-    /// The same, shared among the threads that join, for a large set. It returns once the copy is done.
-    [[nodiscard]] NativeArray<Entry> GetVaildNativeArrayInParallel(AllocationKind alloctor) const {
-        const int32_t partSize = std::max((this->m_UsedBufferLength + k_Parts - 1) / k_Parts, 1);
-        const auto partOf = [this, partSize](int part) {
-            return std::pair(std::min(part * partSize, this->m_UsedBufferLength),
-                             std::min((part + 1) * partSize, this->m_UsedBufferLength));
-        };
-        // Each part's entries follow those of the parts before it; while no slot is free, from its first slot on.
-        std::array<int32_t, k_Parts + 1> starts{};
-        for (int part = 0; part <= k_Parts; ++part) {
-            starts[part] = partOf(part).first;
+        Entry* next = snapshot.begin();
+        for (int32_t index = 0; index < this->m_UsedBufferLength; ++index) {
+            if (const Element& element = this->GetElement(index); element.IsVaild()) {
+                next->Key = {this->m_ID, element.Version, index};
+                next->Value = element.Value;
+                ++next;
+            }
         }
-        if (this->Count() < this->m_UsedBufferLength) {
-            Jobs::ScheduleParallelFor(k_Parts, 1, [&](int part) {
-                const auto [begin, end] = partOf(part);
-                starts[part + 1] =
-                    static_cast<int32_t>(std::count_if(&this->GetElement(begin), &this->GetElement(end),
-                                                       [](const Element& slot) { return slot.IsVaild(); }));
-            }).Complete();
-            starts[0] = 0;
-            std::partial_sum(starts.begin(), starts.end(), starts.begin());
-        }
-
-        const NativeArray<Entry> snapshot(this->Count(), alloctor);
-        Jobs::ScheduleParallelFor(k_Parts, 1, [&](int part) {
-            const auto [begin, end] = partOf(part);
-            CopyVaild(begin, end, snapshot.begin() + starts[part]);
-        }).Complete();
         return snapshot;
     }
 
     /// Writes back each entry whose handle is still live, over whatever has been stored there since the snapshot.
     void SetNativeArray(NativeArray<Entry> array) {
-        std::ranges::for_each(array, [this](const Entry& entry) { WriteBack(entry); });
-    }
-
-    /// The same, shared among the threads that join. It returns once all is written.
-    void SetNativeArrayInParallel(NativeArray<Entry> array) {
-        Jobs::ScheduleParallelFor(array.length(), k_WriteBackBatchSize, [this, array](int index) {
-            WriteBack(array[index]);
-        }).Complete();
+        for (const Entry& entry : array) {
+            if (this->Contains(entry.Key)) {
+                this->GetElement(entry.Key.Index).Value = entry.Value;
+            }
+        }
     }
 
     /// The raw snapshot: all `Capacity` slots, free ones too. Not created while no slot has been used.
@@ -99,26 +69,6 @@ public:
     void Dispose() { this->Clear(); }
 
 private:
-    /// The parallel copies work in this many parts, each of one range of slots.
-    static constexpr int k_Parts = 64;
-    static constexpr int k_WriteBackBatchSize = 64;
-
-    void CopyVaild(int32_t begin, int32_t end, Entry* next) const {
-        for (int32_t index = begin; index < end; ++index) {
-            if (const Element& element = this->GetElement(index); element.IsVaild()) {
-                next->Key = {this->m_ID, element.Version, index};
-                next->Value = element.Value;
-                ++next;
-            }
-        }
-    }
-
-    void WriteBack(const Entry& entry) {
-        if (this->Contains(entry.Key)) {
-            this->GetElement(entry.Key.Index).Value = entry.Value;
-        }
-    }
-
     NativeArray<Element> CopyBlock(int32_t count, int32_t length, AllocationKind kind) const {
         const NativeArray<Element> copy(length, kind);
         std::copy_n(m_Block.begin(), count, copy.begin());

@@ -44,7 +44,7 @@ ORCAJobContainer ORCAScene::GetJobContainer() {
     }
     data->Free();
     ObstaclesManager.GetJobContainer(data->obstacles, data->obstacleTree);
-    data->agents = m_Agents->GetVaildNativeArrayInParallel(AllocationKind::JobTemporary);
+    data->agents = m_Agents->GetVaildNativeArray(AllocationKind::JobTemporary);
     data->before.resize(data->agents.size());
     data->bodies.resize(data->agents.size());
     data->agentTree.resize(2 * data->agents.size());
@@ -54,7 +54,7 @@ ORCAJobContainer ORCAScene::GetJobContainer() {
 void ORCAScene::ApplyJobContainer(const ORCAJobContainer& container) {
     if (m_Agents && container.IsVaild()) {
         container.MoveJobHandle().Complete();
-        m_Agents->SetNativeArrayInParallel(container.AgentArray());
+        m_Agents->SetNativeArray(container.AgentArray());
     }
 }
 

@@ -1,9 +1,6 @@
-#include <cstring>
-
 #include "core/containers/HeapNonSequenceSet.h"
 #include "core/containers/NativeNonSequenceSet.h"
 #include "core/containers/UnsafeArray.h"
-#include "engine/jobs/Jobs.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {
@@ -166,33 +163,6 @@ TEST(NativeNonSequenceSet, WriteBackReachesOnlyItemsThatStillLive) {
     set.SetNativeArray(snapshot);
     snapshot.Dispose();
     EXPECT_THAT(ItemsOf(set), ElementsAre(1, 7, 21, 30, 40));
-}
-
-TEST(NativeNonSequenceSet, SharedCopiesMatchThoseOnOneThread) {
-    for (const int workers : {0, 3}) {
-        Jobs::SetWorkerCount(workers);
-        for (const auto& [count, gap] : {std::pair{3, 0}, {1000, 0}, {1000, 7}, {1000, 1}}) {
-            NativeNonSequenceSet<int> set;
-            const auto ids = Fill(set, count);
-            for (int i = 0; gap > 0 && i < count; i += gap) {
-                set.Remove(ids[i]);
-            }
-            auto alone = set.GetVaildNativeArray(k_Kind);
-            auto shared = set.GetVaildNativeArrayInParallel(k_Kind);
-            ASSERT_EQ(alone.size(), shared.size());
-            EXPECT_EQ(std::memcmp(alone.data(), shared.data(), alone.size() * sizeof(alone[0])), 0)
-                << count << " items, every " << gap << "th removed, " << workers << " workers";
-
-            for (auto& entry : shared) {
-                entry.Value += 1;
-            }
-            set.SetNativeArrayInParallel(shared);
-            const std::vector<int> items = ItemsOf(set);
-            EXPECT_TRUE(std::ranges::equal(items, shared, {}, {}, &NativeNonSequenceSet<int>::Entry::Value));
-            alone.Dispose();
-            shared.Dispose();
-        }
-    }
 }
 
 TEST(NativeNonSequenceSet, CompactSnapshotIsSearchedBySlot) {
