@@ -95,7 +95,7 @@ TEST_F(Crowd, TwoCrowdsCrossPastABoxAlikeWithAnyNumberOfWorkers) {
 struct StepDigests {
     bool operator==(const StepDigests&) const = default;
     friend std::ostream& operator<<(std::ostream& out, const StepDigests& digests) {
-        return out << fmt::format("{} {} {} {}", digests.positions, digests.velocities, digests.agents, digests.tree);
+        return out << digests.positions << " " << digests.velocities << " " << digests.agents << " " << digests.tree;
     }
 
     std::string positions;
