@@ -7,6 +7,7 @@
 #include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
@@ -157,6 +158,29 @@ TEST_F(Startup, OfferOfAnEarlierPassOnlyCloses) {
     EXPECT_THAT(server.requests().back().path, HasSubstr("catalog_1_0_1.zip"));
 }
 
+TEST_F(Startup, RejectedModuleLeavesTheNextLaunchToUpdateFromTheRepairedServer) {
+    // A server that publishes under another key, which the package does not know.
+    const std::string publicKeyFile = FileUtils::GetStreamingAssetsPath(ModuleSignature::k_PublicKeyFile);
+    const std::string publicKey = Files::ReadText(publicKeyFile);
+    content::MakeKeyPair(Scratch("other.key"));
+    Files::Move(Scratch("other.key.pub"), publicKeyFile);
+    const std::string gameKey = std::exchange(options.privateKeyFile, Scratch("other.key"));
+    Publish("1.0.1");
+    Files::WriteText(publicKeyFile, publicKey);
+    LoadStartScene();
+    NextDialog();
+    Confirm();
+    EXPECT_THAT(NextDialog(), HasSubstr("not signed for this package"));
+    EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
+
+    options.privateKeyFile = gameKey;
+    Publish("1.0.1");
+    Core::SetCurStep(CoreType::SDK);
+    ASSERT_TRUE(ReachesGame());
+    EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.1");
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("not signed for this package")));
+}
+
 TEST_F(Startup, ModulePublishedDuringPlayAsksForARestart) {
     LoadStartScene();
     ASSERT_TRUE(ReachesGame());
@@ -256,6 +280,17 @@ TEST_F(Startup, VersionFileOfAnotherPackageOrUnreadableIsDropped) {
         EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
     }
     EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Startup, VersionAndOverrideFilesLargerThanTheLimitAreRefusedWithAnError) {
+    const std::string padding(std::max(InputLimits::k_MaxVersionFileSize, InputLimits::k_MaxOverrideFileSize), ' ');
+    FileUtils::SaveTextLocal("version.json", R"({"version": "9.9.9", "bundleVersion": "1.0.0")" + padding + "}");
+    FileUtils::SaveTextLocal("RemoteVersion.txt", "2.0.0" + padding);
+    FileUtils::SaveTextLocal("Channel.txt", "Other" + padding);
+    EXPECT_TRUE(VersionMgr::InitVersion());
+    EXPECT_EQ(HotfixUtil::GetHotfixVersion(), "");
+    EXPECT_EQ(HotfixUtil::GetChannelName(), VersionMgr::GetChannelName());
+    EXPECT_THAT(console.TakeErrors(), testing::Each(HasSubstr("larger than")));
 }
 
 TEST_F(Startup, BarCallsBackOnceAndFallsSilently) {
