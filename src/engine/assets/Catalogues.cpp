@@ -227,9 +227,15 @@ Catalogue& current() {
 
 bool Prepare(Pace pace) {
     State& state = TheState();
-    if (!state.isChosen) {
-        state.isChosen =
-            (state.firstChoice ? *state.firstChoice : state.firstChoice.emplace()).Advance(state.inForce, pace);
+    try {
+        if (!state.isChosen) {
+            FirstChoice& choice = state.firstChoice ? *state.firstChoice : state.firstChoice.emplace();
+            state.isChosen = choice.Advance(state.inForce, pace);
+        }
+    } catch (...) {
+        // A package whose own catalogue is broken fails every use of it, and each use tries again.
+        state.firstChoice.reset();
+        throw;
     }
     if (state.isChosen) {
         state.firstChoice.reset();

@@ -69,11 +69,11 @@ bool IsRunning(pid_t process) {
 }
 
 bool IsStaleTemporaryFile(const fs::directory_entry& entry) {
+    std::error_code error;
     const std::optional<pid_t> writer = WriterOf(entry.path().native());
-    if (!writer || !entry.is_regular_file()) {
+    if (!writer || !entry.is_regular_file(error)) {
         return false;
     }
-    std::error_code error;
     const auto age = fs::file_time_type::clock::now() - entry.last_write_time(error);
     return !IsRunning(*writer) || (!error && age > k_TemporaryFileLifetime);
 }
@@ -129,7 +129,7 @@ Bytes ReadBytes(const std::string& path, int64_t maxSize) {
     const int64_t size = Exists(path) ? Size(path) : 0;
     std::optional<Bytes> bytes;
     if (size <= maxSize) {
-        bytes = file.ReadToEndWithin(maxSize, size);
+        bytes = file.ReadToEndWithin(static_cast<size_t>(maxSize), static_cast<size_t>(size));
     }
     if (!bytes) {
         throw FormatError(InputLimits::TooLarge(path, maxSize));

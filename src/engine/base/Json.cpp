@@ -60,25 +60,13 @@ public:
     bool key(string_t& key) override {
         Container& container = m_Open.back();
         Members& members = container.node->get_ref<Node::object_t&>();
-        if (members.size() < k_IndexedSize) {
-            const auto known = std::ranges::find(members, key, [](const auto& member) { return member.first; });
-            if (known != members.end()) {
-                m_Member = &known->second;
-                return true;
+        m_Member = Find(container, members, key);
+        if (!m_Member) {
+            if (members.size() >= k_IndexedSize) {
+                container.indexOfHash.emplace(std::hash<std::string>()(key), members.size());
             }
-        } else {
-            if (container.indexOfKey.empty()) {
-                for (size_t i = 0; i < members.size(); ++i) {
-                    container.indexOfKey.emplace(members[i].first, i);
-                }
-            }
-            if (const auto known = container.indexOfKey.find(key); known != container.indexOfKey.end()) {
-                m_Member = &members[known->second].second;
-                return true;
-            }
-            container.indexOfKey.emplace(key, members.size());
+            m_Member = &members.emplace_back(std::move(key), nullptr).second;
         }
-        m_Member = &members.emplace_back(std::move(key), nullptr).second;
         return true;
     }
 
@@ -95,8 +83,28 @@ private:
 
     struct Container {
         Node* node;
-        std::unordered_map<std::string, size_t> indexOfKey;
+        /// Of a large object: where the members of each hash of a key are.
+        std::unordered_multimap<size_t, size_t> indexOfHash;
     };
+
+    static Node* Find(Container& container, Members& members, const std::string& key) {
+        if (members.size() < k_IndexedSize) {
+            const auto known = std::ranges::find_if(members, [&](const auto& member) { return member.first == key; });
+            return known == members.end() ? nullptr : &known->second;
+        }
+        if (container.indexOfHash.empty()) {
+            for (size_t i = 0; i < members.size(); ++i) {
+                container.indexOfHash.emplace(std::hash<std::string>()(members[i].first), i);
+            }
+        }
+        const auto [first, last] = container.indexOfHash.equal_range(std::hash<std::string>()(key));
+        for (auto candidate = first; candidate != last; ++candidate) {
+            if (members[candidate->second].first == key) {
+                return &members[candidate->second].second;
+            }
+        }
+        return nullptr;
+    }
 
     /// Answers where the value went.
     template <class Value>
