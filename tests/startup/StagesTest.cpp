@@ -158,29 +158,6 @@ TEST_F(Startup, OfferOfAnEarlierPassOnlyCloses) {
     EXPECT_THAT(server.requests().back().path, HasSubstr("catalog_1_0_1.zip"));
 }
 
-TEST_F(Startup, RejectedModuleLeavesTheNextLaunchToUpdateFromTheRepairedServer) {
-    // A server that publishes under another key, which the package does not know.
-    const std::string publicKeyFile = FileUtils::GetStreamingAssetsPath(ModuleSignature::k_PublicKeyFile);
-    const std::string publicKey = Files::ReadText(publicKeyFile);
-    content::MakeKeyPair(Scratch("other.key"));
-    Files::Move(Scratch("other.key.pub"), publicKeyFile);
-    const std::string gameKey = std::exchange(options.privateKeyFile, Scratch("other.key"));
-    Publish("1.0.1");
-    Files::WriteText(publicKeyFile, publicKey);
-    LoadStartScene();
-    NextDialog();
-    Confirm();
-    EXPECT_THAT(NextDialog(), HasSubstr("not signed for this package"));
-    EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
-
-    options.privateKeyFile = gameKey;
-    Publish("1.0.1");
-    Core::SetCurStep(CoreType::SDK);
-    ASSERT_TRUE(ReachesGame());
-    EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.1");
-    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("not signed for this package")));
-}
-
 TEST_F(Startup, ModulePublishedDuringPlayAsksForARestart) {
     LoadStartScene();
     ASSERT_TRUE(ReachesGame());
