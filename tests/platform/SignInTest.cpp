@@ -319,7 +319,7 @@ TEST_F(Notices, BadAnswersGiveTheRetryDialogAndKeepTheLastNotice) {
                                                    {200, R"({"test": 5})"},
                                                    {503, ""},
                                                    {404, R"({"android": {}})"},
-                                                   {200, k_Notice + std::string(InputLimits::k_MaxNoticeSize, ' ')}};
+                                                   {200, k_Notice + std::string(k_MaxNoticeBytes, ' ')}};
     for (const auto& [status, body] : answers) {
         SCOPED_TRACE(fmt::format("{} {}", status, body.substr(0, 20)));
         Fetch(status, body);

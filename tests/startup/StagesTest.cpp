@@ -260,7 +260,7 @@ TEST_F(Startup, VersionFileOfAnotherPackageOrUnreadableIsDropped) {
 }
 
 TEST_F(Startup, VersionAndOverrideFilesLargerThanTheLimitAreRefusedWithAnError) {
-    const std::string padding(std::max(InputLimits::k_MaxVersionFileSize, InputLimits::k_MaxOverrideFileSize), ' ');
+    const std::string padding(std::max(k_MaxVersionFileBytes, k_MaxOverrideFileBytes), ' ');
     FileUtils::SaveTextLocal("version.json", R"({"version": "9.9.9", "bundleVersion": "1.0.0")" + padding + "}");
     FileUtils::SaveTextLocal("RemoteVersion.txt", "2.0.0" + padding);
     FileUtils::SaveTextLocal("Channel.txt", "Other" + padding);

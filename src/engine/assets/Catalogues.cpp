@@ -27,7 +27,7 @@ std::string Resolve(const std::string& address) {
 }
 
 std::string ReadFile(const std::string& path) {
-    return Files::ReadText(path, InputLimits::k_MaxCatalogueSize);
+    return Files::ReadText(path, k_MaxCatalogueBytes);
 }
 
 /// A catalogue with the hash of its text. Reading, hashing and parsing are for another thread: a real catalogue takes
@@ -171,7 +171,7 @@ public:
     std::optional<Texts> Advance(const Texts& addresses, Pace pace) {
         for (size_t i = m_Requests.size(); i < addresses.size(); ++i) {
             m_Requests.push_back(std::make_shared<WebRequest>(
-                HttpRequest{.url = Resolve(addresses[i]), .maxSize = InputLimits::k_MaxCatalogueSize}));
+                HttpRequest{.url = Resolve(addresses[i]), .maxSize = k_MaxCatalogueBytes}));
         }
         Texts texts;
         for (const std::shared_ptr<WebRequest>& request : m_Requests) {

@@ -132,7 +132,7 @@ Bytes ReadBytes(const std::string& path, int64_t maxSize) {
         bytes = file.ReadToEndWithin(static_cast<size_t>(maxSize), static_cast<size_t>(size));
     }
     if (!bytes) {
-        throw FormatError(InputLimits::TooLarge(path, maxSize));
+        throw FormatError(InputTooLarge(path, maxSize));
     }
     return std::move(*bytes);
 }

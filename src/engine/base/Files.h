@@ -25,7 +25,8 @@ Bytes ReadBytes(const std::string& path);
 std::string ReadText(const std::string& path);
 /// See `Text::SplitLines`.
 std::vector<std::string> ReadLines(const std::string& path);
-/// These two refuse a file larger than `maxSize` with a `FormatError`, before they hold it. See `InputLimits`.
+/// These two refuse a file larger than `maxSize` with a `FormatError`, before they hold it. See
+/// "engine/io/InputLimits.h".
 Bytes ReadBytes(const std::string& path, int64_t maxSize);
 std::string ReadText(const std::string& path, int64_t maxSize);
 

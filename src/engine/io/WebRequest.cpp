@@ -34,7 +34,7 @@ Bytes ReadBody(HttpStream& stream, const HttpRequest& request) {
         body = stream.ReadToEndWithin(maxSize, static_cast<size_t>(announced));
     }
     if (!body) {
-        throw FormatError(InputLimits::TooLarge(request.url, request.maxSize));
+        throw FormatError(InputTooLarge(request.url, request.maxSize));
     }
     return std::move(*body);
 }

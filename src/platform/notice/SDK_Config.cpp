@@ -80,7 +80,7 @@ void SDK_Config::Release() {
 
 Task SDK_Config::Download(std::shared_ptr<SDK_Config> self, std::string url) {
     LOG::INFO("sdk downloadConfig start!");
-    WebRequest request({.url = std::move(url), .acceptsAnyStatus = true, .maxSize = InputLimits::k_MaxNoticeSize});
+    WebRequest request({.url = std::move(url), .acceptsAnyStatus = true, .maxSize = k_MaxNoticeBytes});
     co_await request;
     if (request.succeeded()) {
         self->Read(request);

@@ -109,8 +109,7 @@ bool PlayAssetCustomInPackRuntimeData::OnEvent(uint32_t nEventID, EventContextBa
 }
 
 void PlayAssetCustomInPackRuntimeData::InitHotfixUrl() {
-    if (const std::optional<std::string> custom =
-            FileUtils::ReadTextLocal("HotFixUrl.txt", InputLimits::k_MaxOverrideFileSize)) {
+    if (const std::optional<std::string> custom = FileUtils::ReadTextLocal("HotFixUrl.txt", k_MaxOverrideFileBytes)) {
         LOG::INFO("SDK_自定义远程地址：" + *custom);
         AppConst::SetHotFixRemoteUrl(*custom);
     } else {

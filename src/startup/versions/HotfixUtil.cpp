@@ -23,7 +23,7 @@ bool MayUpdate() {
 }
 
 std::optional<std::string> ReadOverrideFile(std::string_view file) {
-    return FileUtils::ReadTextLocal(file, InputLimits::k_MaxOverrideFileSize);
+    return FileUtils::ReadTextLocal(file, k_MaxOverrideFileBytes);
 }
 
 /// Empty without the file.

@@ -38,7 +38,7 @@ std::string PersistentPath() {
 /// Logs why when there is none.
 std::optional<VersionConfig> ReadRecord(const std::string& path) {
     try {
-        if (auto config = FromJson<VersionConfig>(Files::ReadText(path, InputLimits::k_MaxVersionFileSize), path)) {
+        if (auto config = FromJson<VersionConfig>(Files::ReadText(path, k_MaxVersionFileBytes), path)) {
             return config;
         }
         throw FormatError(path + " is empty.");

@@ -197,7 +197,7 @@ TEST_F(ContentUpdate, ALargeDeliveredCatalogueIsParsedWhileTheFramesGoOn) {
 }
 
 TEST_F(ContentUpdate, ACatalogueLargerThanTheLimitIsRefusedFromTheServerAndFromTheDisk) {
-    const std::string huge = R"({"assets": {}})" + std::string(InputLimits::k_MaxCatalogueSize, ' ');
+    const std::string huge = R"({"assets": {}})" + std::string(k_MaxCatalogueBytes, ' ');
     const std::string hash = Digest::Of(Digest::Kind::Sha256, AsBytes(huge));
     Launch([&] {
         StartServer();
