@@ -129,12 +129,7 @@ public:
             if (inForce.address().empty()) {
                 return true;
             }
-            m_Later = BlockingPool::Run([delivered = Resolve(inForce.address()), hash = Resolve(inForce.hashAddress()),
-                                         id = inForce.id(), lastGood = inForce.lastGoodFile()] {
-                std::optional<Parsed> parsed = TryFile(
-                    delivered, [&] { return Parsed::OfPublished(ReadFile(delivered), ReadFile(hash), id, lastGood); });
-                return parsed ? parsed : TryFile(lastGood, [&] { return Parsed::Of(ReadFile(lastGood), lastGood); });
-            });
+            m_Later = ReadLocalOne(inForce);
         }
         std::optional<std::optional<Parsed>> later = TakeWhenReady(m_Later, pace);
         if (later && *later) {
@@ -144,6 +139,16 @@ public:
     }
 
 private:
+    /// The published catalogue when it is a local file and sound, else the last good one.
+    static std::future<std::optional<Parsed>> ReadLocalOne(const InForce& inForce) {
+        return BlockingPool::Run([delivered = Resolve(inForce.address()), hash = Resolve(inForce.hashAddress()),
+                                  id = inForce.id(), lastGood = inForce.lastGoodFile()] {
+            std::optional<Parsed> parsed = TryFile(
+                delivered, [&] { return Parsed::OfPublished(ReadFile(delivered), ReadFile(hash), id, lastGood); });
+            return parsed ? parsed : TryFile(lastGood, [&] { return Parsed::Of(ReadFile(lastGood), lastGood); });
+        });
+    }
+
     std::future<std::optional<Parsed>> m_Packaged;
     std::future<std::optional<Parsed>> m_Later;
 };
