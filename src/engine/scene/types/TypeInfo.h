@@ -184,6 +184,9 @@ void Register() {
 /// Null when there is none.
 const TypeInfo* Find(std::string_view name);
 
+/// Every registered type, by name.
+std::vector<const TypeInfo*> All();
+
 /// The type that a JSON object names; throws `FormatError` unless it is registered and can be made.
 const TypeInfo& TypeNamedIn(JsonValue object);
 
