@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -141,10 +142,29 @@ private:
     Node* m_Member = nullptr;
 };
 
+/// JSON has no numbers for these, so they are written as texts, which `AsNumber` takes back.
+constexpr std::string_view k_NotANumber = "NaN";
+constexpr std::string_view k_Infinity = "Infinity";
+constexpr std::string_view k_MinusInfinity = "-Infinity";
+
+std::optional<double> NonFiniteNamed(std::string_view name) {
+    using Limits = std::numeric_limits<double>;
+    if (name == k_NotANumber) {
+        return Limits::quiet_NaN();
+    }
+    if (name == k_Infinity) {
+        return Limits::infinity();
+    }
+    if (name == k_MinusInfinity) {
+        return -Limits::infinity();
+    }
+    return std::nullopt;
+}
+
 template <class Real>
 std::string RealToken(Real value) {
     if (!std::isfinite(value)) {
-        return "null";
+        return fmt::format("\"{}\"", std::isnan(value) ? k_NotANumber : value > 0 ? k_Infinity : k_MinusInfinity);
     }
     std::string token = fmt::format("{}", value);
     return token.find_first_of(".e") == token.npos ? token + ".0" : token;
@@ -226,6 +246,11 @@ uint64_t JsonValue::AsUnsigned(uint64_t max) const {
 }
 
 double JsonValue::AsNumber() const {
+    if (kind() == Kind::Text) {
+        if (const std::optional<double> nonFinite = NonFiniteNamed(AsText())) {
+            return *nonFinite;
+        }
+    }
     Expect(Kind::Number);
     return NodeOf(m_Node).get<double>();
 }
