@@ -26,7 +26,7 @@ std::string Resolve(const BundleInfo& bundle) {
 }
 
 std::string CachePathOf(const BundleInfo& bundle) {
-    return Paths::Join(Locations::cacheFolder(), bundle.name);
+    return Paths::JoinInside(Locations::cacheFolder(), bundle.name);
 }
 
 /// Only checked files enter the cache, under a name that tells their content.
@@ -130,7 +130,7 @@ struct BundleFetch::Work {
         if (!IsCached(bundle)) {
             const ResumableFile file{
                 .url = url,
-                .partialPath = Paths::Join(partialFolder(), bundle.name),
+                .partialPath = Paths::JoinInside(partialFolder(), bundle.name),
                 .size = bundle.size,
                 .stop = stop.get_token(),
                 .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); }};

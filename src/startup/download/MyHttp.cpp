@@ -42,7 +42,6 @@ QuitGate& TheQuitGate() {
 
 /// What the pack's list lets an unpack write, with a margin, and what the disk can spare.
 int64_t UnpackLimit(int64_t declared, const std::string& folder) {
-    using namespace InputLimits;
     const int64_t listed = declared > 0 ? declared + std::max(declared / k_UnpackMarginDivisor, k_UnpackMarginFloor)
                                         : k_UndeclaredUnpackBytes;
     return std::min(listed, Files::FreeBytes(folder) - k_FreeDiskReserve);
@@ -92,6 +91,7 @@ MyHttp::MyHttp(std::string targetName, std::string url, std::string savePath, in
     : m_TargetName(std::move(targetName)),
       m_Url(std::move(url)),
       m_SavePath(std::move(savePath)),
+      m_ZipPath(Paths::JoinInside(m_SavePath, m_TargetName + ".zip")),
       m_NeedUnzip(needUnzip),
       m_ZipContentLength(zipContentLength),
       m_Length(length) {}
@@ -181,7 +181,7 @@ std::string MyHttp::Download(const std::stop_token& stop) {
 
 void MyHttp::Fetch(const std::stop_token& stop) {
     const ResumableFile file{.url = m_Url,
-                             .partialPath = Paths::Join(m_SavePath, Paths::FileName(m_Url)),
+                             .partialPath = Paths::JoinInside(m_SavePath, Paths::FileName(m_Url)),
                              .size = GetLength(m_Url, stop),
                              .stop = stop,
                              .onProgress = [this](int64_t bytes) {
@@ -211,7 +211,7 @@ int64_t MyHttp::GetLength(const std::string& address, const std::stop_token& sto
 }
 
 void MyHttp::UnpackDownload() {
-    const std::string zip = Paths::Join(m_SavePath, m_TargetName + ".zip");
+    const std::string& zip = m_ZipPath;
     m_UnzipLength = 0;
     m_UnzipProgress = 0;
     m_IsUnpacking = true;
@@ -238,8 +238,10 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
                          const std::function<void(bool)>& onUnzipFinish) {
     LOG::INFO(fmt::format("DLC_unpack：{}  {}  {}", obj, fromPath, toFolder));
     Files::CreateFolder(toFolder);
-    const std::string staging = Paths::Join(Paths::Join(m_SavePath, k_StagingFolder), obj);
+    std::string staging;
     try {
+        const std::string flagFile = Paths::JoinInside(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj));
+        staging = Paths::JoinInside(Paths::Join(m_SavePath, k_StagingFolder), obj);
         const ZipReader archive(fromPath);
         const std::vector<const ZipEntry*> entries = EntriesToUnpack(archive);
         CheckUnpackedSize(entries, UnpackLimit(m_ZipContentLength, toFolder), fromPath);
@@ -247,11 +249,13 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
         PutInPlace(entries, staging, toFolder);
         LOG::INFO("Unpack Finish!");
         m_UnzipProgress = 1;
-        Files::WriteBytes(Paths::Join(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj)), {});
+        Files::WriteBytes(flagFile, {});
     } catch (const std::exception& exception) {
         LOG::ERROR(fmt::format("DLC_unzip error! name:{} fromPath:{} savePath:{}  {}", obj, fromPath, toFolder,
                                exception.what()));
-        RunGuarded([&] { Files::Delete(staging); });
+        if (!staging.empty()) {
+            RunGuarded([&] { Files::Delete(staging); });
+        }
         if (onUnzipFinish) {
             onUnzipFinish(false);
         }
