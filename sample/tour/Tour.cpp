@@ -1,6 +1,7 @@
 #include "tour/Tour.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -16,7 +17,8 @@
 namespace orrin::sample {
 namespace {
 
-constexpr auto k_Patience = std::chrono::seconds(60);
+/// How long a wait may last before the tour gives up, where programs run at native speed.
+constexpr std::chrono::seconds k_Patience(60);
 /// Longer than the time for which one click of a button holds off the next.
 constexpr float k_PauseAfterTap = 0.2f;
 
@@ -26,6 +28,13 @@ bool PathEndsWith(Ref<Transform> transform, std::string_view path) {
         return false;
     }
     return slash == std::string_view::npos || PathEndsWith(transform->parent(), path.substr(0, slash));
+}
+
+/// Longer by the factor in ORRIN_TIMEOUT_SCALE, which the tests set where everything runs that many times slower, as
+/// under emulation.
+std::chrono::seconds Patience() {
+    const char* scale = std::getenv("ORRIN_TIMEOUT_SCALE");
+    return k_Patience * std::max(scale ? std::atoi(scale) : 1, 1);
 }
 
 } // namespace
@@ -61,7 +70,7 @@ void Tour::RunSeconds(float seconds) {
 }
 
 void Tour::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + k_Patience;
+    const auto deadline = std::chrono::steady_clock::now() + Patience();
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw Error(fmt::format("Waited in vain for {}", what));
