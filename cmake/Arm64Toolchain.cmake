@@ -1,5 +1,5 @@
 # Cross-builds for arm64, the phones' architecture, with Debian's aarch64 compilers and its multiarch libraries.
-# ORRIN_ARM64_ROOT holds packages that cannot be installed beside their amd64 twins, unpacked by ./dev.
+# ORRIN_ARM64_ROOT holds what ./dev unpacks there: packages that cannot be installed beside their amd64 twins.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
@@ -20,13 +20,7 @@ set(ENV{PKG_CONFIG_LIBDIR} "${ORRIN_ARM64_ROOT}/usr/lib/pkgconfig:/usr/lib/aarch
 # libc6:arm64 puts its loader in the host's root, which is where qemu looks by default.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /)
 
-# The compiler driver looks for ld.mold only among its own folders, so it is given one that holds a link to mold.
-set(linkers ${ORRIN_ARM64_ROOT}/linkers)
-if(NOT EXISTS ${linkers}/ld.mold)
-    find_program(mold mold REQUIRED)
-    file(MAKE_DIRECTORY ${linkers})
-    file(CREATE_LINK ${mold} ${linkers}/ld.mold SYMBOLIC)
-endif()
+# The compiler driver looks for ld.mold only among its own folders; ./dev makes one that holds a link to mold.
 foreach(kind IN ITEMS EXE SHARED MODULE)
-    set(CMAKE_${kind}_LINKER_FLAGS_INIT -B${linkers}/)
+    set(CMAKE_${kind}_LINKER_FLAGS_INIT -B${ORRIN_ARM64_ROOT}/linkers/)
 endforeach()
