@@ -1,13 +1,13 @@
 #include "tour/Tour.h"
 
 #include <chrono>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Patience.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/gfx/resources/RenderTexture.h"
@@ -28,13 +28,6 @@ bool PathEndsWith(Ref<Transform> transform, std::string_view path) {
         return false;
     }
     return slash == std::string_view::npos || PathEndsWith(transform->parent(), path.substr(0, slash));
-}
-
-/// Longer by the factor in ORRIN_TIMEOUT_SCALE, which the tests set where everything runs that many times slower, as
-/// under emulation.
-std::chrono::seconds Patience() {
-    const char* scale = std::getenv("ORRIN_TIMEOUT_SCALE");
-    return k_Patience * std::max(scale ? std::atoi(scale) : 1, 1);
 }
 
 } // namespace
@@ -70,7 +63,7 @@ void Tour::RunSeconds(float seconds) {
 }
 
 void Tour::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + Patience();
+    const auto deadline = std::chrono::steady_clock::now() + Patience(k_Patience);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw Error(fmt::format("Waited in vain for {}", what));
