@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include <fmt/format.h>
 #include <sndfile.h>
 
 #include "engine/io/Owned.h"
@@ -115,6 +116,11 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     while (const sf_count_t count = sf_read_float(sound.get(), block.data(), block.size())) {
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
                        [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
+    }
+    // A cut frame would shift every later sample to the wrong channel, and the device refuses such a buffer.
+    if (decoded.samples.size() % info.channels != 0) {
+        throw FormatError(fmt::format("The sound is cut inside a frame: {} samples do not fill frames of {} channels.",
+                                      decoded.samples.size(), info.channels));
     }
     return decoded;
 }

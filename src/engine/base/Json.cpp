@@ -163,12 +163,14 @@ void JsonValue::ForEachMember(const std::function<void(const std::string&, JsonV
     }
 }
 
-void JsonValue::Fail(std::string_view problem) const {
+std::string JsonValue::Place() const {
     const std::string path = PathTo(NodeOf(m_Node), NodeOf(m_Document->root().m_Node)).value_or("");
-    if (path.empty()) {
-        throw FormatError(fmt::format("{}: {}", m_Document->source(), problem));
-    }
-    throw FormatError(fmt::format("{}: {}: {}", m_Document->source(), path.substr(path[0] == '.'), problem));
+    return path.empty() ? m_Document->source()
+                        : fmt::format("{}: {}", m_Document->source(), path.substr(path[0] == '.'));
+}
+
+void JsonValue::Fail(std::string_view problem) const {
+    throw FormatError(fmt::format("{}: {}", Place(), problem));
 }
 
 void JsonValue::Expect(Kind expected) const {

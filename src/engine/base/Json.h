@@ -39,6 +39,8 @@ public:
     /// Visits an object's members in file order.
     void ForEachMember(const std::function<void(const std::string& key, JsonValue value)>& visit) const;
 
+    /// "file: path.to[3].field", or the file alone for the root.
+    std::string Place() const;
     /// Throws `FormatError`: "file: path.to[3].field: problem".
     [[noreturn]] void Fail(std::string_view problem) const;
 

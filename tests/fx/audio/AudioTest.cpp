@@ -42,6 +42,19 @@ std::string MakeTone() {
     return file;
 }
 
+/// The tone in stereo, with one sample more than whole frames hold.
+std::string MakeCutStereoTone() {
+    using namespace std::string_literals;
+    std::string file = MakeTone();
+    file[22] = 2;                         // channels
+    file.replace(28, 4, "\x80\x3E\0\0"s); // bytes a second
+    file[32] = 2;                         // bytes a frame
+    file += '\x50';
+    ++file[4];  // the file's size
+    ++file[40]; // the samples' size
+    return file;
+}
+
 class Audio : public FrameworkTest {
 protected:
     Audio() {
@@ -213,6 +226,16 @@ TEST_F(Audio, WhatIsMissingOrDamagedIsReported) {
         damaged[i] ^= '\x85';
         AudioEngine::UnloadBank(AudioEngine::LoadBankFromMemory(AsBytes(damaged)).id);
     }
+}
+
+TEST_F(Audio, ASoundCutInsideAFrameIsRefusedByNameWhenItsBankIsBaked) {
+    const std::string folder = Application::folders().data;
+    Files::WriteText(folder + "/Tone.wav", MakeCutStereoTone());
+    EXPECT_THAT(
+        [&] {
+            content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
+        },
+        testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("cut inside a frame"))));
 }
 
 TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {
