@@ -213,6 +213,15 @@ TEST_F(Startup, ModuleOfAnotherKeyEndsInTheErrorDialog) {
     EXPECT_EQ(console.TakeErrors().size(), 1);
 }
 
+TEST_F(Startup, APackageWithoutAModuleSaysSoInTheErrorDialog) {
+    options.moduleFile.clear();
+    options.privateKeyFile.clear();
+    content::BuildPackage(options);
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("No module was found"));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("No module was found")));
+}
+
 TEST_F(Startup, OnlyAVerifiedImageRunsAndASignedCacheFileWins) {
     Bytes damaged = Files::ReadBytes(TEST_MODULE);
     damaged.back() ^= 1;
