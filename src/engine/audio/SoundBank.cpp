@@ -105,7 +105,7 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     MemoryFile memory{file};
     SF_INFO info{};
     const Owned<SNDFILE, sf_close> sound(sf_open_virtual(&access, SFM_READ, &info, &memory));
-    if (!sound || info.channels > 2) {
+    if (!sound || info.channels < 1 || info.channels > 2) {
         throw FormatError(sound ? "A sound must be mono or stereo." : sf_strerror(nullptr));
     }
 
@@ -116,6 +116,8 @@ SoundSamples SoundSamples::Decode(ByteView file) {
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
                        [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
     }
+    // A file that is cut short may end inside a frame, and the output refuses a sound of part of a frame.
+    decoded.samples.resize(decoded.samples.size() - decoded.samples.size() % static_cast<size_t>(info.channels));
     return decoded;
 }
 
