@@ -17,10 +17,6 @@ void Check(bool condition, std::string_view what) {
     }
 }
 
-std::string PersistentFolder() {
-    return Application::folders().persistent;
-}
-
 std::string WriteInput(std::span<const uint8_t> input, std::string_view name) {
     const std::string path = Paths::Join(Paths::Join(Application::folders().data, "input"), name);
     Files::WriteBytes(path, input);

@@ -14,8 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 /// ends the process, which libFuzzer reports with the input and the replay as a failure.
 namespace orrin::fuzz {
 
-using namespace engine;
-
 /// Ends the process unless `condition` holds, naming what did not.
 void Check(bool condition, std::string_view what);
 
@@ -37,9 +35,6 @@ bool Parses(const Parse& parse) {
 /// Defined by each harness: one input, of any bytes, through its parser. The process is a device with empty folders by
 /// then, and quiet, since a parser logs what it refuses.
 void TestOneInput(std::span<const uint8_t> input);
-
-/// The persistent folder, where the program keeps what it downloads.
-std::string PersistentFolder();
 
 /// Writes the input to a file of this name in a folder of its own, for a parser that reads files, and answers its path.
 std::string WriteInput(std::span<const uint8_t> input, std::string_view name);
