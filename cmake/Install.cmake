@@ -6,6 +6,8 @@ install(TARGETS orrin-engine orrin orrin-player orrin-content EXPORT OrrinTarget
     LIBRARY DESTINATION lib RUNTIME DESTINATION bin INCLUDES DESTINATION include/orrin)
 install(DIRECTORY src/ DESTINATION include/orrin FILES_MATCHING PATTERN "*.h" PATTERN player EXCLUDE)
 install(DIRECTORY sample/package DESTINATION share/orrin)
+# Every package must hold it, and the guide copies it from here.
+install(FILES sample/assets/Shader/HUDUI.shader DESTINATION share/orrin/assets/Shader)
 
 write_basic_package_version_file(OrrinConfigVersion.cmake COMPATIBILITY ExactVersion)
 install(EXPORT OrrinTargets NAMESPACE Orrin:: DESTINATION lib/cmake/Orrin)

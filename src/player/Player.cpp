@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/app/AppSettings.h"
 #include "engine/assets/BuiltInResources.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Application.h"
@@ -25,6 +26,10 @@ constexpr const char* k_StartScene = "StartScene.json";
 void SetUpDevice(const Options& options) {
     if (!Files::Exists(Paths::Join(options.packageFolder, k_StartScene))) {
         throw Error(fmt::format("{} is not a package: it has no {}", options.packageFolder, k_StartScene));
+    }
+    if (!Files::Exists(Paths::Join(options.packageFolder, AppSettings::k_FileName))) {
+        throw Error(fmt::format("{} has no {}, which names the servers to sign in and update from",
+                                options.packageFolder, AppSettings::k_FileName));
     }
     fs::create_directories(options.persistentFolder);
     const fs::path package = fs::canonical(options.packageFolder);
@@ -48,6 +53,9 @@ void LoadStartScene() {
 } // namespace
 
 Player::Player(const Options& options) {
+    if (!options.isOffscreen && !SdlHost::HasDisplay()) {
+        throw Error("There is no display to open a window on: --offscreen runs without one.");
+    }
     SetUpDevice(options);
     m_Host.emplace(SdlHost::Settings{.isOffscreen = options.isOffscreen});
     AudioEngine::SetOutput(options.isOffscreen ? AudioOutput::None : AudioOutput::Device);

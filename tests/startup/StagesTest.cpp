@@ -132,6 +132,22 @@ TEST_F(Startup, HotFixIsRecordedOnlyAfterEveryRetryHasWorked) {
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_DownloadError!"), HasSubstr("404")));
 }
 
+TEST_F(Startup, FirstHotFixOfALaunchTellsOfEachStepAndOfTheNewCatalogue) {
+    Publish("1.0.1");
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
+    Confirm();
+    ASSERT_TRUE(ReachesGame());
+    std::erase_if(customEvents, [](const std::string& name) { return !name.starts_with("Hotfix"); });
+    EXPECT_THAT(customEvents,
+                ElementsAre("HotfixCore_OnEnter", "Hotfix_CheckForceUpdatePackage", "Hotfix_CheckUpdatePackage",
+                            "HotfixCore_CheckCatalog", "HotfixCore_Catalog_DownloadSuc", "Hotfix_CheckHotFix",
+                            "HotfixCore_GetDownloadSize", "HotfixCore_UpdateCatalogsComplete",
+                            "HotfixCore_CheckDownload", "HotfixCore_GetDownloadSizeComplete",
+                            "HotfixCore_StartDownload", "HotfixCore_DownloadFinish", "HotfixCore_OnExit"));
+    EXPECT_EQ(LoadNow<TextAsset>("news")->text(), "News of 1.0.1");
+}
+
 TEST_F(Startup, CatalogueThatFailsToUpdateRecordsNoVersion) {
     Publish("1.0.1");
     const std::string hashFile = "catalog_1.0.0.hash";
@@ -211,6 +227,15 @@ TEST_F(Startup, ModuleOfAnotherKeyEndsInTheErrorDialog) {
     EXPECT_THAT(NextDialog(), HasSubstr("not signed for this package"));
     EXPECT_THAT(console.TakeWarnings(), testing::Not(Contains("initialiser")));
     EXPECT_EQ(console.TakeErrors().size(), 1);
+}
+
+TEST_F(Startup, APackageWithoutAModuleSaysSoInTheErrorDialog) {
+    options.moduleFile.clear();
+    options.privateKeyFile.clear();
+    content::BuildPackage(options);
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("No module was found"));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("No module was found")));
 }
 
 TEST_F(Startup, OnlyAVerifiedImageRunsAndASignedCacheFileWins) {

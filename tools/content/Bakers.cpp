@@ -11,11 +11,11 @@ namespace {
 struct Baker {
     /// Of the names of the files that it takes.
     std::string_view ending;
-    std::vector<AssetFile> (*bake)(const AssetFile& source, const std::string& assetsFolder);
+    std::vector<AssetFile> (*bake)(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote);
 };
 
 /// For the files that ship only inside what another baker makes of them.
-std::vector<AssetFile> LeaveOut(const AssetFile&, const std::string&) {
+std::vector<AssetFile> LeaveOut(const AssetFile&, const std::string&, const NoteSink&) {
     return {};
 }
 
@@ -27,10 +27,10 @@ const std::initializer_list<Baker> k_Bakers = {
 
 } // namespace
 
-std::vector<AssetFile> Bake(AssetFile source, const std::string& assetsFolder) {
+std::vector<AssetFile> Bake(AssetFile source, const std::string& assetsFolder, const NoteSink& onNote) {
     for (const Baker& baker : k_Bakers) {
         if (source.path.ends_with(baker.ending)) {
-            return baker.bake(source, assetsFolder);
+            return baker.bake(source, assetsFolder, onNote);
         }
     }
     std::vector<AssetFile> unchanged;

@@ -128,12 +128,18 @@ private:
     /// Packages of several versions can share a server, and their packs have the same names.
     std::string packFolder() const { return "packs/" + m_Options.version; }
 
-    /// They are loaded before any catalogue, so they can refer to built-in resources only.
+    /// They are loaded before any catalogue and before the module, so they can refer to built-in resources only, and
+    /// have the framework's types only.
     void CheckLooseFiles(const Keys& builtInNames) const {
+        UnknownTypes unknownTypes;
         for (const std::string& file : FilesBelow(m_LooseFolder)) {
             if (file == k_StartSceneFile || !Paths::Below(BuiltInResources::k_Folder, file).empty()) {
-                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {}, builtInNames);
+                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {}, builtInNames, unknownTypes);
             }
+        }
+        if (!unknownTypes.empty()) {
+            const auto& [name, place] = *unknownTypes.begin();
+            throw FormatError(fmt::format(R"({}: there is no type "{}" before the module is loaded)", place, name));
         }
     }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "content/Bakers.h"
+
 /// Turns a source folder into a package and into what the content server holds; docs/content.md has the formats. The
 /// same input gives the same bytes. Bad content throws an `Error` that names the file, before anything is published.
 /// The engine's types must be registered, and the framework's if the content is to be checked against them.
@@ -23,6 +25,8 @@ struct BuildOptions {
 
     /// Hears that `done` of the `total` items of a step are finished. May be empty.
     std::function<void(std::string_view step, size_t done, size_t total)> onProgress;
+    /// Hears what the author should know of the content, such as the clips that each figure has. May be empty.
+    NoteSink onNote;
 };
 
 void BuildPackage(const BuildOptions& options);

@@ -75,7 +75,7 @@ void Content::AddAuthoredFiles(const Manifest& manifest) {
     size_t done = 0;
     for (const std::string& path : paths) {
         const size_t group = manifest.GroupOf(path);
-        for (AssetFile& file : Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder)) {
+        for (AssetFile& file : Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote)) {
             const auto given = unusedKeys.extract(file.path);
             const std::string key = given ? given.mapped() : std::string(AssetKinds::KeyOf(file.path));
             Add(key, std::move(file), group);
@@ -111,11 +111,13 @@ void Content::Check(const Keys& builtInNames) {
     for (const auto& [key, item] : m_Items) {
         keys.insert(key);
     }
+    UnknownTypes unknownTypes;
     size_t done = 0;
     for (auto& [key, item] : m_Items) {
-        item.references = CheckFile(item.file, keys, builtInNames);
+        item.references = CheckFile(item.file, keys, builtInNames, unknownTypes);
         Report("Checking", ++done, m_Items.size());
     }
+    NoteUnknownTypes(unknownTypes, m_Options.onNote);
 }
 
 /// A label passes on to whatever its assets refer to, so that they load without the network once it is downloaded.

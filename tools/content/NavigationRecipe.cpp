@@ -72,7 +72,7 @@ BakedNavigation Bake(const Recipe& recipe, const std::string& path, const std::s
 
 } // namespace
 
-std::vector<AssetFile> BakeNavigationRecipe(const AssetFile& source, const std::string& assetsFolder) {
+std::vector<AssetFile> BakeNavigationRecipe(const AssetFile& source, const std::string& assetsFolder, const NoteSink&) {
     Recipe recipe;
     ReadValue(recipe, JsonDocument(AsText(source.bytes), source.path).root(), {.isStrict = true});
     BakedNavigation baked = Bake(recipe, source.path, assetsFolder);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Bakers.h"
 #include "engine/assets/AssetKinds.h"
 
 namespace orrin::content {
@@ -15,6 +16,7 @@ inline constexpr std::string_view k_NavigationRecipeEnding = ".navigation.json";
 ///     { "settings": { "agentRadius": 0.4 },
 ///       "meshes": [{ "file": "City/Ground.gltf", "position": [0, 0, 5], "rotation": [0, 90, 0], "scale": [1, 1, 1] }]
 ///       }
-std::vector<AssetFile> BakeNavigationRecipe(const AssetFile& source, const std::string& assetsFolder);
+std::vector<AssetFile> BakeNavigationRecipe(const AssetFile& source, const std::string& assetsFolder,
+                                            const NoteSink& onNote);
 
 } // namespace orrin::content

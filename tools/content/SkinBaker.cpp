@@ -3,6 +3,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <tiny_gltf.h>
 
 #include "content/Rig.h"
@@ -102,8 +103,30 @@ public:
         return files;
     }
 
+    /// `"Idle", "Walk" (loops)`: the names that the module plays them by, and whether they loop unless it says
+    /// otherwise.
+    std::string ClipList() const {
+        std::vector<std::string> names;
+        for (const GPUSkinningClip& clip : m_Clips) {
+            names.push_back(fmt::format("\"{}\"{}", clip.name, clip.isLooping ? " (loops)" : ""));
+        }
+        return fmt::format("{}", fmt::join(names, ", "));
+    }
+
 private:
     const tinygltf::Model& model() const { return m_File.model(); }
+
+    /// Exporters leave an animation unnamed now and then; its index in the file is a name that stays put.
+    std::string ClipNameOf(int animation) const {
+        const std::string& name = model().animations[animation].name;
+        const std::string clipName = name.empty() ? std::to_string(animation) : name;
+        if (IndexOf(m_Clips, clipName, &GPUSkinningClip::name) >= 0) {
+            throw FormatError(
+                fmt::format(R"(two animations are called "{}", and a clip is played by its name)", clipName));
+        }
+        return clipName;
+    }
+
     std::string PosesKey() const { return m_Key + "_Poses"; }
 
     void FindBindPoints() {
@@ -123,7 +146,7 @@ private:
             throw FormatError("a clip has more frames than a texture has rows");
         }
         GPUSkinningClip& clip = m_Clips.emplace_back();
-        clip.name = model().animations[animation].name;
+        clip.name = ClipNameOf(animation);
         clip.length = rig.length();
         clip.totalFrames = Max(ToInt(steps), 1) + 1;
         clip.frameStart = static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount();
@@ -215,9 +238,14 @@ private:
 
 } // namespace
 
-std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& /*assetsFolder*/) {
+std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& /*assetsFolder*/, const NoteSink& onNote) {
     try {
-        return SkinBaker(source).Bake();
+        SkinBaker baker(source);
+        std::vector<AssetFile> files = baker.Bake();
+        if (onNote) {
+            onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
+        }
+        return files;
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", source.path, error.what()));
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Bakers.h"
 #include "engine/assets/AssetKinds.h"
 
 namespace orrin::content {
@@ -19,6 +20,6 @@ inline constexpr std::string_view k_SkinBinaryEnding = ".skin.glb";
 ///     of the scene       { "frameRate": 30, "tints": ["#3070D0", "#D04030"], "flatShading": false }
 ///     of an animation    { "loop": false, "events": [{ "time": 0.4, "flag": 1 }],
 ///                          "noShadow": [0.5, 1], "hidden": { "P_Hand": [0.5, 1] } }
-std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& assetsFolder);
+std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote);
 
 } // namespace orrin::content

@@ -60,7 +60,7 @@ std::string MapEntryOf(const std::string& fileName, const SoundBank& bank) {
 
 } // namespace
 
-std::vector<AssetFile> BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder) {
+std::vector<AssetFile> BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder, const NoteSink&) {
     const std::string_view folder = Paths::Folder(source.path);
     std::vector<AssetFile> files;
     std::set<std::string> eventNames;

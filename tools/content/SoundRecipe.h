@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Bakers.h"
 #include "engine/assets/AssetKinds.h"
 
 namespace orrin::content {
@@ -14,6 +15,7 @@ inline constexpr std::string_view k_SoundRecipeEnding = ".sounds.json";
 ///
 ///     { "Main": { "Theme": [{ "play": "Sounds/Theme.ogg", "loop": true, "bus": "Music_Volume" }],
 ///                 "Stop_Theme": [{ "stop": "Theme" }] } }
-std::vector<AssetFile> BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder);
+std::vector<AssetFile> BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder,
+                                       const NoteSink& onNote);
 
 } // namespace orrin::content

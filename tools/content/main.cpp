@@ -7,7 +7,9 @@
 
 #include "content/Build.h"
 #include "content/Module.h"
+#include "content/TypeReference.h"
 #include "engine/base/Application.h"
+#include "engine/base/Error.h"
 #include "startup/Framework.h"
 
 namespace orrin::content {
@@ -20,6 +22,10 @@ void ShowProgress(std::string_view step, size_t done, size_t total) {
     } else if (done == total) {
         fmt::print(stderr, "{} {}/{}\n", step, done, total);
     }
+}
+
+void ShowNote(std::string_view note) {
+    fmt::print(stderr, "{}\n", note);
 }
 
 CLI::Option* AddModuleOptions(CLI::App& command, BuildOptions& options) {
@@ -44,13 +50,21 @@ int Run(int argc, char** argv) {
     Application::SetPlaying(false);
     RegisterFrameworkTypes();
 
-    BuildOptions options{.onProgress = ShowProgress};
+    BuildOptions options{.onProgress = ShowProgress, .onNote = ShowNote};
     CLI::App app("Makes packages and updates for Orrin.", "orrin-content");
     app.require_subcommand(1);
 
     CLI::App& package = *app.add_subcommand("package", "Make a package, and its content for the server");
     AddBuildOptions(package, options);
-    package.callback([&] { BuildPackage(options); });
+    bool isContentOnly = false;
+    package.add_flag("--content-only", isContentOnly, "Make a package without a module")->excludes("--module");
+    package.callback([&] {
+        // Without a module the player stops at its launch, so leaving one out must be meant.
+        if (options.moduleFile.empty() && !isContentOnly) {
+            throw Error("the package would hold no module: give --module and --key, or --content-only");
+        }
+        BuildPackage(options);
+    });
 
     CLI::App& update = *app.add_subcommand("update", "Publish newer content for an existing package");
     AddBuildOptions(update, options);
@@ -63,6 +77,11 @@ int Run(int argc, char** argv) {
     CLI::App& sign = *app.add_subcommand("sign", "Write FILE.sig beside a loose module");
     AddModuleOptions(sign, options)->required();
     sign.callback([&] { SignModule(options.moduleFile, options.privateKeyFile); });
+
+    std::vector<std::string> typeNames;
+    CLI::App& types = *app.add_subcommand("types", "List the types that content may name, with their fields");
+    types.add_option("NAME", typeNames, "Only these types")->type_name("NAME");
+    types.callback([&] { fmt::print("{}", TypeReference(typeNames)); });
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

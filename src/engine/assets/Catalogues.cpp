@@ -67,8 +67,12 @@ private:
 
     void UseFile(const std::string& path) { Use(Files::ReadText(path), path); }
 
+    /// A catalogue that came before the first use is in force at once, yet the next check still compares with the one
+    /// in use before it, so that the update that brought it is told of.
     void UseDelivered(const std::string& path) {
+        const std::string hashBefore = Files::Exists(lastGoodFile()) ? HashOf(Files::ReadText(lastGoodFile())) : m_Hash;
         UsePublished(Files::ReadText(path), Files::ReadText(Resolve(hashAddress())));
+        m_Hash = hashBefore;
     }
 
     bool TryFile(const std::string& path, void (InForce::*use)(const std::string&)) {

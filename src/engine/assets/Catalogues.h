@@ -17,7 +17,8 @@ Catalogue& current();
 /// Makes that choice now. Repeating it does nothing.
 WorkHandle Initialize();
 
-/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none.
+/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none. Until an update,
+/// the catalogue compared is the one in use before this launch, even when a newer one delivered since is in force.
 OperationHandle<std::vector<std::string>> CheckForUpdates();
 
 /// Puts the published catalogue in force, also for later launches. After a failure the old one stays.

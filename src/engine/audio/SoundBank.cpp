@@ -3,8 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#include <fmt/format.h>
 #include <sndfile.h>
 
+#include "engine/io/InputLimits.h"
 #include "engine/io/Owned.h"
 #include "engine/scene/types/JsonMapper.h"
 
@@ -105,19 +107,33 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     MemoryFile memory{file};
     SF_INFO info{};
     const Owned<SNDFILE, sf_close> sound(sf_open_virtual(&access, SFM_READ, &info, &memory));
-    if (!sound || info.channels < 1 || info.channels > 2) {
-        throw FormatError(sound ? "A sound must be mono or stereo." : sf_strerror(nullptr));
+    if (!sound) {
+        throw FormatError(sf_strerror(nullptr));
+    }
+    if (info.channels < 1 || info.channels > k_MaxSoundChannels) {
+        throw FormatError(fmt::format("{} channels, where a sound has 1 to {}", info.channels, k_MaxSoundChannels));
+    }
+    if (std::cmp_greater(info.frames, k_MaxSoundFrames)) {
+        throw FormatError(
+            fmt::format("{} frames, more than the {} that a sound may have", info.frames, k_MaxSoundFrames));
     }
 
-    // The header's count may be a lie, so memory is taken only for what really comes.
+    // The header's count may be a lie, so memory is taken only for what really comes, and only up to the limit.
     SoundSamples decoded{info.channels, info.samplerate};
+    const uint64_t maxSamples = k_MaxSoundFrames * info.channels;
     std::array<float, 4096> block{};
     while (const sf_count_t count = sf_read_float(sound.get(), block.data(), block.size())) {
+        if (decoded.samples.size() + static_cast<uint64_t>(count) > maxSamples) {
+            throw FormatError(fmt::format("more than the {} frames that a sound may have", k_MaxSoundFrames));
+        }
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
                        [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
     }
-    // A file that is cut short may end inside a frame, and the output refuses a sound of part of a frame.
-    decoded.samples.resize(decoded.samples.size() - decoded.samples.size() % static_cast<size_t>(info.channels));
+    // A cut frame would shift every later sample to the wrong channel, and the device refuses such a buffer.
+    if (decoded.samples.size() % info.channels != 0) {
+        throw FormatError(fmt::format("The sound is cut inside a frame: {} samples do not fill frames of {} channels.",
+                                      decoded.samples.size(), info.channels));
+    }
     return decoded;
 }
 

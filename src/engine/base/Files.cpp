@@ -188,12 +188,21 @@ std::string_view Below(std::string_view folder, std::string_view path) {
 
 bool StaysInside(std::string_view name) {
     // A zero byte would cut the name short on its way to the system.
-    if (name.starts_with('/') || name.find('\0') != name.npos) {
+    constexpr std::string_view k_Refused("\\\0", 2);
+    if (name.starts_with('/') || name.find_first_of(k_Refused) != name.npos) {
         return false;
     }
     const std::vector<std::string_view> steps = Text::Split(name, '/');
     return std::ranges::count(steps, "..") == 0 &&
            std::ranges::any_of(steps, [](std::string_view step) { return !step.empty() && step != "."; });
+}
+
+std::string JoinInside(std::string_view folder, std::string_view name) {
+    if (!StaysInside(name)) {
+        // Quoted with escapes, so that a zero byte does not cut the message short.
+        throw FormatError(fmt::format("The name {:?} would leave its folder", name));
+    }
+    return Join(folder, name);
 }
 
 } // namespace Paths

@@ -66,8 +66,13 @@ std::string_view Folder(std::string_view path);
 /// What follows `folder` in a path: "a/b/c" below "a" gives "b/c". Empty for a path that is not below it.
 std::string_view Below(std::string_view folder, std::string_view path);
 
-/// Whether `name`, joined to any folder, names something below it. Ask this of every name that comes from outside.
+/// Whether `name`, joined to any folder, names something below it: it is not absolute, has a step other than "." and
+/// none that is "..", and no backslash, which some systems take for a '/'. Ask this of every name that comes from
+/// outside, or build the path with `JoinInside`.
 bool StaysInside(std::string_view name);
+
+/// `Join` for a name that came from outside: throws `FormatError` for one that does not stay inside.
+std::string JoinInside(std::string_view folder, std::string_view name);
 
 } // namespace Paths
 

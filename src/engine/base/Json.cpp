@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -36,10 +37,29 @@ std::optional<std::string> PathTo(const Node& target, const Node& from) {
     return std::nullopt;
 }
 
+/// JSON has no numbers for these, so they are written as texts, which `AsNumber` takes back.
+constexpr std::string_view k_NotANumber = "NaN";
+constexpr std::string_view k_Infinity = "Infinity";
+constexpr std::string_view k_MinusInfinity = "-Infinity";
+
+std::optional<double> NonFiniteNamed(std::string_view name) {
+    using Limits = std::numeric_limits<double>;
+    if (name == k_NotANumber) {
+        return Limits::quiet_NaN();
+    }
+    if (name == k_Infinity) {
+        return Limits::infinity();
+    }
+    if (name == k_MinusInfinity) {
+        return -Limits::infinity();
+    }
+    return std::nullopt;
+}
+
 template <class Real>
 std::string RealToken(Real value) {
     if (!std::isfinite(value)) {
-        return "null";
+        return fmt::format("\"{}\"", std::isnan(value) ? k_NotANumber : value > 0 ? k_Infinity : k_MinusInfinity);
     }
     std::string token = fmt::format("{}", value);
     return token.find_first_of(".e") == token.npos ? token + ".0" : token;
@@ -120,6 +140,11 @@ uint64_t JsonValue::AsUnsigned(uint64_t max) const {
 }
 
 double JsonValue::AsNumber() const {
+    if (kind() == Kind::Text) {
+        if (const std::optional<double> nonFinite = NonFiniteNamed(AsText())) {
+            return *nonFinite;
+        }
+    }
     Expect(Kind::Number);
     return NodeOf(m_Node).get<double>();
 }
@@ -163,12 +188,14 @@ void JsonValue::ForEachMember(const std::function<void(const std::string&, JsonV
     }
 }
 
-void JsonValue::Fail(std::string_view problem) const {
+std::string JsonValue::Place() const {
     const std::string path = PathTo(NodeOf(m_Node), NodeOf(m_Document->root().m_Node)).value_or("");
-    if (path.empty()) {
-        throw FormatError(fmt::format("{}: {}", m_Document->source(), problem));
-    }
-    throw FormatError(fmt::format("{}: {}: {}", m_Document->source(), path.substr(path[0] == '.'), problem));
+    return path.empty() ? m_Document->source()
+                        : fmt::format("{}: {}", m_Document->source(), path.substr(path[0] == '.'));
+}
+
+void JsonValue::Fail(std::string_view problem) const {
+    throw FormatError(fmt::format("{}: {}", Place(), problem));
 }
 
 void JsonValue::Expect(Kind expected) const {

@@ -71,7 +71,7 @@ SdlHost::Library::Library(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    } else if (!HasDisplay()) {
         throw Error("There is no display to open a window on.");
     } else {
         // Left to itself SDL falls back to drivers that show nothing.
@@ -80,6 +80,10 @@ SdlHost::Library::Library(bool isOffscreen) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw Error(fmt::format("The display cannot be opened: {}", SDL_GetError()));
     }
+}
+
+bool SdlHost::HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 SdlHost::Library::~Library() {

@@ -33,6 +33,9 @@ public:
 
     /// Throws an `Error` of one line when there is no display or no usable OpenGL ES 3.
     explicit SdlHost(const Settings& settings);
+
+    /// Whether there is a display to open a window on.
+    static bool HasDisplay();
     ~SdlHost();
 
     /// Handles the window's events, runs a frame, shows it and waits out the target frame rate. While the window is

@@ -155,6 +155,9 @@ bool GPUSkinningPlayer::SetSegment(std::string_view name) {
     const GPUSkinningClip* clip = curClip();
     m_CurSegment = clip ? GPUSkinningSegment(*clip) : GPUSkinningSegment();
     m_CurSegment.SetSpeed(m_Speed);
+    if (!clip) {
+        AnimaData->WarnOfMissingClip(name);
+    }
     return clip != nullptr;
 }
 

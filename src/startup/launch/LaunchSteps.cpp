@@ -1,8 +1,11 @@
 #include "startup/launch/LaunchSteps.h"
 
+#include <fmt/format.h>
+
 #include "core/assets/AssetHandleExt.h"
 #include "core/logging/LOG.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Catalogues.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/base/Application.h"
 #include "startup/screens/DialogController.h"
@@ -46,7 +49,14 @@ void LaunchStepUIAddress::Begin() {
 
 void LaunchStepLoadDll::Begin() {
     m_IsDone = false;
-    m_Handle = Assets::Load<HotUpdateAssemblys>(std::string(ModuleSignature::k_RecordKey));
+    const std::string key(ModuleSignature::k_RecordKey);
+    if (!Catalogues::current().assets.contains(key)) {
+        const std::string message = fmt::format("No module was found: the content has no \"{}\".", key);
+        LOG::ERROR(message);
+        ShowFinalDialog("Error", message);
+        return;
+    }
+    m_Handle = Assets::Load<HotUpdateAssemblys>(key);
     WhenLoaded(m_Handle, [this](const HotUpdateAssemblys& record) {
         m_IsDone = HotUpdateDll::Init(record);
         if (!m_IsDone) {

@@ -58,9 +58,11 @@ TEST(Paths, KnowWhichNamesLeaveTheirFolder) {
     for (const auto name : {"a"sv, "./a/b/"sv, "..a/b.."sv}) {
         EXPECT_TRUE(Paths::StaysInside(name)) << name;
     }
-    for (const auto name : {""sv, "./"sv, ".."sv, "/a"sv, "a/../../b"sv, "..\0a"sv}) {
+    for (const auto name : {""sv, "./"sv, ".."sv, "/a"sv, "a/../../b"sv, "..\0a"sv, "..\\a"sv}) {
         EXPECT_FALSE(Paths::StaysInside(name)) << name;
+        EXPECT_THAT([&] { Paths::JoinInside("/out", name); }, ThrowsMessage<FormatError>(HasSubstr("would leave")));
     }
+    EXPECT_EQ(Paths::JoinInside("/out", "a/b"), "/out/a/b");
 }
 
 TEST(MemoryStream, ReadsShortAtItsEnd) {

@@ -53,10 +53,16 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    /// The smallest package that the player opens.
+    static void WritePackage() {
+        const std::string& package = Application::folders().packaged;
+        Files::WriteText(Paths::Join(package, "StartScene.json"), R"({"objects": []})");
+        Files::WriteText(Paths::Join(package, "Settings.json"), "{}");
+    }
+
     /// Answers whether it succeeded; what it said is in "said.txt".
     static bool RunPlayer(std::string_view environment, std::string_view arguments) {
         const std::string& package = Application::folders().packaged;
-        Files::WriteText(Paths::Join(package, "StartScene.json"), R"({"objects": []})");
         return std::system(fmt::format("env {} '{}' -p '{}' --persistent '{}' --frames 2 {} 2>'{}'", environment,
                                        ORRIN_PLAYER, package, PathOf("player"), arguments, PathOf("said.txt"))
                                .c_str()) == 0;
@@ -134,16 +140,22 @@ TEST_F(SdlHostTest, NoFrameRunsWhileMinimised) {
 }
 
 TEST_F(SdlHostTest, PlayerSavesAScreenshot) {
+    WritePackage();
     ASSERT_TRUE(RunPlayer("", fmt::format("--offscreen --size 30x20 --screenshot '{}'", PathOf("shot.png"))))
         << Files::ReadText(PathOf("said.txt"));
     EXPECT_EQ(DecodePng(Files::ReadBytes(PathOf("shot.png")), "shot").size, int2(30, 20));
 }
 
 TEST_F(SdlHostTest, PlayerSaysInOneLineWhatItLacks) {
+    WritePackage();
     EXPECT_FALSE(RunPlayer("__EGL_VENDOR_LIBRARY_FILENAMES=/none", "--offscreen"));
     EXPECT_THAT(Files::ReadLines(PathOf("said.txt")), ElementsAre(HasSubstr("OpenGL ES 3.0 is not available")));
     EXPECT_FALSE(RunPlayer("-u DISPLAY -u WAYLAND_DISPLAY", ""));
-    EXPECT_THAT(Files::ReadLines(PathOf("said.txt")), ElementsAre(HasSubstr("no display")));
+    EXPECT_THAT(Files::ReadLines(PathOf("said.txt")),
+                ElementsAre(AllOf(HasSubstr("no display"), HasSubstr("--offscreen"))));
+    Files::Delete(Paths::Join(Application::folders().packaged, "Settings.json"));
+    EXPECT_FALSE(RunPlayer("", "--offscreen"));
+    EXPECT_THAT(Files::ReadLines(PathOf("said.txt")), ElementsAre(HasSubstr("has no Settings.json")));
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/base/Application.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
@@ -34,18 +37,26 @@ TEST_F(SkinBaking, TheSoldierHasHisClipsEventAndHand) {
     EXPECT_TRUE(soldier->datas[0].TotalMeshes[0].MeshBounds.Contains({0, 0.1, -1.1}));
 }
 
-/// A textured triangle without a skin, under a node that moves by the given sampler. The floats are the times 0 and 1,
-/// the triangle, and the spline keys (tangent, value, tangent) for x = 0 and x = 4.
-std::string MovingTriangle(const std::string& sampler) {
+/// A textured triangle without a skin, under a node that moves by the given sampler in each animation, which has the
+/// given name unless that is empty. The floats are the times 0 and 1, the triangle, and the spline keys (tangent,
+/// value, tangent) for x = 0 and x = 4.
+std::string MovingTriangle(const std::string& sampler, const std::vector<std::string>& animations = {"slide"}) {
+    std::vector<std::string> animationTexts;
+    for (const std::string& name : animations) {
+        const std::string nameMember = name.empty() ? "" : fmt::format(R"("name": "{}", )", name);
+        animationTexts.push_back("{" + nameMember +
+                                 R"("channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}],
+                        "samplers": [{"input": 0, )" +
+                                 sampler + "}]}");
+    }
     const float numbers[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0};
     const Color32 pixel{9, 8, 7};
     return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0], "extras": {"frameRate": 2}}],
         "nodes": [{"name": "P_Tip", "children": [1]}, {"mesh": 0, "translation": [0, 3, 0]}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 1}, "material": 0}]}],
         "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1], "baseColorTexture": {"index": 0}}}],
-        "animations": [{"name": "slide", "channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}],
-                        "samplers": [{"input": 0, )" +
-           sampler + R"(}]}],
+        "animations": [)" +
+           fmt::format("{}", fmt::join(animationTexts, ", ")) + R"(],
         "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
             {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "count": 3, "type": "VEC3"},
             {"bufferView": 0, "byteOffset": 44, "componentType": 5126, "count": 6, "type": "VEC3"},
@@ -77,6 +88,20 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
         EXPECT_THAT([&] { PublishBaked("Bad.skin.gltf", text); },
                     testing::ThrowsMessage<FormatError>(testing::StartsWith("Bad.skin.gltf: ")));
     }
+}
+
+TEST_F(SkinBaking, AnUnnamedClipIsCalledByItsIndexAndTheToolSaysWhichClipsThereAre) {
+    const std::string text = MovingTriangle(R"("output": 3)", {"", "slide"});
+    std::vector<std::string> notes;
+    content::Bake({"Unnamed.skin.gltf", Bytes(text.begin(), text.end())}, "",
+                  [&](std::string_view note) { notes.emplace_back(note); });
+    EXPECT_THAT(notes, ElementsAre(R"(Unnamed.skin.gltf: clips "0", "slide")"));
+
+    EXPECT_THAT(
+        [&] {
+            PublishBaked("Twice.skin.gltf", MovingTriangle(R"("output": 3)", {"slide", "slide"}));
+        },
+        testing::ThrowsMessage<FormatError>(testing::HasSubstr(R"(two animations are called "slide")")));
 }
 
 class SkinningPicture : public WithGl<FrameworkTest> {

@@ -5,6 +5,7 @@
 #include "render/meshes/MeshRenderObject.h"
 #include "render/previews/GPUSkinningMeshObjectPreview.h"
 #include "render/skinning/GPUSkinningMeshRenderAsset.h"
+#include "support/ConsoleCapture.h"
 #include "support/FrameworkTest.h"
 
 namespace orrin::test {
@@ -48,6 +49,16 @@ protected:
     std::vector<int32_t> events;
     std::function<void()> onEvent = [] {};
 };
+
+TEST_F(SkinningPlayer, AClipThatTheFigureLacksIsNamedInAWarningOnce) {
+    ConsoleCapture console;
+    asset->SetName("Knight");
+    player->Play("swign", 0, false);
+    player->SetPose("swign", 0);
+    player->Play("swing", 0, false);
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre(R"(Knight has no clip "swign"; its clips are "still", "swing")"));
+    EXPECT_TRUE(player->isPlaying());
+}
 
 TEST_F(SkinningPlayer, ShowsTheFrameOfTheTimeBeforeEachUpdate) {
     EXPECT_EQ(Override(ID_FrameProperty), 7);

@@ -1,4 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "ContentFixture.h"
 #include "content/Content.h"
@@ -95,11 +98,18 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
     Author("assets/Listed.json", R"({"$type": "GameData", "$references": ["Art/map", "Font"], "lazy": "News/today"})");
     Author("assets/Inline.json", R"({"$type": "Chapter", "parts": [{"$type": "GameData", "map": "Art/map"}]})");
     Author("assets/Plain.json", R"({"Bag": "Art/map"})");
+    Author("assets/Misspelt.json", R"({"$type": "Chapetr"})");
+    std::vector<std::string> notes;
+    options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
     content::BuildPackage(options);
     for (const char* key : {"Two/Chapter", "Guessed", "Listed", "Inline"}) {
         EXPECT_THAT(Published().assets.at(key).references, ElementsAre("Art/map")) << key;
     }
     EXPECT_THAT(Published().assets.at("Plain").references, IsEmpty());
+    EXPECT_THAT(notes,
+                ElementsAre(R"(warning: Misspelt.json: $type: there is no type "Chapetr": is "Chapter" meant?)",
+                            HasSubstr("the module must register, since they are not the framework's, and whose "
+                                      "fields are checked only when it loads them: Chapetr, GameData, GameDoor")));
 }
 
 TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
@@ -110,6 +120,8 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.template.json", "{", "A.template.json"},
         {"assets/Texts/hello.json", "{}", "Texts/hello.txt: Texts/hello.json has the key"},
         {"package/resources/A.json", R"({"$type": "Chapter", "parts": ["Art/map"]})", "resources/A.json: parts[0]"},
+        {"package/StartScene.json", R"({"objects": [{"components": [{"$type": "Canvsa"}]}]})",
+         R"(StartScene.json: objects[0].components[0].$type: there is no type "Canvsa" before the module is loaded)"},
         {"assets/Game.sounds.json", R"({"Main": {"A": [{"play": "../content.json"}]}})",
          "../content.json: it is not among the assets"},
         {"assets/Game.sounds.json", R"({"Main": {"A": [{"play": "Gone.wav"}]}})", "Game.sounds.json: Main.A: Gone.wav"},
@@ -123,6 +135,16 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         Files::Delete(Paths::Join(options.sourceFolder, file));
     }
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, TheToolMakesAPackageWithoutAModuleOnlyWhenAskedTo) {
+    const std::string command =
+        fmt::format("'{}' package --source '{}' --package '{}' --server '{}' --version 1.0.0", ORRIN_CONTENT,
+                    options.sourceFolder, options.packageFolder, options.serverFolder);
+    const std::string said = Scratch("said.txt");
+    EXPECT_NE(std::system((command + " 2>" + said).c_str()), 0);
+    EXPECT_THAT(Files::ReadText(said), HasSubstr("the package would hold no module"));
+    EXPECT_EQ(std::system((command + " --content-only 2>" + said).c_str()), 0) << Files::ReadText(said);
 }
 
 TEST_F(ContentBuild, SignsTheModuleForThePackagesKeyOnly) {

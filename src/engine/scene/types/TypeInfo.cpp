@@ -84,6 +84,13 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
     return entry == TheRegistry().end() ? nullptr : entry->second;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> types;
+    std::ranges::transform(TheRegistry(), std::back_inserter(types), [](const auto& entry) { return entry.second; });
+    std::ranges::sort(types, {}, &TypeInfo::name);
+    return types;
+}
+
 const TypeInfo& TypeRegistry::TypeNamedIn(JsonValue object) {
     const JsonValue name = object.Get("$type");
     const TypeInfo* type = Find(name.AsText());

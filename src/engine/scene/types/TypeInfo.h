@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     virtual void Check(JsonValue value, const ReadContext& context) const = 0;
     virtual void Write(const void* owner, JsonWriter& writer) const = 0;
     virtual void Copy(void* owner, const void* original) const = 0;
+    /// How content spells a value of it, for people: "whole number", "[x, y, z]", "key of a Texture".
+    virtual std::string kind() const = 0;
 
     const std::string_view name;
 };
@@ -183,6 +186,9 @@ void Register() {
 
 /// Null when there is none.
 const TypeInfo* Find(std::string_view name);
+
+/// Every registered type, by name.
+std::vector<const TypeInfo*> All();
 
 /// The type that a JSON object names; throws `FormatError` unless it is registered and can be made.
 const TypeInfo& TypeNamedIn(JsonValue object);
