@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/format.h>
 #include <tsl/ordered_map.h>
 
 #include "engine/scene/DataAsset.h"
@@ -152,6 +153,23 @@ TEST(JsonMapper, WritesInListedOrderAndReadsLeniently) {
     for (const std::string& bad : std::vector<std::string>{"{", "[]", R"({"level": 40000})", R"({"id": -1})",
                                                            R"({"level": 1.5})", std::string(100000, '[')}) {
         EXPECT_THROW(FromJson<Record>(bad), FormatError) << bad.substr(0, 20);
+    }
+}
+
+TEST(JsonDocument, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValueInObjectsOfAnySize) {
+    for (const int size : {3, 100}) {
+        std::string text = "{";
+        for (int i = 0; i < size; ++i) {
+            text += fmt::format(R"("k{}": {}, )", i, i);
+        }
+        const JsonDocument document(text + R"("k1": "again", "k0": [true]})");
+        std::vector<std::string> keys;
+        document.root().ForEachMember([&](const std::string& key, JsonValue) { keys.push_back(key); });
+        ASSERT_EQ(keys.size(), size);
+        EXPECT_EQ(keys.front() + keys[1] + keys.back(), fmt::format("k0k1k{}", size - 1));
+        EXPECT_EQ(document.root().Get("k1").AsText(), "again");
+        EXPECT_TRUE(document.root().Get("k0")[0].AsBool());
+        EXPECT_EQ(document.root().Get("k2").AsInteger(), 2);
     }
 }
 
