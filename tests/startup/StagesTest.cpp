@@ -7,6 +7,7 @@
 #include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
@@ -130,6 +131,22 @@ TEST_F(Startup, HotFixIsRecordedOnlyAfterEveryRetryHasWorked) {
     EXPECT_EQ(LoadNow<TextAsset>("news")->text(), "News of 1.0.1");
     EXPECT_FALSE(HotfixUtil::NeedHotfixNow());
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_DownloadError!"), HasSubstr("404")));
+}
+
+TEST_F(Startup, FirstHotFixOfALaunchTellsOfEachStepAndOfTheNewCatalogue) {
+    Publish("1.0.1");
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
+    Confirm();
+    ASSERT_TRUE(ReachesGame());
+    std::erase_if(customEvents, [](const std::string& name) { return !name.starts_with("Hotfix"); });
+    EXPECT_THAT(customEvents,
+                ElementsAre("HotfixCore_OnEnter", "Hotfix_CheckForceUpdatePackage", "Hotfix_CheckUpdatePackage",
+                            "HotfixCore_CheckCatalog", "HotfixCore_Catalog_DownloadSuc", "Hotfix_CheckHotFix",
+                            "HotfixCore_GetDownloadSize", "HotfixCore_UpdateCatalogsComplete",
+                            "HotfixCore_CheckDownload", "HotfixCore_GetDownloadSizeComplete",
+                            "HotfixCore_StartDownload", "HotfixCore_DownloadFinish", "HotfixCore_OnExit"));
+    EXPECT_EQ(LoadNow<TextAsset>("news")->text(), "News of 1.0.1");
 }
 
 TEST_F(Startup, CatalogueThatFailsToUpdateRecordsNoVersion) {
@@ -265,6 +282,17 @@ TEST_F(Startup, VersionFileOfAnotherPackageOrUnreadableIsDropped) {
         EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
     }
     EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Startup, VersionAndOverrideFilesLargerThanTheLimitAreRefusedWithAnError) {
+    const std::string padding(std::max(k_MaxVersionFileBytes, k_MaxOverrideFileBytes), ' ');
+    FileUtils::SaveTextLocal("version.json", R"({"version": "9.9.9", "bundleVersion": "1.0.0")" + padding + "}");
+    FileUtils::SaveTextLocal("RemoteVersion.txt", "2.0.0" + padding);
+    FileUtils::SaveTextLocal("Channel.txt", "Other" + padding);
+    EXPECT_TRUE(VersionMgr::InitVersion());
+    EXPECT_EQ(HotfixUtil::GetHotfixVersion(), "");
+    EXPECT_EQ(HotfixUtil::GetChannelName(), VersionMgr::GetChannelName());
+    EXPECT_THAT(console.TakeErrors(), testing::Each(HasSubstr("larger than")));
 }
 
 TEST_F(Startup, BarCallsBackOnceAndFallsSilently) {
