@@ -100,6 +100,13 @@ std::string MakeCutStereoTone() {
     return file;
 }
 
+TEST(SoundSamples, ASoundThatEndsInsideAFrameLosesOnlyThatPart) {
+    const std::string file = MakeCutStereoTone();
+    const SoundSamples decoded = SoundSamples::Decode(AsBytes(file));
+    EXPECT_EQ(decoded.samples.size(), 800);
+    EXPECT_EQ(decoded.cutSamples, 1);
+}
+
 class Audio : public FrameworkTest {
 protected:
     Audio() {
@@ -280,7 +287,7 @@ TEST_F(Audio, ASoundCutInsideAFrameIsRefusedByNameWhenItsBankIsBaked) {
         [&] {
             content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
         },
-        testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("cut inside a frame"))));
+        testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("ends inside a frame"))));
 }
 
 TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {
