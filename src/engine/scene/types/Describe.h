@@ -304,6 +304,12 @@ concept TextKeyedMap = requires {
 }
 &&std::same_as<typename V::key_type, std::string>;
 
+/// "a Texture", "an Image".
+inline std::string WithArticle(std::string_view name) {
+    const bool isVowel = !name.empty() && std::string_view("AEIO").find(name.front()) != std::string_view::npos;
+    return fmt::format("{} {}", isVowel ? "an" : "a", name);
+}
+
 template <class V>
 std::string OneOf() {
     std::string names;
@@ -351,9 +357,9 @@ std::string KindName() {
     } else if constexpr (Sequence<V>) {
         return fmt::format("[{}, ...]", KindName<typename V::value_type>());
     } else if constexpr (k_IsA<V, Ref>) {
-        return fmt::format("path to a {}", TypeName<typename Pointee<V>::Type>());
+        return "path to " + WithArticle(TypeName<typename Pointee<V>::Type>());
     } else if constexpr (k_IsA<V, AssetRef>) {
-        return fmt::format("key of a {}", TypeName<typename Pointee<V>::Type>());
+        return "key of " + WithArticle(TypeName<typename Pointee<V>::Type>());
     } else {
         return std::string(TypeName<V>());
     }
