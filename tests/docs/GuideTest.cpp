@@ -56,12 +56,14 @@ bool IsTheReaders(std::string_view command) {
 
 class GuideTest : public EngineTest {
 protected:
-    /// Runs a script as the reader would, in the module's folder with a home of its own.
+    /// Runs a script as the reader would, in the module's folder with a home of its own, which also holds the player's
+    /// persistent folder.
     int Run(const std::string& script) const {
         const std::string file = Paths::Join(root, "script.sh");
         Files::WriteText(file, script);
         return std::system(
-            fmt::format("cd '{}' && HOME='{}' bash -e '{}' >>'{}' 2>&1", module, home, file, log).c_str());
+            fmt::format("cd '{}' && env -u XDG_DATA_HOME HOME='{}' bash -e '{}' >>'{}' 2>&1", module, home, file, log)
+                .c_str());
     }
 
     std::string Said() const { return Files::ReadText(log); }
