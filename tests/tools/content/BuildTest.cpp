@@ -107,7 +107,7 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
     }
     EXPECT_THAT(Published().assets.at("Plain").references, IsEmpty());
     EXPECT_THAT(notes,
-                ElementsAre(R"(warning: Misspelt.json: $type: there is no type "Chapetr": is "Chapter" meant?)",
+                ElementsAre(R"(warning: Misspelt.json: $type: "Chapetr" is no type of the framework's: is "Chapter" meant?)",
                             HasSubstr("the module must register, since they are not the framework's, and whose "
                                       "fields are checked only when it loads them: Chapetr, GameData, GameDoor")));
 }
