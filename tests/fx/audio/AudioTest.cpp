@@ -280,14 +280,24 @@ TEST_F(Audio, WhatIsMissingOrDamagedIsReported) {
     }
 }
 
-TEST_F(Audio, ASoundCutInsideAFrameIsRefusedByNameWhenItsBankIsBaked) {
+TEST_F(Audio, ASoundCutInsideAFrameIsRefusedWhenBakedAndOnlyWarnedOfInABankMadeBefore) {
     const std::string folder = Application::folders().data;
-    Files::WriteText(folder + "/Tone.wav", MakeCutStereoTone());
+    const std::string cut = MakeCutStereoTone();
+    Files::WriteText(folder + "/Tone.wav", cut);
     EXPECT_THAT(
         [&] {
             content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
         },
         testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("ends inside a frame"))));
+
+    Start();
+    SoundBank older = SoundBank::Read(AsBytes(bank));
+    ASSERT_EQ(older.sounds.size(), 1);
+    older.sounds.begin()->second.assign(cut.begin(), cut.end());
+    const AudioEngine::LoadedBank loaded = AudioEngine::LoadBankFromMemory(older.Write());
+    EXPECT_EQ(loaded.result, AudioEngine::Result::Success);
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("ends inside a frame")));
+    AudioEngine::UnloadBank(loaded.id);
 }
 
 TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {
