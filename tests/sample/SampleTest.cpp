@@ -148,6 +148,19 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     EXPECT_EQ(backend.web.requests().back().rangeStart, 100'000);
 }
 
+TEST_F(Sample, ARejectedModuleIsUpdatedAgainAtTheNextLaunchOnceTheServerIsRepaired) {
+    backend.PublishUnderAnotherKey("1.0.1");
+    {
+        Tour tour(backend.packageFolder(), device);
+        tour.ExpectError("not signed for this package");
+        tour.ConfirmDialog();
+        tour.WaitForText("Panel/Content", "not signed for this package");
+    }
+    EXPECT_FALSE(Files::Exists(OnDevice("version.json")));
+    PublishUpdate();
+    EXPECT_EQ(Start().Finish(), k_Updated);
+}
+
 TEST_F(Sample, RetryingWorksAfterAFailingServerAndACutDownload) {
     const std::string bundle = PublishUpdate();
     backend.web.AddFault(Backend::k_NoticePath, {.kind = Fault::Kind::Status});

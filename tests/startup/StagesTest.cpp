@@ -7,6 +7,7 @@
 #include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
@@ -297,6 +298,17 @@ TEST_F(Startup, VersionFileOfAnotherPackageOrUnreadableIsDropped) {
         EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
     }
     EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Startup, VersionAndOverrideFilesLargerThanTheLimitAreRefusedWithAnError) {
+    const std::string padding(std::max(k_MaxVersionFileBytes, k_MaxOverrideFileBytes), ' ');
+    FileUtils::SaveTextLocal("version.json", R"({"version": "9.9.9", "bundleVersion": "1.0.0")" + padding + "}");
+    FileUtils::SaveTextLocal("RemoteVersion.txt", "2.0.0" + padding);
+    FileUtils::SaveTextLocal("Channel.txt", "Other" + padding);
+    EXPECT_TRUE(VersionMgr::InitVersion());
+    EXPECT_EQ(HotfixUtil::GetHotfixVersion(), "");
+    EXPECT_EQ(HotfixUtil::GetChannelName(), VersionMgr::GetChannelName());
+    EXPECT_THAT(console.TakeErrors(), testing::Each(HasSubstr("larger than")));
 }
 
 TEST_F(Startup, BarCallsBackOnceAndFallsSilently) {

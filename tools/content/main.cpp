@@ -7,6 +7,7 @@
 
 #include "content/Build.h"
 #include "content/Module.h"
+#include "content/TypeReference.h"
 #include "engine/base/Application.h"
 #include "engine/base/Error.h"
 #include "startup/Framework.h"
@@ -76,6 +77,11 @@ int Run(int argc, char** argv) {
     CLI::App& sign = *app.add_subcommand("sign", "Write FILE.sig beside a loose module");
     AddModuleOptions(sign, options)->required();
     sign.callback([&] { SignModule(options.moduleFile, options.privateKeyFile); });
+
+    std::vector<std::string> typeNames;
+    CLI::App& types = *app.add_subcommand("types", "List the types that content may name, with their fields");
+    types.add_option("NAME", typeNames, "Only these types")->type_name("NAME");
+    types.callback([&] { fmt::print("{}", TypeReference(typeNames)); });
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;

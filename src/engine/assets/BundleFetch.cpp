@@ -25,7 +25,7 @@ std::string Resolve(const BundleInfo& bundle) {
 }
 
 std::string CachePathOf(const BundleInfo& bundle) {
-    return Paths::Join(Locations::cacheFolder(), bundle.name);
+    return Paths::JoinInside(Locations::cacheFolder(), bundle.name);
 }
 
 /// Only checked files enter the cache, under a name that tells their content.

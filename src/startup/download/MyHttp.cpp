@@ -88,6 +88,7 @@ MyHttp::MyHttp(std::string targetName, std::string url, std::string savePath, in
     : m_TargetName(std::move(targetName)),
       m_Url(std::move(url)),
       m_SavePath(std::move(savePath)),
+      m_ZipPath(Paths::JoinInside(m_SavePath, m_TargetName + ".zip")),
       m_NeedUnzip(needUnzip),
       m_ZipContentLength(zipContentLength),
       m_Length(length) {}
@@ -177,7 +178,7 @@ std::string MyHttp::Download(const std::stop_token& stop) {
 
 void MyHttp::Fetch(const std::stop_token& stop) {
     ThrowIfStopped(stop);
-    const std::string path = Paths::Join(m_SavePath, Paths::FileName(m_Url));
+    const std::string path = Paths::JoinInside(m_SavePath, Paths::FileName(m_Url));
     if (!Files::Exists(path)) {
         Files::WriteBytes(path, {});
     }
@@ -226,7 +227,7 @@ void MyHttp::Receive(const std::string& path, const std::stop_token& stop) {
 }
 
 void MyHttp::UnpackDownload() {
-    const std::string zip = Paths::Join(m_SavePath, m_TargetName + ".zip");
+    const std::string& zip = m_ZipPath;
     m_UnzipLength = 0;
     m_UnzipProgress = 0;
     m_IsUnpacking = true;
@@ -249,6 +250,7 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
     LOG::INFO(fmt::format("DLC_unpack：{}  {}  {}", obj, fromPath, toFolder));
     Files::CreateFolder(toFolder);
     try {
+        const std::string flagFile = Paths::JoinInside(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj));
         const ZipReader archive(fromPath);
         Bytes data(k_BufferSize);
         for (const ZipEntry& entry : archive.entries()) {
@@ -257,7 +259,7 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
         }
         LOG::INFO("Unpack Finish!");
         m_UnzipProgress = 1;
-        Files::WriteBytes(Paths::Join(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj)), {});
+        Files::WriteBytes(flagFile, {});
     } catch (const std::exception& exception) {
         LOG::ERROR(fmt::format("DLC_unzip error! name:{} fromPath:{} savePath:{}  {}", obj, fromPath, toFolder,
                                exception.what()));

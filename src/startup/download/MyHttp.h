@@ -21,7 +21,8 @@ namespace orrin {
 /// Start it on the main thread; any thread may stop it and read its state. Quitting stops it and waits for it.
 class MyHttp : public std::enable_shared_from_this<MyHttp>, NonCopyable {
 public:
-    /// With a `length` of 0 the server is asked. To be unpacked, the address must end in `targetName` + ".zip".
+    /// With a `length` of 0 the server is asked. To be unpacked, the address must end in `targetName` + ".zip". Throws
+    /// `FormatError` for a name that would lead out of `savePath`.
     MyHttp(std::string targetName, std::string url, std::string savePath, int64_t length, bool needUnzip,
            int64_t zipContentLength);
 
@@ -69,6 +70,8 @@ private:
     const std::string m_TargetName;
     const std::string m_Url;
     const std::string m_SavePath;
+    /// Where the download is unpacked from: the name is checked once, here, as a zip entry's is.
+    const std::string m_ZipPath;
     const bool m_NeedUnzip;
     const int64_t m_ZipContentLength;
 

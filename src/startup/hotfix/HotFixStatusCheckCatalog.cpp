@@ -54,8 +54,15 @@ void HotFixStatusCheckCatalog::Download(const std::string& version) {
     LOG::INFO("HOTFIX_正在下载catalog!" + address);
     ShowTip("DownloadCatalog");
 
-    Files::Delete(Paths::Join(PathManagerRuntime::savePath(), zipName));
-    http = std::make_shared<MyHttp>(name, address, PathManagerRuntime::savePath(), 0, true, 0);
+    try {
+        // The version comes from the server, and so does the name.
+        Files::Delete(Paths::JoinInside(PathManagerRuntime::savePath(), zipName));
+        http = std::make_shared<MyHttp>(name, address, PathManagerRuntime::savePath(), 0, true, 0);
+    } catch (const FormatError& error) {
+        LOG::ERROR(error.what());
+        OnHttpDownloaded(true);
+        return;
+    }
     http->SetHandler(std::make_shared<FileDownloadHandler>());
     isDownloading = http->TryStart(true);
 }

@@ -21,6 +21,7 @@ using loopback::Fault;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Code = DownloadQueue::DownloadCode;
 using Status = DownloadQueue::DownloadStatus;
 
@@ -149,6 +150,27 @@ TEST_F(Download, EntryThatPointsOutOfTheFolderWritesNothing) {
     EXPECT_FALSE(Files::FolderExists(FileUtils::GetCachePath("escaped")));
     EXPECT_FALSE(Files::Exists(Unpacked("DLC_evil.txt")));
     EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Download, APackNameThatLeadsOutOfTheFolderIsRefusedBeforeAnythingIsWritten) {
+    // A zip may make a folder "DLC_..", through which the flag file of such a name would lead up.
+    const std::string name = "../../../escaped";
+    const std::string zip = Paths::Join(Application::folders().data, "dots.zip");
+    ZipWriter dots;
+    dots.Add("DLC_../", {});
+    dots.Save(zip);
+    MyHttp job("a", server.Url("/a.zip"), PathManagerRuntime::savePath(), 0, true, 0);
+    EXPECT_THROW(job.UnpackFiles(name, zip, PathManagerRuntime::downloadPath()), FormatError);
+    EXPECT_FALSE(Files::Exists(FileUtils::GetCachePath("escaped.txt")));
+    EXPECT_FALSE(Files::FolderExists(Unpacked("DLC_..")));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("would leave its folder")));
+
+    EXPECT_THROW(MyHttp(name, server.Url("/a.zip"), PathManagerRuntime::savePath(), 0, true, 0), FormatError);
+    DownloadQueue& queue = HotfixDownloadManager::Instance();
+    EXPECT_EQ(queue.StartDownload(name, server.Url("/a.zip"), 0, 0, nullptr), Code::error);
+    EXPECT_EQ(queue.GetDownloadStatusByName(name), Status::stop);
+    EXPECT_THAT(queue.downloadList(), IsEmpty());
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("would leave its folder")));
 }
 
 TEST_F(Download, JobOutlivesThePoolUntilQuit) {

@@ -14,12 +14,16 @@
 //     quaternion                                    [x, y, z, w], or Euler angles in degrees [x, y, z]
 //     Color, Color32                                "#RRGGBBAA", or [r, g, b, a] from 0 to 1
 //     Bounds                                        {"center": [x, y, z], "extents": [x, y, z]}
-//     Curve                                         {"keys": [[time, value, inTangent, outTangent]], "postWrap":
-//     "Loop"} a record with a Describe                      an object std::vector, std::array, a map with text keys an
-//     array, an object std::optional                                 null or the value Ref<T> a path from the
-//     template's root: "Panel/Title", "." for the root,
-//                                                   "Panel/Title#Image" to choose among components
+//     Curve                                         {"keys": [[time, value, inTangent, outTangent]],
+//                                                    "postWrap": "Loop"}
+//     a record with a Describe                      an object
+//     std::vector, std::array, a map with text keys an array, an object
+//     std::optional                                 null or the value
+//     Ref<T>                                        a path from the template's root: "Panel/Title", "." for the
+//                                                   root, "Panel/Title#Image" to choose among components
 //     AssetRef<T>                                   the asset's key, or the asset itself: {"$type": "Name", ...}
+//
+// `orrin-content types` lists every registered type with its fields and their kinds.
 //
 // A missing member leaves a field at its default, and so does null where nothing above says otherwise.
 // Specialise `Codec` to add a kind.
@@ -30,6 +34,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/base/Json.h"
 #include "engine/math/Bounds.h"
@@ -267,6 +273,85 @@ struct Codec<AssetRef<T>> : PlainCodec<AssetRef<T>> {
 
 namespace detail {
 
+template <class V, template <class...> class Template>
+inline constexpr bool k_IsA = false;
+template <class... A, template <class...> class Template>
+inline constexpr bool k_IsA<Template<A...>, Template> = true;
+
+/// The `T` of `Ref<T>` or `AssetRef<T>`.
+template <class V>
+struct Pointee;
+template <class T, template <class> class Handle>
+struct Pointee<Handle<T>> {
+    using Type = T;
+};
+
+template <class V>
+concept Sequence = k_IsA<V, std::vector> || requires {
+    std::tuple_size<V>::value;
+};
+
+template <class V>
+concept TextKeyedMap = requires {
+    typename V::mapped_type;
+}
+&&std::same_as<typename V::key_type, std::string>;
+
+template <class V>
+std::string OneOf() {
+    std::string names;
+    for (const std::string_view name : k_Enumerators<V>) {
+        if (!name.empty()) {
+            names.append(names.empty() ? "one of " : ", ").append(name);
+        }
+    }
+    return names.empty() ? "whole number" : names;
+}
+
+/// How content spells a value of this kind, as `FieldInfo::kind` says it.
+template <class V>
+std::string KindName() {
+    if constexpr (std::same_as<V, bool>) {
+        return "true or false";
+    } else if constexpr (std::same_as<V, std::string>) {
+        return "text";
+    } else if constexpr (std::is_enum_v<V>) {
+        return OneOf<V>();
+    } else if constexpr (std::floating_point<V>) {
+        return "number";
+    } else if constexpr (std::integral<V>) {
+        return "whole number";
+    } else if constexpr (std::same_as<V, float2> || std::same_as<V, int2> || std::same_as<V, bool2>) {
+        return "[x, y]";
+    } else if constexpr (std::same_as<V, float3> || std::same_as<V, double3> || std::same_as<V, half3>) {
+        return "[x, y, z]";
+    } else if constexpr (std::same_as<V, float4>) {
+        return "[x, y, z, w]";
+    } else if constexpr (std::same_as<V, quaternion>) {
+        return "[x, y, z, w], or Euler angles [x, y, z]";
+    } else if constexpr (std::same_as<V, Color> || std::same_as<V, Color32>) {
+        return "colour, \"#RRGGBBAA\" or [r, g, b, a]";
+    } else if constexpr (std::same_as<V, Rect>) {
+        return "[x, y, width, height]";
+    } else if constexpr (std::same_as<V, Bounds>) {
+        return "{center, extents}";
+    } else if constexpr (std::same_as<V, Curve>) {
+        return "curve, {keys, preWrap, postWrap}";
+    } else if constexpr (k_IsA<V, std::optional>) {
+        return fmt::format("{}, or null", KindName<typename V::value_type>());
+    } else if constexpr (TextKeyedMap<V>) {
+        return fmt::format("{{name: {}}}", KindName<typename V::mapped_type>());
+    } else if constexpr (Sequence<V>) {
+        return fmt::format("[{}, ...]", KindName<typename V::value_type>());
+    } else if constexpr (k_IsA<V, Ref>) {
+        return fmt::format("path to a {}", TypeName<typename Pointee<V>::Type>());
+    } else if constexpr (k_IsA<V, AssetRef>) {
+        return fmt::format("key of a {}", TypeName<typename Pointee<V>::Type>());
+    } else {
+        return std::string(TypeName<V>());
+    }
+}
+
 template <class V>
 void CheckValue([[maybe_unused]] JsonValue json, [[maybe_unused]] const ReadContext& context) {
     if constexpr (std::is_default_constructible_v<V>) {
@@ -294,6 +379,8 @@ public:
         Codec<V>::Copy(static_cast<T*>(owner)->*m_Member, static_cast<const T*>(original)->*m_Member);
     }
 
+    std::string kind() const override { return KindName<V>(); }
+
 private:
     V T::*m_Member;
 };
@@ -318,6 +405,10 @@ public:
 
     void Copy(void* owner, const void* original) const override {
         Change(owner, [&](auto& value) { Codec<V>::Copy(value, Get(original)); });
+    }
+
+    std::string kind() const override {
+        return std::is_null_pointer_v<Setter> ? fmt::format("{}, written only", KindName<V>()) : KindName<V>();
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     virtual void Check(JsonValue value, const ReadContext& context) const = 0;
     virtual void Write(const void* owner, JsonWriter& writer) const = 0;
     virtual void Copy(void* owner, const void* original) const = 0;
+    /// How content spells a value of it, for people: "whole number", "[x, y, z]", "key of a Texture".
+    virtual std::string kind() const = 0;
 
     const std::string_view name;
 };
