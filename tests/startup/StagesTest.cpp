@@ -177,6 +177,23 @@ TEST_F(Startup, CatalogueThatFailsToUpdateRecordsNoVersion) {
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("catalog_1.0.0.json")));
 }
 
+TEST_F(Startup, OnlyTheCatalogueIsUnpackedFromItsZip) {
+    Publish("1.0.1");
+    const std::string zipPath = Paths::Join(options.serverFolder, "catalog_1_0_1.zip");
+    const ZipReader published(zipPath);
+    ZipWriter zip;
+    for (const ZipEntry& entry : published.entries()) {
+        zip.Add(entry.name, published.Read(entry));
+    }
+    zip.Add("unused.bin", Bytes(1000));
+    zip.Save(zipPath);
+    FileUtils::SaveTextLocal("RemoteVersion.txt", "1.0.1");
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
+    EXPECT_FALSE(FileUtils::CheckHasFile("download/unused.bin"));
+    EXPECT_TRUE(FileUtils::CheckHasFile("download/catalog_1.0.0.json"));
+}
+
 TEST_F(Startup, OfferOfAnEarlierPassOnlyCloses) {
     Publish("1.0.1");
     LoadStartScene();
