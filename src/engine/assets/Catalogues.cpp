@@ -86,6 +86,7 @@ public:
     std::string lastGoodFile() const { return Paths::Join(Locations::cacheFolder(), id()); }
 
     bool Matches(std::string_view hashFile) const { return Text::Trim(hashFile) == m_Hash; }
+    const std::string& hash() const { return m_Hash; }
 
     void Use(Parsed parsed) {
         catalogue = std::move(parsed.catalogue);
@@ -140,11 +141,19 @@ public:
 
 private:
     /// The published catalogue when it is a local file and sound, else the last good one.
+    ///
+    /// A delivered catalogue is in force at once, yet the next check still compares with the one in use before it, the
+    /// last good or else the packaged one, so that the update that brought it is told of.
     static std::future<std::optional<Parsed>> ReadLocalOne(const InForce& inForce) {
         return BlockingPool::Run([delivered = Resolve(inForce.address()), hash = Resolve(inForce.hashAddress()),
-                                  id = inForce.id(), lastGood = inForce.lastGoodFile()] {
-            std::optional<Parsed> parsed = TryFile(
-                delivered, [&] { return Parsed::OfPublished(ReadFile(delivered), ReadFile(hash), id, lastGood); });
+                                  id = inForce.id(), lastGood = inForce.lastGoodFile(), packagedHash = inForce.hash()] {
+            const auto readDelivered = [&] {
+                const std::string hashBefore = Files::Exists(lastGood) ? HashOf(ReadFile(lastGood)) : packagedHash;
+                Parsed parsed = Parsed::OfPublished(ReadFile(delivered), ReadFile(hash), id, lastGood);
+                parsed.hash = hashBefore;
+                return parsed;
+            };
+            std::optional<Parsed> parsed = TryFile(delivered, readDelivered);
             return parsed ? parsed : TryFile(lastGood, [&] { return Parsed::Of(ReadFile(lastGood), lastGood); });
         });
     }

@@ -20,7 +20,8 @@ WorkHandle Initialize();
 /// this first, so that the frame goes on while a large catalogue is parsed.
 bool Prepare(Operation::Pace pace);
 
-/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none.
+/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none. Until an update,
+/// the catalogue compared is the one in use before this launch, even when a newer one delivered since is in force.
 OperationHandle<std::vector<std::string>> CheckForUpdates();
 
 /// Puts the published catalogue in force, also for later launches. After a failure the old one stays.

@@ -110,9 +110,8 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     if (!sound) {
         throw FormatError(sf_strerror(nullptr));
     }
-    if (info.channels > k_MaxSoundChannels) {
-        throw FormatError(
-            fmt::format("{} channels, more than the {} that a sound may have", info.channels, k_MaxSoundChannels));
+    if (info.channels < 1 || info.channels > k_MaxSoundChannels) {
+        throw FormatError(fmt::format("{} channels, where a sound has 1 to {}", info.channels, k_MaxSoundChannels));
     }
     if (std::cmp_greater(info.frames, k_MaxSoundFrames)) {
         throw FormatError(

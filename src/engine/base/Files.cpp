@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "engine/base/Text.h"
@@ -106,6 +107,14 @@ bool FolderExists(const std::string& path) {
 
 int64_t Size(const std::string& path) {
     return StatusOf(path).st_size;
+}
+
+int64_t FreeBytes(const std::string& path) {
+    struct statvfs status {};
+    if (statvfs(path.c_str(), &status) != 0) {
+        throw IoError("measure the free space of", path, errno);
+    }
+    return static_cast<int64_t>(status.f_bavail) * static_cast<int64_t>(status.f_frsize);
 }
 
 WallClock::Instant LastAccessTime(const std::string& path) {

@@ -18,6 +18,8 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 
 int64_t Size(const std::string& path);
+/// What the file system of `path`, which exists, still lets this process write.
+int64_t FreeBytes(const std::string& path);
 WallClock::Instant LastAccessTime(const std::string& path);
 
 Bytes ReadBytes(const std::string& path);

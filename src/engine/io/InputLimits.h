@@ -41,6 +41,15 @@ inline constexpr int64_t k_MaxOverrideFileBytes = int64_t{64} << 10;
 /// A catalogue or its hash file, from the server or from the disk: about 800,000 assets.
 inline constexpr int64_t k_MaxCatalogueBytes = int64_t{64} << 20;
 
+/// An unpack may write more than its pack list declares by this part of it (an eighth), for what the list leaves out.
+inline constexpr int64_t k_UnpackMarginDivisor = 8;
+/// And by this much at least, so that a small pack has some room too.
+inline constexpr int64_t k_UnpackMarginFloor = int64_t{1} << 20;
+/// What an unpack may write when its list declares no size, as for a catalogue's zip.
+inline constexpr int64_t k_UndeclaredUnpackBytes = int64_t{256} << 20;
+/// What an unpack leaves free on the disk, for the logs, the settings and the game.
+inline constexpr int64_t k_FreeDiskReserve = int64_t{64} << 20;
+
 /// The message of the error that refuses a file larger than its limit in bytes.
 inline std::string InputTooLarge(std::string_view source, int64_t limit) {
     return fmt::format("{} is larger than {} bytes, the most that is taken of such a file.", source, limit);

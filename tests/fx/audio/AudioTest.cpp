@@ -74,9 +74,9 @@ Bytes MakeSilence(uint16_t channelCount, uint32_t frameCount) {
 
 TEST(SoundSamples, TooManyFramesOrChannelsAreRefusedBeforeDecoding) {
     EXPECT_EQ(SoundSamples::Decode(MakeSilence(2, 10)).samples.size(), 20);
-    EXPECT_THAT([] { SoundSamples::Decode(MakeSilence(6, 10)); },
-                testing::ThrowsMessage<FormatError>(
-                    fmt::format("6 channels, more than the {} that a sound may have", k_MaxSoundChannels)));
+    EXPECT_THAT(
+        [] { SoundSamples::Decode(MakeSilence(6, 10)); },
+        testing::ThrowsMessage<FormatError>(fmt::format("6 channels, where a sound has 1 to {}", k_MaxSoundChannels)));
 
     const Bytes tooLong = MakeSilence(1, k_MaxSoundFrames + 1);
     const size_t peak = PeakResidentBytes();

@@ -164,6 +164,29 @@ TEST_F(ContentUpdate, ATruncatedOrAlteredBundleIsRefusedAndARetryMendsIt) {
     });
 }
 
+TEST_F(ContentUpdate, ACutBundleResumesFromItsBytesInTheNextRun) {
+    const auto download = [&](std::optional<Fault> fault) {
+        if (fault) {
+            server->AddFault("/content/" + BundleOf("News/today").name, *fault);
+        }
+        const WorkHandle handle = Downloads::Start({"update"});
+        handle.WaitForCompletion();
+        return handle.succeeded();
+    };
+    Launch([&] {
+        StartServer();
+        ASSERT_TRUE(UpdateCatalogue());
+        EXPECT_FALSE(download(Fault{.kind = Fault::Kind::Cut, .offset = BundleOf("News/today").size / 2}));
+        EXPECT_EQ(console.TakeErrors().size(), 1);
+    });
+    Launch([&] {
+        StartServer();
+        ASSERT_TRUE(download(std::nullopt));
+        EXPECT_EQ(server->requests().back().rangeStart, BundleOf("News/today").size / 2);
+        EXPECT_EQ(TextOf("News/today"), "New news");
+    });
+}
+
 TEST_F(ContentUpdate, ACatalogueWithAnEscapingNameOrAWrongHashIsRefused) {
     Launch([&] {
         StartServer();
