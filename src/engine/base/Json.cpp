@@ -79,8 +79,8 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
     if (text.find_first_not_of(" \t\r\n") == text.npos) {
         return;
     }
-    if (IsJsonNestedTooDeeply(text)) {
-        throw FormatError(fmt::format("{}: nested more than {} levels deep", m_Source, k_MaxJsonDepth));
+    if (const std::optional<std::string> problem = JsonShapeProblem(text)) {
+        throw FormatError(fmt::format("{}: {}", m_Source, *problem));
     }
     try {
         m_Tree->root = Node::parse(text);

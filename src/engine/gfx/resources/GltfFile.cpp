@@ -136,8 +136,8 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 } // namespace
 
 GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<tinygltf::Model>()) {
-    if (IsJsonNestedTooDeeply(JsonOf(bytes))) {
-        throw FormatError("it is nested too deeply");
+    if (const std::optional<std::string> problem = JsonShapeProblem(JsonOf(bytes))) {
+        throw FormatError(*problem);
     }
     tinygltf::TinyGLTF loader;
     KeepToItself(loader);
