@@ -8,6 +8,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/JsonDepth.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -79,7 +80,7 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
     if (text.find_first_not_of(" \t\r\n") == text.npos) {
         return;
     }
-    if (const std::optional<std::string> problem = JsonShapeProblem(text)) {
+    if (const std::optional<std::string> problem = JsonShapeProblem(text, k_MaxJsonValues)) {
         throw FormatError(fmt::format("{}: {}", m_Source, *problem));
     }
     try {

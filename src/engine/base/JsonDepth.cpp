@@ -1,14 +1,10 @@
 #include "engine/base/JsonDepth.h"
 
-#include <cstdint>
-
 #include <fmt/format.h>
-
-#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 
-std::optional<std::string> JsonShapeProblem(std::string_view text) {
+std::optional<std::string> JsonShapeProblem(std::string_view text, uint64_t maxValues) {
     int depth = 0;
     // Every value but the first follows a comma or opens a container, so this counts at least the values.
     uint64_t values = 1;
@@ -26,8 +22,8 @@ std::optional<std::string> JsonShapeProblem(std::string_view text) {
             if (depth > k_MaxJsonDepth) {
                 return fmt::format("nested more than {} levels deep", k_MaxJsonDepth);
             }
-            if (values > k_MaxJsonValues) {
-                return fmt::format("more than the {} values that a JSON text may hold", k_MaxJsonValues);
+            if (values > maxValues) {
+                return fmt::format("more than the {} values that such a JSON text may hold", maxValues);
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,8 @@ namespace orrin::engine {
 inline constexpr int k_MaxJsonDepth = 256;
 
 /// What is wrong with the tree that parsing `text` would build: nesting deeper than `k_MaxJsonDepth`, or more values
-/// than `k_MaxJsonValues`, each of which takes tens of bytes once parsed. Looks at the brackets and commas only, so it
-/// is safe for any text.
-std::optional<std::string> JsonShapeProblem(std::string_view text);
+/// than `maxValues`, each of which takes tens of bytes once parsed. Looks at the brackets and commas only, so it is
+/// safe for any text.
+std::optional<std::string> JsonShapeProblem(std::string_view text, uint64_t maxValues);
 
 } // namespace orrin::engine

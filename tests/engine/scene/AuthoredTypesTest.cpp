@@ -166,7 +166,7 @@ TEST(JsonDocument, TooManyValuesAreRefusedBeforeTheTextIsParsed) {
     const size_t peak = PeakResidentBytes();
     EXPECT_THAT([&] { JsonDocument(objects, "a.json"); },
                 ThrowsMessage<FormatError>(
-                    fmt::format("a.json: more than the {} values that a JSON text may hold", k_MaxJsonValues)));
+                    fmt::format("a.json: more than the {} values that such a JSON text may hold", k_MaxJsonValues)));
     constexpr size_t k_Slack = 16 << 20;
     EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
     // Commas inside texts are no values.
