@@ -32,6 +32,9 @@ inline constexpr uint64_t k_MaxGltfJsonValues = uint64_t{1} << 20;
 
 /// A sound file's frames: ten minutes at 48 kHz, where a game's longest music runs a few minutes.
 inline constexpr uint64_t k_MaxSoundFrames = uint64_t{10} * 60 * 48'000;
+/// A sound bank's frames, of all its sounds together, which are held decoded: half an hour at 48 kHz, or 330 MiB in
+/// stereo.
+inline constexpr uint64_t k_MaxBankFrames = 3 * k_MaxSoundFrames;
 /// A sound file's channels: the mixer plays mono or stereo.
 inline constexpr int k_MaxSoundChannels = 2;
 
