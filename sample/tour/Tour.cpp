@@ -7,6 +7,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Patience.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/gfx/resources/RenderTexture.h"
@@ -16,7 +17,8 @@
 namespace orrin::sample {
 namespace {
 
-constexpr auto k_Patience = std::chrono::seconds(60);
+/// How long a wait may last before the tour gives up, where programs run at native speed.
+constexpr std::chrono::seconds k_Patience(60);
 /// Longer than the time for which one click of a button holds off the next.
 constexpr float k_PauseAfterTap = 0.2f;
 
@@ -61,7 +63,7 @@ void Tour::RunSeconds(float seconds) {
 }
 
 void Tour::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + k_Patience;
+    const auto deadline = std::chrono::steady_clock::now() + Patience(k_Patience);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw Error(fmt::format("Waited in vain for {}", what));

@@ -5,6 +5,7 @@
 
 #include <sys/resource.h>
 
+#include "engine/base/Patience.h"
 #include "engine/host/FrameLoop.h"
 
 namespace orrin::test {
@@ -25,7 +26,7 @@ void RunSeconds(float seconds) {
 
 bool RunUntil(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    const auto deadline = std::chrono::steady_clock::now() + Patience(30s);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;

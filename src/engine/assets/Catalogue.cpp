@@ -45,6 +45,10 @@ Catalogue Catalogue::Parse(std::string_view text, const std::string& source) {
     return std::move(*catalogue);
 }
 
+std::string Catalogue::FileNameFor(std::string_view baseVersion) {
+    return fmt::format("catalog_{}.json", baseVersion);
+}
+
 std::string Catalogue::HashFileOf(std::string_view catalogueFile) {
     catalogueFile.remove_suffix(Paths::Extension(catalogueFile).size());
     return fmt::format("{}.hash", catalogueFile);

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 // How much a file from outside may make the program hold. A bundle or pack is vouched for only by a catalogue that the
 // same server publishes, so a few bytes of it may claim any size: each reader checks its limit before it allocates,
@@ -37,5 +41,28 @@ inline constexpr uint64_t k_MaxSoundFrames = uint64_t{10} * 60 * 48'000;
 inline constexpr uint64_t k_MaxBankFrames = 3 * k_MaxSoundFrames;
 /// A sound file's channels: the mixer plays mono or stereo.
 inline constexpr int k_MaxSoundChannels = 2;
+
+/// "notice.json", as the content server sends it.
+inline constexpr int64_t k_MaxNoticeBytes = int64_t{4} << 20;
+/// "version.json", both copies.
+inline constexpr int64_t k_MaxVersionFileBytes = int64_t{64} << 10;
+/// Each of the override files beside it, such as "RemoteVersion.txt" and "HotFixUrl.txt".
+inline constexpr int64_t k_MaxOverrideFileBytes = int64_t{64} << 10;
+/// A catalogue or its hash file, from the server or from the disk: about 800,000 assets.
+inline constexpr int64_t k_MaxCatalogueBytes = int64_t{64} << 20;
+
+/// An unpack may write more than its pack list declares by this part of it (an eighth), for what the list leaves out.
+inline constexpr int64_t k_UnpackMarginDivisor = 8;
+/// And by this much at least, so that a small pack has some room too.
+inline constexpr int64_t k_UnpackMarginFloor = int64_t{1} << 20;
+/// What an unpack may write when its list declares no size, as for a catalogue's zip.
+inline constexpr int64_t k_UndeclaredUnpackBytes = int64_t{256} << 20;
+/// What an unpack leaves free on the disk, for the logs, the settings and the game.
+inline constexpr int64_t k_FreeDiskReserve = int64_t{64} << 20;
+
+/// The message of the error that refuses a file larger than its limit in bytes.
+inline std::string InputTooLarge(std::string_view source, int64_t limit) {
+    return fmt::format("{} is larger than {} bytes, the most that is taken of such a file.", source, limit);
+}
 
 } // namespace orrin::engine

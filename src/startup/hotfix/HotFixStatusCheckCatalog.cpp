@@ -1,6 +1,7 @@
 #include "startup/hotfix/HotFixStatusCheckCatalog.h"
 
 #include "core/logging/LOG.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/assets/Locations.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -64,6 +65,9 @@ void HotFixStatusCheckCatalog::Download(const std::string& version) {
         return;
     }
     http->SetHandler(std::make_shared<FileDownloadHandler>());
+    // The zip may hold anything, and only these are read.
+    const std::string catalogue = Catalogue::FileNameFor(VersionMgr::GetBaseVersion());
+    http->SetEntriesToUnpack({catalogue, Catalogue::HashFileOf(catalogue)});
     isDownloading = http->TryStart(true);
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/base/Patience.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/base/threads/ConcurrentQueue.h"
 #include "engine/base/threads/ManualResetEvent.h"
@@ -58,7 +59,7 @@ TEST(BlockingPool, NoWorkWaitsForAnotherAndTheThreadsOfABurstEnd) {
         EXPECT_EQ(results[i].get(), i);
     }
     constexpr int k_KeptIdle = 4;
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + Patience(10s);
     while (CountThreadsNamed("Blocking") > k_KeptIdle && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::yield();
     }

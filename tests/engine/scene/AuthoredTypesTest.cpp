@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/format.h>
 #include <tsl/ordered_map.h>
 
 #include "engine/io/InputLimits.h"
@@ -172,6 +173,23 @@ TEST(JsonDocument, TooManyValuesAreRefusedBeforeTheTextIsParsed) {
     // Commas inside texts are no values.
     EXPECT_EQ(JsonDocument(R"(")" + std::string(k_MaxJsonValues, ',') + R"(")").root().AsText().size(),
               k_MaxJsonValues);
+}
+
+TEST(JsonDocument, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValueInObjectsOfAnySize) {
+    for (const int size : {3, 100}) {
+        std::string text = "{";
+        for (int i = 0; i < size; ++i) {
+            text += fmt::format(R"("k{}": {}, )", i, i);
+        }
+        const JsonDocument document(text + R"("k1": "again", "k0": [true]})");
+        std::vector<std::string> keys;
+        document.root().ForEachMember([&](const std::string& key, JsonValue) { keys.push_back(key); });
+        ASSERT_EQ(keys.size(), size);
+        EXPECT_EQ(keys.front() + keys[1] + keys.back(), fmt::format("k0k1k{}", size - 1));
+        EXPECT_EQ(document.root().Get("k1").AsText(), "again");
+        EXPECT_TRUE(document.root().Get("k0")[0].AsBool());
+        EXPECT_EQ(document.root().Get("k2").AsInteger(), 2);
+    }
 }
 
 TEST(JsonMapper, ReadsBackWhatItWritesOfEveryKindOfFieldNonFiniteNumbersToo) {
