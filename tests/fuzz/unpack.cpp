@@ -5,7 +5,6 @@
 
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
-#include "engine/io/Zip.h"
 #include "fuzz/Harness.h"
 #include "startup/download/MyHttp.h"
 #include "startup/download/PathManagerRuntime.h"
@@ -29,29 +28,16 @@ std::set<std::pair<std::string, bool>> Outside(const std::string& target) {
     return paths;
 }
 
-std::shared_ptr<MyHttp> Download() {
-    return std::make_shared<MyHttp>(std::string(k_Pack), "http://127.0.0.1/Desert.zip", PathManagerRuntime::savePath(),
-                                    0, true, 0);
-}
-
-/// An unpack keeps a working folder beside the packs, made at its first use and emptied after each unpack. One unpack
-/// of an empty pack makes it, so that what is compared is only what an unpack leaves.
-void UnpackAnEmptyPack(const std::string& archive, const std::string& target) {
-    ZipWriter().Save(archive);
-    Download()->UnpackFiles(std::string(k_Pack), archive, target);
-}
-
 } // namespace
 
 void TestOneInput(std::span<const uint8_t> input) {
     const std::string target = PathManagerRuntime::downloadPath();
     const std::string archive = Paths::Join(PathManagerRuntime::savePath(), std::string(k_Pack) + ".zip");
-    static const bool isWorkingFolderMade = (UnpackAnEmptyPack(archive, target), true);
-    static_cast<void>(isWorkingFolderMade);
     fs::remove_all(target);
     Files::WriteBytes(archive, input);
 
-    const auto download = Download();
+    const auto download = std::make_shared<MyHttp>(std::string(k_Pack), "http://127.0.0.1/Desert.zip",
+                                                   PathManagerRuntime::savePath(), 0, true, 0);
     const auto outsideBefore = Outside(target);
     const bool isUnpacked =
         Parses<FormatError, IoError>([&] { download->UnpackFiles(std::string(k_Pack), archive, target); });

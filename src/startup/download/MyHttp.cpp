@@ -21,7 +21,8 @@ namespace {
 
 /// Unpacking reads this much at a time.
 constexpr size_t k_BufferSize = 64 * 1024;
-constexpr std::string_view k_StagingFolder = "unpacking";
+/// A pack is unpacked beside its zip, in a folder of this ending, which is gone once the unpack ends, however it ends.
+constexpr std::string_view k_StagingEnding = ".unpacking";
 
 /// Stops the workers at quit and waits for them. Each holds `working` shared.
 struct QuitGate {
@@ -262,7 +263,7 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
     try {
         const std::string flagName = PathManagerRuntime::GetDLCFlagFileName(obj);
         const std::string flagFile = Paths::JoinInside(toFolder, flagName);
-        staging = Paths::JoinInside(Paths::Join(m_SavePath, k_StagingFolder), obj);
+        staging = Paths::JoinInside(m_SavePath, obj + std::string(k_StagingEnding));
         const ZipReader archive(fromPath);
         const std::vector<const ZipEntry*> entries = EntriesToUnpack(archive);
         CheckUnpackedSize(entries, UnpackLimit(m_ZipContentLength, toFolder), fromPath);
