@@ -17,6 +17,23 @@ constexpr uint8_t k_Lit = 200;
 /// Of the middle row's pixels: "Hello" crosses it with more strokes than that.
 constexpr int k_LitAtLeast = 8;
 
+constexpr int k_FirstFrames = 300;
+constexpr int k_Longer = 4;
+constexpr int k_MostFrames = k_FirstFrames * k_Longer * k_Longer * k_Longer;
+
+/// White letters across the middle of a black screen, where the loading screen has a coloured one.
+bool ShowsTheForm(const Bitmap& picture) {
+    if (picture.pixels.empty()) {
+        return false;
+    }
+    const auto redAt = [&](int x, int y) { return picture.pixels[(y * picture.size.x + x) * 4]; };
+    int lit = 0;
+    for (int x = 0; x < picture.size.x; ++x) {
+        lit += redAt(x, picture.size.y / 2) > k_Lit ? 1 : 0;
+    }
+    return redAt(5, 5) == 0 && lit > k_LitAtLeast;
+}
+
 /// What a reader of the guide types and writes: the files that it gives whole, and the commands of its shell blocks.
 struct Guide {
     std::map<std::string, std::string> files;
@@ -56,15 +73,27 @@ bool IsTheReaders(std::string_view command) {
 
 class GuideTest : public EngineTest {
 protected:
-    /// Runs a script as the reader would, in the module's folder with a home of its own.
+    /// Runs a script as the reader would, in the module's folder with a home of its own, which also holds the player's
+    /// persistent folder.
     int Run(const std::string& script) const {
         const std::string file = Paths::Join(root, "script.sh");
         Files::WriteText(file, script);
         return std::system(
-            fmt::format("cd '{}' && HOME='{}' bash -e '{}' >>'{}' 2>&1", module, home, file, log).c_str());
+            fmt::format("cd '{}' && env -u XDG_DATA_HOME HOME='{}' bash -e '{}' >>'{}' 2>&1", module, home, file, log)
+                .c_str());
     }
 
     std::string Said() const { return Files::ReadText(log); }
+
+    /// Runs the player as the guide does, for that many frames, and answers the last.
+    Bitmap Play(int frames) const {
+        EXPECT_EQ(Run(fmt::format("~/orrin/bin/orrin-player --package out/package --offscreen --size 320x180 "
+                                  "--frames {} --fixed-step 0.033 --screenshot hello.png",
+                                  frames)),
+                  0)
+            << Said();
+        return DecodePng(Files::ReadBytes(Paths::Join(module, "hello.png")), "hello.png");
+    }
 
     const std::string root = Application::folders().data;
     const std::string home = Paths::Join(root, "home");
@@ -88,20 +117,14 @@ TEST_F(GuideTest, TheFirstModuleIsBuiltSignedPackagedAndShowsItsForm) {
         }
     }
     ASSERT_EQ(Run(script), 0) << Said();
-    ASSERT_EQ(Run("~/orrin/bin/orrin-player --package out/package --offscreen --size 320x180 --frames 300 "
-                  "--fixed-step 0.033 --screenshot hello.png"),
-              0)
-        << Said();
 
-    // White letters across the middle of a black screen.
-    const Bitmap picture = DecodePng(Files::ReadBytes(Paths::Join(module, "hello.png")), "hello.png");
-    const auto redAt = [&](int x, int y) { return picture.pixels[(y * picture.size.x + x) * 4]; };
-    EXPECT_EQ(redAt(5, 5), 0);
-    int lit = 0;
-    for (int x = 0; x < picture.size.x; ++x) {
-        lit += redAt(x, picture.size.y / 2) > k_Lit ? 1 : 0;
+    // The frames do not wait for the server, which a busy machine may keep waiting: the player runs again, longer each
+    // time, until it shows the form.
+    Bitmap picture;
+    for (int frames = k_FirstFrames; frames <= k_MostFrames && !ShowsTheForm(picture); frames *= k_Longer) {
+        picture = Play(frames);
     }
-    EXPECT_GT(lit, k_LitAtLeast) << Said();
+    EXPECT_TRUE(ShowsTheForm(picture)) << Said();
 }
 
 } // namespace

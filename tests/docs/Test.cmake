@@ -2,4 +2,4 @@
 target_link_libraries(${program} PRIVATE sample-backend)
 target_compile_definitions(${program} PRIVATE GUIDE="${PROJECT_SOURCE_DIR}/docs/writing-a-module.md"
     BUILD_FOLDER="${PROJECT_BINARY_DIR}")
-add_dependencies(${program} orrin-player orrin-content)
+add_dependencies(${program} orrin-player orrin-content sample-content)

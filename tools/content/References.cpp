@@ -124,7 +124,8 @@ void NoteUnknownTypes(const UnknownTypes& unknownTypes, const NoteSink& onNote) 
     for (const auto& [name, place] : unknownTypes) {
         names.push_back(name);
         if (const std::optional<std::string_view> nearest = NearestTypeName(name)) {
-            onNote(fmt::format(R"(warning: {}: there is no type "{}": is "{}" meant?)", place, name, *nearest));
+            onNote(fmt::format(R"(warning: {}: "{}" is no type of the framework's: is "{}" meant?)", place, name,
+                               *nearest));
         }
     }
     onNote(

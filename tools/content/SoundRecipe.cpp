@@ -24,7 +24,9 @@ Bytes ReadSound(const std::string& path, const std::string& assetsFolder, JsonVa
             throw FormatError("it is not among the assets");
         }
         Bytes file = Files::ReadBytes(Paths::Join(assetsFolder, path));
-        SoundSamples::Decode(file);
+        if (const size_t cut = SoundSamples::Decode(file).cutSamples) {
+            throw FormatError(fmt::format("the sound ends inside a frame, with {} samples of its last", cut));
+        }
         return file;
     } catch (const Error& error) {
         where.Fail(fmt::format("{}: {}", path, error.what()));

@@ -139,7 +139,11 @@ void Perform(const Bank& bank, std::string_view eventName, const SoundAction& ac
 
 SoundSamples DecodeNamed(std::span<const uint8_t> sound, std::string_view name) {
     try {
-        return SoundSamples::Decode(sound);
+        SoundSamples samples = SoundSamples::Decode(sound);
+        if (samples.cutSamples != 0) {
+            Console::Warning(fmt::format("{}: the sound ends inside a frame, whose part is left out", name));
+        }
+        return samples;
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("{}: {}", name, error.what()));
     }

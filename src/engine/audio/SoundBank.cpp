@@ -129,11 +129,9 @@ SoundSamples SoundSamples::Decode(ByteView file) {
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
                        [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
     }
-    // A cut frame would shift every later sample to the wrong channel, and the device refuses such a buffer.
-    if (decoded.samples.size() % info.channels != 0) {
-        throw FormatError(fmt::format("The sound is cut inside a frame: {} samples do not fill frames of {} channels.",
-                                      decoded.samples.size(), info.channels));
-    }
+    // The device refuses a buffer that ends inside a frame, and the part of a frame is too short to be heard.
+    decoded.cutSamples = decoded.samples.size() % info.channels;
+    decoded.samples.resize(decoded.samples.size() - decoded.cutSamples);
     return decoded;
 }
 

@@ -48,8 +48,10 @@ struct SoundSamples {
 
     int channelCount = 1;
     int sampleRate = 0;
-    /// The channels in turn.
+    /// The channels in turn, in whole frames.
     std::vector<int16_t> samples;
+    /// The samples of a last frame that the file ends inside of, which are left out.
+    size_t cutSamples = 0;
 };
 
 } // namespace orrin::engine

@@ -100,6 +100,13 @@ std::string MakeCutStereoTone() {
     return file;
 }
 
+TEST(SoundSamples, ASoundThatEndsInsideAFrameLosesOnlyThatPart) {
+    const std::string file = MakeCutStereoTone();
+    const SoundSamples decoded = SoundSamples::Decode(AsBytes(file));
+    EXPECT_EQ(decoded.samples.size(), 800);
+    EXPECT_EQ(decoded.cutSamples, 1);
+}
+
 class Audio : public FrameworkTest {
 protected:
     Audio() {
@@ -288,14 +295,24 @@ TEST_F(Audio, ABankOfManySoundsIsRefusedForTheirFramesTogether) {
                                         k_MaxBankFrames)));
 }
 
-TEST_F(Audio, ASoundCutInsideAFrameIsRefusedByNameWhenItsBankIsBaked) {
+TEST_F(Audio, ASoundCutInsideAFrameIsRefusedWhenBakedAndOnlyWarnedOfInABankMadeBefore) {
     const std::string folder = Application::folders().data;
-    Files::WriteText(folder + "/Tone.wav", MakeCutStereoTone());
+    const std::string cut = MakeCutStereoTone();
+    Files::WriteText(folder + "/Tone.wav", cut);
     EXPECT_THAT(
         [&] {
             content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
         },
-        testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("cut inside a frame"))));
+        testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("ends inside a frame"))));
+
+    Start();
+    SoundBank older = SoundBank::Read(AsBytes(bank));
+    ASSERT_EQ(older.sounds.size(), 1);
+    older.sounds.begin()->second.assign(cut.begin(), cut.end());
+    const AudioEngine::LoadedBank loaded = AudioEngine::LoadBankFromMemory(older.Write());
+    EXPECT_EQ(loaded.result, AudioEngine::Result::Success);
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("ends inside a frame")));
+    AudioEngine::UnloadBank(loaded.id);
 }
 
 TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {

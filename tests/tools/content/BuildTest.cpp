@@ -106,10 +106,11 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
         EXPECT_THAT(Published().assets.at(key).references, ElementsAre("Art/map")) << key;
     }
     EXPECT_THAT(Published().assets.at("Plain").references, IsEmpty());
-    EXPECT_THAT(notes,
-                ElementsAre(R"(warning: Misspelt.json: $type: there is no type "Chapetr": is "Chapter" meant?)",
-                            HasSubstr("the module must register, since they are not the framework's, and whose "
-                                      "fields are checked only when it loads them: Chapetr, GameData, GameDoor")));
+    EXPECT_THAT(
+        notes,
+        ElementsAre(R"(warning: Misspelt.json: $type: "Chapetr" is no type of the framework's: is "Chapter" meant?)",
+                    HasSubstr("the module must register, since they are not the framework's, and whose "
+                              "fields are checked only when it loads them: Chapetr, GameData, GameDoor")));
 }
 
 TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {

@@ -10,14 +10,16 @@
 //
 //     bool, integers, float, double, std::string    as they are
 //     an enumeration                                its enumerator's name or its number; written as the number
-//     a vector, half3, Rect                         [x, y, z]
+//     a vector, half3                               [x, y, z]
+//     Rect                                          [x, y, width, height]
 //     quaternion                                    [x, y, z, w], or Euler angles in degrees [x, y, z]
 //     Color, Color32                                "#RRGGBBAA", or [r, g, b, a] from 0 to 1
 //     Bounds                                        {"center": [x, y, z], "extents": [x, y, z]}
 //     Curve                                         {"keys": [[time, value, inTangent, outTangent]],
 //                                                    "postWrap": "Loop"}
 //     a record with a Describe                      an object
-//     std::vector, std::array, a map with text keys an array, an object
+//     std::vector, std::array                       an array
+//     a map with text keys                          an object
 //     std::optional                                 null or the value
 //     Ref<T>                                        a path from the template's root: "Panel/Title", "." for the
 //                                                   root, "Panel/Title#Image" to choose among components
@@ -302,6 +304,12 @@ concept TextKeyedMap = requires {
 }
 &&std::same_as<typename V::key_type, std::string>;
 
+/// "a Texture", "an Image".
+inline std::string WithArticle(std::string_view name) {
+    const bool isVowel = !name.empty() && std::string_view("AEIO").find(name.front()) != std::string_view::npos;
+    return fmt::format("{} {}", isVowel ? "an" : "a", name);
+}
+
 template <class V>
 std::string OneOf() {
     std::string names;
@@ -349,9 +357,9 @@ std::string KindName() {
     } else if constexpr (Sequence<V>) {
         return fmt::format("[{}, ...]", KindName<typename V::value_type>());
     } else if constexpr (k_IsA<V, Ref>) {
-        return fmt::format("path to a {}", TypeName<typename Pointee<V>::Type>());
+        return "path to " + WithArticle(TypeName<typename Pointee<V>::Type>());
     } else if constexpr (k_IsA<V, AssetRef>) {
-        return fmt::format("key of a {}", TypeName<typename Pointee<V>::Type>());
+        return "key of " + WithArticle(TypeName<typename Pointee<V>::Type>());
     } else {
         return std::string(TypeName<V>());
     }
