@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -32,6 +33,7 @@ namespace {
 using loopback::Fault;
 using sample::Backend;
 using sample::Tour;
+using testing::IsEmpty;
 
 constexpr const char* k_Updated = "Content 1.0.1, rules edition 2: Fresh";
 constexpr const char* k_Catalogue = "/content/catalog_1_0_1.zip";
@@ -191,6 +193,35 @@ int64_t SizeOfNew(const std::string& persistent, const std::map<std::string, std
     return size;
 }
 
+/// By name, the bytes that the device keeps of its unfinished downloads. The catalogue's zip is left out: it is fetched
+/// afresh at every launch, since its name may be published again with other bytes.
+std::map<std::string, int64_t> KeptBytes(const std::string& persistent) {
+    std::map<std::string, int64_t> kept;
+    for (const char* folder : {"content_cache/partial", "download_temp"}) {
+        const std::string path = Paths::Join(persistent, folder);
+        for (const std::string& file :
+             Files::FolderExists(path) ? Files::ListFiles(path) : std::vector<std::string>()) {
+            if (!Paths::FileName(file).starts_with("catalog_")) {
+                kept[std::string(Paths::FileName(file))] = Files::Size(file);
+            }
+        }
+    }
+    return kept;
+}
+
+/// The files that these requests asked for from a byte before what the device kept of them: bytes fetched twice.
+std::set<std::string> FetchedAgain(std::span<const loopback::HttpServer::Request> requests,
+                                   const std::map<std::string, int64_t>& kept) {
+    std::set<std::string> again;
+    for (const loopback::HttpServer::Request& request : requests) {
+        const auto known = kept.find(std::string(Paths::FileName(request.path)));
+        if (request.method == "GET" && known != kept.end() && request.rangeStart.value_or(0) < known->second) {
+            again.insert(known->first);
+        }
+    }
+    return again;
+}
+
 /// Half of the kills come after a random time, and half after a random number of bytes, which falls inside the
 /// transfers. Seeded, so that every run kills at the same moments.
 class RandomKills {
@@ -222,12 +253,14 @@ private:
 /// file as the server has it, and costs little more than its bytes.
 TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
     constexpr int k_Updates = 3;
-    constexpr int k_KillsPerUpdate = 40;
+    constexpr int k_KillsPerUpdate = 30;
     constexpr int64_t k_BytesPerSecond = 512 * 1024;
-    /// Each launch fetches the notice and the catalogue's hash again, and a kill loses what was on the line, which
-    /// grows while the player is slow to read. Without resuming, an update took three and a half times its bytes here;
-    /// with it, up to 1.25 times on a busy machine, and twice under the address sanitizer.
-    constexpr double k_MostBytesOverTheUpdate = 2.5;
+    /// Each launch fetches the notice and the catalogue's zip again, and a kill loses what was on the line and in the
+    /// player's hands, which grows while a busy machine keeps the player from reading: up to 800 KB a kill under the
+    /// address sanitizer, where an update took up to 2.7 times its bytes, and without resuming 3.2 times in release.
+    /// So the bytes only bound gross waste; that no kept byte is fetched again is checked request by request, which
+    /// does not depend on the machine's pace.
+    constexpr double k_MostBytesOverTheUpdate = 4;
     RandomKills kills(backend.web);
     backend.web.SetBytesPerSecond(k_BytesPerSecond);
     for (int update = 1; update <= k_Updates; ++update) {
@@ -238,13 +271,18 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
         const int64_t bytesBefore = backend.web.bytesSent();
         int launches = 0;
         std::string output;
+        std::set<std::string> fetchedAgain;
         while (output.empty()) {
+            const std::map<std::string, int64_t> kept = KeptBytes(OnDevice(""));
+            const size_t requestsBefore = backend.web.requests().size();
             Launch launch = Start();
             if (++launches > k_KillsPerUpdate) {
                 output = launch.Finish();
             } else if (kills.Outlives(launch)) {
                 output = launch.Output();
             }
+            const std::vector<loopback::HttpServer::Request> requests = backend.web.requests();
+            fetchedAgain.merge(FetchedAgain(std::span(requests).subspan(requestsBefore), kept));
         }
         EXPECT_EQ(output, fmt::format("Content {}, rules edition 2: {}", version, news));
         const std::map<std::string, std::string> published = DigestsBelow(server, {{""}});
@@ -256,6 +294,7 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
         const int64_t needed = SizeOfNew(OnDevice(""), before);
         EXPECT_LT(static_cast<double>(fetched), k_MostBytesOverTheUpdate * static_cast<double>(needed))
             << version << " took " << launches << " launches";
+        EXPECT_THAT(fetchedAgain, IsEmpty()) << version;
     }
 }
 

@@ -35,9 +35,13 @@ bool IsCached(const BundleInfo& bundle) {
     return Files::Exists(path) && Files::Size(path) == bundle.size;
 }
 
+FormatError NotTheListedBundle(const std::string& source) {
+    return FormatError(fmt::format("{} is not the bundle that the catalogue lists.", source));
+}
+
 void Check(const BundleInfo& bundle, const std::string& source, int64_t size, const std::string& sha256) {
     if (size != bundle.size || sha256 != bundle.sha256) {
-        throw FormatError(fmt::format("{} is not the bundle that the catalogue lists.", source));
+        throw NotTheListedBundle(source);
     }
 }
 
@@ -136,7 +140,7 @@ struct BundleFetch::Work {
                 .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); }};
             file.Fetch();
             if (!file.MoveIfSound(bundle.sha256, CachePathOf(bundle))) {
-                throw FormatError(fmt::format("{} is not the bundle that the catalogue lists.", url));
+                throw NotTheListedBundle(url);
             }
         }
         return CachePathOf(bundle);

@@ -21,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int64_t k_FollowsSystem = -1;
+constinit std::atomic<int64_t> heldFreeBytes = k_FollowsSystem;
+
 void Check(const std::error_code& error, std::string_view action, std::string_view path) {
     if (error) {
         throw IoError(action, path, error.value());
@@ -110,11 +113,18 @@ int64_t Size(const std::string& path) {
 }
 
 int64_t FreeBytes(const std::string& path) {
+    if (const int64_t held = heldFreeBytes; held != k_FollowsSystem) {
+        return held;
+    }
     struct statvfs status {};
     if (statvfs(path.c_str(), &status) != 0) {
         throw IoError("measure the free space of", path, errno);
     }
     return static_cast<int64_t>(status.f_bavail) * static_cast<int64_t>(status.f_frsize);
+}
+
+void SetFreeBytes(std::optional<int64_t> bytes) {
+    heldFreeBytes = bytes ? std::max<int64_t>(*bytes, 0) : k_FollowsSystem;
 }
 
 WallClock::Instant LastAccessTime(const std::string& path) {

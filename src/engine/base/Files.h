@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ bool FolderExists(const std::string& path);
 int64_t Size(const std::string& path);
 /// What the file system of `path`, which exists, still lets this process write.
 int64_t FreeBytes(const std::string& path);
+/// Holds what `FreeBytes` answers at `bytes` on every file system, as a fuller disk would; without a value, asks the
+/// file system again. Any thread.
+void SetFreeBytes(std::optional<int64_t> bytes);
 WallClock::Instant LastAccessTime(const std::string& path);
 
 Bytes ReadBytes(const std::string& path);

@@ -5,6 +5,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "loopback/HttpServer.h"
@@ -172,6 +173,20 @@ TEST_F(Download, AnUnpackBeyondItsDeclaredSizeOrWithAFailingEntryLeavesNothing) 
         EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath(), Files::Depth::Recursive), ElementsAre());
         EXPECT_THAT(Files::ListFiles(PathManagerRuntime::savePath(), Files::Depth::Recursive), ElementsAre());
     }
+}
+
+TEST_F(Download, AnUnpackThatWouldLeaveTooLittleOfTheDiskFreeLeavesNothingAndGoesOnceThereIsRoom) {
+    constexpr int64_t k_Declared = int64_t{8} << 20;
+    ServeZip("large", {{"large/sub/bulk.bin", Bytes(int64_t{2} << 20)}});
+    Files::SetFreeBytes(k_FreeDiskReserve + (int64_t{1} << 20));
+    EXPECT_FALSE(Succeeds(*Start("large", k_Declared)));
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre(HasSubstr("more than the 1048576 that it may"), HasSubstr("unzip error!")));
+    EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath(), Files::Depth::Recursive), ElementsAre());
+
+    Files::SetFreeBytes(k_FreeDiskReserve + (int64_t{3} << 20));
+    EXPECT_TRUE(Succeeds(*Start("large", k_Declared)));
+    EXPECT_TRUE(Files::Exists(Unpacked("large/sub/bulk.bin")));
 }
 
 TEST_F(Download, OnlyTheEntriesAskedForAreUnpacked) {
