@@ -101,6 +101,11 @@ ORRIN_BENCHMARK("Crowd/OneThread", StepCrowd, 0)->Iterations(k_StepCount);
 ORRIN_BENCHMARK("Crowd/OneThread/baseline", StepNavigationCrowd)->Iterations(k_StepCount);
 ORRIN_BENCHMARK("Crowd/Workers", StepCrowd, 7)->Iterations(k_StepCount);
 ORRIN_BENCHMARK("Crowd/Workers/baseline", StepNavigationCrowd)->Iterations(k_StepCount);
+// How the same crowd's step scales with the threads.
+ORRIN_BENCHMARK("Crowd/Scaling", StepCrowd, 7)->Iterations(k_StepCount);
+ORRIN_BENCHMARK("Crowd/Scaling/baseline", StepCrowd, 0)->Iterations(k_StepCount);
+ORRIN_BENCHMARK("Crowd/Scaling/3", StepCrowd, 3)->Iterations(k_StepCount);
+ORRIN_BENCHMARK("Crowd/Scaling/3/baseline", StepCrowd, 0)->Iterations(k_StepCount);
 
 } // namespace
 } // namespace orrin::bench

@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "content/Build.h"
+#include "content/Module.h"
 #include "core/app/AppSettings.h"
+#include "engine/assets/ModuleSignature.h"
 #include "engine/base/Files.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "startup/Framework.h"
@@ -50,13 +52,28 @@ void Backend::Announce() {
 }
 
 void Backend::Publish(const std::string& version) {
+    PublishSignedWith(version, Paths::Join(SAMPLE_BUILD, "sample.key"));
+}
+
+void Backend::PublishUnderAnotherKey(const std::string& version) {
+    const std::string privateKeyFile = Paths::Join(m_Folder, "other.key");
+    content::MakeKeyPair(privateKeyFile);
+    // The builder signs only for the package's own key, so the package knows the other one while it builds.
+    const std::string publicKeyFile = Paths::Join(packageFolder(), ModuleSignature::k_PublicKeyFile);
+    const std::string publicKey = Files::ReadText(publicKeyFile);
+    Files::Move(privateKeyFile + ".pub", publicKeyFile);
+    PublishSignedWith(version, privateKeyFile);
+    Files::WriteText(publicKeyFile, publicKey);
+}
+
+void Backend::PublishSignedWith(const std::string& version, const std::string& privateKeyFile) {
     RegisterFrameworkTypes();
     content::BuildUpdate({.sourceFolder = sourceFolder(),
                           .packageFolder = packageFolder(),
                           .serverFolder = Paths::Join(m_Folder, "server"),
                           .version = version,
                           .moduleFile = SAMPLE_SECOND_EDITION,
-                          .privateKeyFile = Paths::Join(SAMPLE_BUILD, "sample.key")});
+                          .privateKeyFile = privateKeyFile});
     notice.hotUpdateVersion = version;
     Announce();
 }

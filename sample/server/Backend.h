@@ -23,12 +23,15 @@ public:
     void Announce();
     /// Publishes and announces a newer version: the module's second edition, and any files written to `sourceFolder`.
     void Publish(const std::string& version);
+    /// The same, as a broken server would: the module is signed with a key that the package does not know.
+    void PublishUnderAnotherKey(const std::string& version);
     std::string sourceFolder() const;
 
     loopback::HttpServer web{{.tls = true}};
     Platform notice;
 
 private:
+    void PublishSignedWith(const std::string& version, const std::string& privateKeyFile);
     void WriteSettings() const;
 
     std::string m_Folder;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +12,9 @@
 
 namespace orrin::sample {
 namespace {
+
+/// A cold start during maintenance, which an update ends; without it the tour starts plainly.
+constexpr const char* k_StartUp = "update";
 
 // clang-format off
 const std::vector<std::pair<std::string, void (*)(Tour&)>> k_Chapters = {
@@ -28,12 +33,18 @@ const std::vector<std::pair<std::string, void (*)(Tour&)>> k_Chapters = {
 };
 // clang-format on
 
-/// Chosen chapters follow a plain start.
+std::vector<std::string> ChapterNames() {
+    std::vector<std::string> names{k_StartUp};
+    std::ranges::transform(k_Chapters, std::back_inserter(names), [](const auto& chapter) { return chapter.first; });
+    return names;
+}
+
+/// None chosen plays them all.
 void Play(const std::string& folder, const std::set<std::string>& chosen) {
     Files::Delete(Paths::Join(folder, "persistent"));
     Backend backend(Paths::Join(folder, "backend"));
     Tour tour(backend.packageFolder(), folder);
-    if (chosen.empty()) {
+    if (chosen.empty() || chosen.contains(k_StartUp)) {
         VisitStartUp(tour, backend);
     }
     tour.WaitForMenu();
@@ -53,7 +64,7 @@ int main(int argc, char** argv) {
         std::set<std::string> chosen;
         CLI::App app("Plays the sample off-screen, and leaves a picture of each stop.", "orrin-sample-tour");
         app.add_option("folder", folder, "Where the pictures go")->required();
-        app.add_option("chapters", chosen, "Only these")->check(CLI::IsMember(orrin::sample::k_Chapters));
+        app.add_option("chapters", chosen, "Only these")->check(CLI::IsMember(orrin::sample::ChapterNames()));
         CLI11_PARSE(app, argc, argv);
         orrin::sample::Play(folder, chosen);
         return EXIT_SUCCESS;

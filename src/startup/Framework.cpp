@@ -4,6 +4,8 @@
 #include "core/app/AppSettings.h"
 #include "core/app/Core.h"
 #include "core/io/FileUtils.h"
+#include "engine/base/Application.h"
+#include "engine/base/Files.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/io/Http.h"
 #include "fx/FxTypes.h"
@@ -59,6 +61,7 @@ void RegisterFrameworkTypes() {
 }
 
 void InstallFramework() {
+    Files::DeleteStaleTemporaryFiles(Application::folders().persistent);
     RegisterFrameworkTypes();
     TrustPackagedRoots();
     RenderPipeline::SetAsset(MakeDefaultPipeline());

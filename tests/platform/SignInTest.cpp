@@ -3,6 +3,7 @@
 #include "core/logging/LOG.h"
 #include "core/settings/LanguageController.h"
 #include "engine/base/threads/ManualResetEvent.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/Scene.h"
 #include "platform/account/ThirdPlatformAccountProfileHelper.h"
 #include "platform/agreements/AgreementSigningV2UIHelper.h"
@@ -312,10 +313,15 @@ protected:
 
 TEST_F(Notices, BadAnswersGiveTheRetryDialogAndKeepTheLastNotice) {
     Start();
-    const std::pair<int, const char*> answers[] = {
-        {200, ""}, {200, "null"}, {200, "<html>"}, {200, R"({"test": 5})"}, {503, ""}, {404, R"({"android": {}})"}};
+    const std::pair<int, std::string> answers[] = {{200, ""},
+                                                   {200, "null"},
+                                                   {200, "<html>"},
+                                                   {200, R"({"test": 5})"},
+                                                   {503, ""},
+                                                   {404, R"({"android": {}})"},
+                                                   {200, k_Notice + std::string(k_MaxNoticeBytes, ' ')}};
     for (const auto& [status, body] : answers) {
-        SCOPED_TRACE(fmt::format("{} {}", status, body));
+        SCOPED_TRACE(fmt::format("{} {}", status, body.substr(0, 20)));
         Fetch(status, body);
         ASSERT_TRUE(IsDialogUp());
         EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("SDK_配置下载异常：")));

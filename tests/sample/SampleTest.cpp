@@ -1,9 +1,11 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +17,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/gfx/device/GraphicsDevice.h"
+#include "engine/io/Digest.h"
 #include "engine/scene/Scene.h"
 #include "platform/local/LocalPlatform.h"
 #include "server/Backend.h"
@@ -68,19 +71,38 @@ public:
         waitpid(m_Process, nullptr, 0);
     }
 
+    /// Kills it once `condition` holds, unless it has ended by then, and answers whether it has.
+    bool EndsBefore(const std::function<bool()>& condition) {
+        while (!condition()) {
+            if (waitpid(m_Process, &m_Status, WNOHANG) == m_Process) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        kill(m_Process, SIGKILL);
+        waitpid(m_Process, &m_Status, 0);
+        return false;
+    }
+
+    /// What an ended run has printed.
+    std::string Output() const {
+        EXPECT_EQ(m_Status, W_EXITCODE(EXIT_SUCCESS, 0));
+        return Files::ReadText(m_Output);
+    }
+
 private:
     std::string m_Output = Paths::Join(Application::folders().data, "output.txt");
     pid_t m_Process = 0;
+    int m_Status = 0;
 };
 
 class Sample : public testing::Test {
 protected:
     /// Answers the address of the bundle with the new asset.
-    std::string PublishUpdate() {
-        const std::string server = Paths::Join(root, "backend/server");
+    std::string PublishUpdate(const std::string& version = "1.0.1", const std::string& news = "Fresh") {
         const std::vector<std::string> before = Files::ListFiles(server);
-        Files::WriteText(Paths::Join(backend.sourceFolder(), "assets/News.txt"), "Fresh");
-        backend.Publish("1.0.1");
+        Files::WriteText(Paths::Join(backend.sourceFolder(), "assets/News.txt"), news);
+        backend.Publish(version);
         for (const std::string& file : Files::ListFiles(server)) {
             if (Paths::FileName(file).starts_with("base_") && std::ranges::count(before, file) == 0) {
                 return Paths::Join(Backend::k_ContentPath, Paths::FileName(file));
@@ -101,6 +123,7 @@ protected:
 
     const std::string root = Application::folders().data;
     const std::string device = Paths::Join(root, "device");
+    const std::string server = Paths::Join(root, "backend/server");
     Backend backend{Paths::Join(root, "backend")};
 };
 
@@ -136,6 +159,106 @@ TEST_F(Sample, AHotFixSurvivesBeingKilledAtEachStep) {
     EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
+constexpr const char* k_FetchedFolders[] = {"content_cache", "download_temp"};
+
+/// By name, with their digests: what the device keeps of its downloads, or what the server has, leaving out partial
+/// files and flags.
+std::map<std::string, std::string> DigestsBelow(const std::string& root, std::span<const char* const> folders) {
+    std::map<std::string, std::string> files;
+    for (const char* folder : folders) {
+        const std::string path = Paths::Join(root, folder);
+        for (const std::string& file :
+             Files::FolderExists(path) ? Files::ListFiles(path, Files::Depth::Recursive) : std::vector<std::string>()) {
+            const std::string_view name = Paths::FileName(file);
+            if (!name.starts_with("DLC_") && Paths::FileName(Paths::Folder(file)) != "partial") {
+                files[std::string(name)] = Digest::OfFile(Digest::Kind::Sha256, file);
+            }
+        }
+    }
+    return files;
+}
+
+/// The bytes of what the device has fetched since `before`: bundles, and the zips of the catalogue and of the pack.
+int64_t SizeOfNew(const std::string& persistent, const std::map<std::string, std::string>& before) {
+    int64_t size = 0;
+    for (const char* folder : k_FetchedFolders) {
+        for (const std::string& file : Files::ListFiles(Paths::Join(persistent, folder))) {
+            const auto known = before.find(std::string(Paths::FileName(file)));
+            const bool isNew = known == before.end() || known->second != Digest::OfFile(Digest::Kind::Sha256, file);
+            size += isNew ? Files::Size(file) : 0;
+        }
+    }
+    return size;
+}
+
+/// Half of the kills come after a random time, and half after a random number of bytes, which falls inside the
+/// transfers. Seeded, so that every run kills at the same moments.
+class RandomKills {
+public:
+    explicit RandomKills(const loopback::HttpServer& web) : m_Web(web) {}
+
+    /// Kills the launch at its moment, unless it ends first, and answers whether it did.
+    bool Outlives(Launch& launch) {
+        const auto moment = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_Delay(m_Random));
+        const int64_t lastByte = m_Web.bytesSent() + m_Bytes(m_Random);
+        if (m_ByBytes(m_Random)) {
+            return launch.EndsBefore([&] { return m_Web.bytesSent() >= lastByte; });
+        }
+        return launch.EndsBefore([&] { return std::chrono::steady_clock::now() >= moment; });
+    }
+
+private:
+    static constexpr int64_t k_LatestMilliseconds = 1000;
+    static constexpr int64_t k_MostBytes = 256 * 1024;
+
+    const loopback::HttpServer& m_Web;
+    std::minstd_rand m_Random{27};
+    std::uniform_int_distribution<int64_t> m_Delay{0, k_LatestMilliseconds};
+    std::uniform_int_distribution<int64_t> m_Bytes{0, k_MostBytes};
+    std::bernoulli_distribution m_ByBytes;
+};
+
+/// Kills the player at random moments of a string of updates on a slow line: each update still ends whole, with every
+/// file as the server has it, and costs little more than its bytes.
+TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
+    constexpr int k_Updates = 3;
+    constexpr int k_KillsPerUpdate = 40;
+    constexpr int64_t k_BytesPerSecond = 512 * 1024;
+    /// Each launch fetches the notice and the catalogue's hash again, and a kill loses what was on the line, which
+    /// grows while the player is slow to read. Without resuming, an update took three and a half times its bytes here;
+    /// with it, up to 1.25 times on a busy machine, and twice under the address sanitizer.
+    constexpr double k_MostBytesOverTheUpdate = 2.5;
+    RandomKills kills(backend.web);
+    backend.web.SetBytesPerSecond(k_BytesPerSecond);
+    for (int update = 1; update <= k_Updates; ++update) {
+        const std::string version = fmt::format("1.0.{}", update);
+        const std::string news = fmt::format("Fresh {}", update);
+        PublishUpdate(version, news);
+        const std::map<std::string, std::string> before = DigestsBelow(OnDevice(""), k_FetchedFolders);
+        const int64_t bytesBefore = backend.web.bytesSent();
+        int launches = 0;
+        std::string output;
+        while (output.empty()) {
+            Launch launch = Start();
+            if (++launches > k_KillsPerUpdate) {
+                output = launch.Finish();
+            } else if (kills.Outlives(launch)) {
+                output = launch.Output();
+            }
+        }
+        EXPECT_EQ(output, fmt::format("Content {}, rules edition 2: {}", version, news));
+        const std::map<std::string, std::string> published = DigestsBelow(server, {{""}});
+        for (const auto& [name, digest] :
+             DigestsBelow(OnDevice(""), {{"download", "content_cache", "download_temp"}})) {
+            EXPECT_EQ(digest, published.at(name)) << name;
+        }
+        const int64_t fetched = backend.web.bytesSent() - bytesBefore;
+        const int64_t needed = SizeOfNew(OnDevice(""), before);
+        EXPECT_LT(static_cast<double>(fetched), k_MostBytesOverTheUpdate * static_cast<double>(needed))
+            << version << " took " << launches << " launches";
+    }
+}
+
 TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     PublishUpdate();
     const std::string partial = OnDevice("download_temp/Extras.zip");
@@ -146,6 +269,19 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     }
     EXPECT_EQ(Start().Finish(), k_Updated);
     EXPECT_EQ(backend.web.requests().back().rangeStart, 100'000);
+}
+
+TEST_F(Sample, ARejectedModuleIsUpdatedAgainAtTheNextLaunchOnceTheServerIsRepaired) {
+    backend.PublishUnderAnotherKey("1.0.1");
+    {
+        Tour tour(backend.packageFolder(), device);
+        tour.ExpectError("not signed for this package");
+        tour.ConfirmDialog();
+        tour.WaitForText("Panel/Content", "not signed for this package");
+    }
+    EXPECT_FALSE(Files::Exists(OnDevice("version.json")));
+    PublishUpdate();
+    EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
 TEST_F(Sample, RetryingWorksAfterAFailingServerAndACutDownload) {

@@ -7,6 +7,7 @@
 #include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "startup/launch/HotUpdateDll.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
@@ -132,6 +133,22 @@ TEST_F(Startup, HotFixIsRecordedOnlyAfterEveryRetryHasWorked) {
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_DownloadError!"), HasSubstr("404")));
 }
 
+TEST_F(Startup, FirstHotFixOfALaunchTellsOfEachStepAndOfTheNewCatalogue) {
+    Publish("1.0.1");
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
+    Confirm();
+    ASSERT_TRUE(ReachesGame());
+    std::erase_if(customEvents, [](const std::string& name) { return !name.starts_with("Hotfix"); });
+    EXPECT_THAT(customEvents,
+                ElementsAre("HotfixCore_OnEnter", "Hotfix_CheckForceUpdatePackage", "Hotfix_CheckUpdatePackage",
+                            "HotfixCore_CheckCatalog", "HotfixCore_Catalog_DownloadSuc", "Hotfix_CheckHotFix",
+                            "HotfixCore_GetDownloadSize", "HotfixCore_UpdateCatalogsComplete",
+                            "HotfixCore_CheckDownload", "HotfixCore_GetDownloadSizeComplete",
+                            "HotfixCore_StartDownload", "HotfixCore_DownloadFinish", "HotfixCore_OnExit"));
+    EXPECT_EQ(LoadNow<TextAsset>("news")->text(), "News of 1.0.1");
+}
+
 TEST_F(Startup, CatalogueThatFailsToUpdateRecordsNoVersion) {
     Publish("1.0.1");
     const std::string hashFile = "catalog_1.0.0.hash";
@@ -142,6 +159,23 @@ TEST_F(Startup, CatalogueThatFailsToUpdateRecordsNoVersion) {
     ASSERT_TRUE(ReachesGame());
     EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("catalog_1.0.0.json")));
+}
+
+TEST_F(Startup, OnlyTheCatalogueIsUnpackedFromItsZip) {
+    Publish("1.0.1");
+    const std::string zipPath = Paths::Join(options.serverFolder, "catalog_1_0_1.zip");
+    const ZipReader published(zipPath);
+    ZipWriter zip;
+    for (const ZipEntry& entry : published.entries()) {
+        zip.Add(entry.name, published.Read(entry));
+    }
+    zip.Add("unused.bin", Bytes(1000));
+    zip.Save(zipPath);
+    FileUtils::SaveTextLocal("RemoteVersion.txt", "1.0.1");
+    LoadStartScene();
+    EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
+    EXPECT_FALSE(FileUtils::CheckHasFile("download/unused.bin"));
+    EXPECT_TRUE(FileUtils::CheckHasFile("download/catalog_1.0.0.json"));
 }
 
 TEST_F(Startup, OfferOfAnEarlierPassOnlyCloses) {
@@ -265,6 +299,17 @@ TEST_F(Startup, VersionFileOfAnotherPackageOrUnreadableIsDropped) {
         EXPECT_EQ(VersionMgr::GetCurVersion(), "1.0.0");
     }
     EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Startup, VersionAndOverrideFilesLargerThanTheLimitAreRefusedWithAnError) {
+    const std::string padding(std::max(k_MaxVersionFileBytes, k_MaxOverrideFileBytes), ' ');
+    FileUtils::SaveTextLocal("version.json", R"({"version": "9.9.9", "bundleVersion": "1.0.0")" + padding + "}");
+    FileUtils::SaveTextLocal("RemoteVersion.txt", "2.0.0" + padding);
+    FileUtils::SaveTextLocal("Channel.txt", "Other" + padding);
+    EXPECT_TRUE(VersionMgr::InitVersion());
+    EXPECT_EQ(HotfixUtil::GetHotfixVersion(), "");
+    EXPECT_EQ(HotfixUtil::GetChannelName(), VersionMgr::GetChannelName());
+    EXPECT_THAT(console.TakeErrors(), testing::Each(HasSubstr("larger than")));
 }
 
 TEST_F(Startup, BarCallsBackOnceAndFallsSilently) {

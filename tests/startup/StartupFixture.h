@@ -29,10 +29,11 @@ struct ScriptedNotice {
     std::vector<std::string> whiteList;
 };
 
-/// Signs in at once, and has the notice two frames after it is asked for.
+/// Signs in at once, has the notice two frames after it is asked for, and keeps the names of the custom events.
 class ScriptedWrapper final : public SDKWrapperBase {
 public:
-    explicit ScriptedWrapper(const ScriptedNotice& notice) : m_Notice(notice) {}
+    ScriptedWrapper(const ScriptedNotice& notice, std::vector<std::string>& customEvents)
+        : m_Notice(notice), m_CustomEvents(customEvents) {}
 
     orrin::SDKType SDKType() const override { return SDKType::PLQKSimple; }
     std::string UIRoot() const override { return {}; }
@@ -70,9 +71,11 @@ public:
     std::string GetSvnRevision() const override { return {}; }
     Texts GetServerList() const override { return {}; }
     std::string GetHttpServerURL() const override { return {}; }
+    void SendCustomEvent(const std::string& eventName, EventParams&) override { m_CustomEvents.push_back(eventName); }
 
 private:
     const ScriptedNotice& m_Notice;
+    std::vector<std::string>& m_CustomEvents;
 };
 
 /// Version 1.0.0 of a package with the sample's start scene and a signed module, and its content server.
@@ -95,7 +98,8 @@ protected:
         content::BuildPackage(options);
         SupplyEmptyGameData();
         server.ServeFolder("/content", options.serverFolder);
-        SDKManager::Instance().SetWrapperFactory([this] { return std::make_shared<ScriptedWrapper>(notice); });
+        SDKManager::Instance().SetWrapperFactory(
+            [this] { return std::make_shared<ScriptedWrapper>(notice, customEvents); });
         Application::device().language = SystemLanguage::English;
     }
 
@@ -124,6 +128,7 @@ protected:
                                   .privateKeyFile = Scratch("game.key")};
     loopback::HttpServer server;
     ScriptedNotice notice{.contentUrl = server.Url("/content")};
+    std::vector<std::string> customEvents;
 };
 
 } // namespace orrin::test

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <sys/resource.h>
+
 #include "engine/base/Patience.h"
 #include "engine/host/FrameLoop.h"
 
@@ -34,6 +36,13 @@ bool RunUntil(const std::function<bool()>& condition) {
         std::this_thread::sleep_for(200us);
     }
     return true;
+}
+
+size_t PeakResidentBytes() {
+    constexpr size_t k_BytesPerUnit = 1024;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * k_BytesPerUnit;
 }
 
 AssetRef<SceneTemplate> ParseTemplate(std::string_view json, const AssetResolver& findAsset) {

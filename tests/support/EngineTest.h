@@ -30,6 +30,10 @@ void RunSeconds(float seconds);
 /// A template from its JSON text, as if from the file "test.json".
 AssetRef<SceneTemplate> ParseTemplate(std::string_view json, const AssetResolver& findAsset = {});
 
+/// The most memory that this process has held at once, in bytes. Each test runs in a process of its own, so a test
+/// can bound what one step of it took.
+size_t PeakResidentBytes();
+
 /// Matches a vector whose components are all within `tolerance` of the expected ones.
 testing::Matcher<float3> IsNear(float3 expected, float tolerance = 1e-4f);
 

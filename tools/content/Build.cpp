@@ -77,7 +77,7 @@ std::string PublicKeyOf(const BuildOptions& options) {
 
 /// A downloaded file wins by its name and outlives the package, so each package version has a catalogue of its own.
 std::string CatalogueAddress(const std::string& remoteLoadPath, const std::string& baseVersion) {
-    return Paths::Join(remoteLoadPath, fmt::format("catalog_{}.json", baseVersion));
+    return Paths::Join(remoteLoadPath, Catalogue::FileNameFor(baseVersion));
 }
 
 /// The zip comes last: a client that can get it finds every bundle that it lists.

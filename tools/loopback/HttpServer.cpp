@@ -1,6 +1,7 @@
 #include "loopback/HttpServer.h"
 
 #include <deque>
+#include <thread>
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -20,6 +21,9 @@ namespace {
 constexpr const char* k_Host = "127.0.0.1";
 constexpr size_t k_ThreadCount = 16;
 constexpr int64_t k_PieceSize = 256 * 1024;
+/// On a paced line, so that a body flows rather than coming in bursts.
+constexpr int64_t k_PacedPiecesPerSecond = 50;
+constexpr int64_t k_MicrosecondsPerSecond = 1'000'000;
 constexpr long k_SecondsPerDay = 24 * 60 * 60;
 constexpr long k_CertificateDays = 30;
 
@@ -61,10 +65,13 @@ struct Identity {
 /// The part of an answer that is sent, in pieces, with its fault.
 class Body {
 public:
-    Body(HttpServer::Answer answer, std::optional<Fault> fault, std::shared_ptr<ManualResetEvent> resumed)
+    Body(HttpServer::Answer answer, std::optional<Fault> fault, std::shared_ptr<ManualResetEvent> resumed,
+         int64_t bytesPerSecond, std::atomic<int64_t>& bytesSent)
         : m_Text(std::move(answer.body)),
+          m_BytesSent(bytesSent),
           m_Fault(fault),
           m_Resumed(std::move(resumed)),
+          m_BytesPerSecond(bytesPerSecond),
           m_End(answer.file.empty() ? std::ssize(m_Text) : Files::Size(answer.file)) {
         if (!answer.file.empty()) {
             m_File.open(answer.file, std::ios::binary);
@@ -85,6 +92,11 @@ public:
         response.set_header("Content-Range", fmt::format("bytes {}/{}", sent, total));
     }
 
+    void SayWholeIsPart(httplib::Response& response) const {
+        response.status = k_PartialContent;
+        response.set_header("Content-Range", fmt::format("bytes 0-{}/{}", m_End - 1, m_End));
+    }
+
     /// False ends the connection.
     bool SendPiece(httplib::DataSink& sink) {
         if (IsAt(Fault::Kind::Cut)) {
@@ -94,6 +106,10 @@ public:
             m_Resumed->Wait();
         }
         int64_t count = std::min(size(), k_PieceSize);
+        if (m_BytesPerSecond > 0) {
+            count = std::min(count, std::max<int64_t>(m_BytesPerSecond / k_PacedPiecesPerSecond, 1));
+            std::this_thread::sleep_for(std::chrono::microseconds(k_MicrosecondsPerSecond * count / m_BytesPerSecond));
+        }
         if (m_Fault && m_Fault->offset > m_Position) {
             count = std::min(count, m_Fault->offset - m_Position);
         }
@@ -102,7 +118,11 @@ public:
             m_Piece[0] = static_cast<char>(~m_Piece[0]);
         }
         m_Position += count;
-        return m_File.good() && sink.write(m_Piece.data(), m_Piece.size());
+        if (!m_File.good() || !sink.write(m_Piece.data(), m_Piece.size())) {
+            return false;
+        }
+        m_BytesSent += count;
+        return true;
     }
 
 private:
@@ -118,10 +138,12 @@ private:
     }
 
     std::string m_Text;
+    std::atomic<int64_t>& m_BytesSent;
     std::ifstream m_File;
     std::string m_Piece;
     std::optional<Fault> m_Fault;
     std::shared_ptr<ManualResetEvent> m_Resumed;
+    int64_t m_BytesPerSecond;
     int64_t m_Position = 0;
     int64_t m_End;
 };
@@ -158,6 +180,7 @@ struct HttpServer::State {
         Handler handler;
         std::optional<Fault> fault;
         std::shared_ptr<ManualResetEvent> resumed;
+        int64_t bytesPerSecond;
     };
 
     Handler FindHandler(const std::string& path) const {
@@ -188,7 +211,7 @@ struct HttpServer::State {
     Plan Accept(const Request& request) {
         const std::scoped_lock lock(mutex);
         requests.push_back(request);
-        return {FindHandler(request.path), TakeFault(request), resumed};
+        return {FindHandler(request.path), TakeFault(request), resumed, bytesPerSecond};
     }
 
     void Respond(const httplib::Request& received, httplib::Response& response) {
@@ -200,8 +223,11 @@ struct HttpServer::State {
         Answer answer = hasFault(Fault::Kind::Status) ? Answer{.status = plan.fault->status} : plan.handler(request);
         response.status = answer.status;
         response.headers.insert(answer.headers.begin(), answer.headers.end());
-        const auto body = std::make_shared<Body>(std::move(answer), plan.fault, plan.resumed);
-        if (response.status == k_Ok && !ranges.empty() && !hasFault(Fault::Kind::IgnoreRange)) {
+        const auto body =
+            std::make_shared<Body>(std::move(answer), plan.fault, plan.resumed, plan.bytesPerSecond, bytesSent);
+        if (response.status == k_Ok && !ranges.empty() && hasFault(Fault::Kind::WholeAsPart)) {
+            body->SayWholeIsPart(response);
+        } else if (response.status == k_Ok && !ranges.empty() && !hasFault(Fault::Kind::IgnoreRange)) {
             body->Narrow(ranges[0], response);
         }
         if (body->size() > 0) {
@@ -230,6 +256,7 @@ struct HttpServer::State {
 
     std::unique_ptr<httplib::Server> server;
     std::string certificate;
+    std::atomic<int64_t> bytesSent = 0;
     int port = 0;
     Thread thread;
 
@@ -240,6 +267,7 @@ struct HttpServer::State {
     std::map<std::string, std::deque<Fault>> faults;
     std::vector<Request> requests;
     std::shared_ptr<ManualResetEvent> resumed = std::make_shared<ManualResetEvent>();
+    int64_t bytesPerSecond = 0;
 };
 
 HttpServer::HttpServer(const Options& options) : m_State(std::make_unique<State>()) {
@@ -313,6 +341,15 @@ void HttpServer::AddFault(const std::string& path, Fault fault) {
 void HttpServer::Resume() {
     const std::scoped_lock lock(m_State->mutex);
     std::exchange(m_State->resumed, std::make_shared<ManualResetEvent>())->Set();
+}
+
+void HttpServer::SetBytesPerSecond(int64_t pace) {
+    const std::scoped_lock lock(m_State->mutex);
+    m_State->bytesPerSecond = pace;
+}
+
+int64_t HttpServer::bytesSent() const {
+    return m_State->bytesSent;
 }
 
 std::vector<HttpServer::Request> HttpServer::requests() const {

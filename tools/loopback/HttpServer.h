@@ -61,6 +61,8 @@ public:
             Corrupt,
             /// Sends the whole body whatever was asked for.
             IgnoreRange,
+            /// Answers a range with a partial answer that holds the whole body, and says so.
+            WholeAsPart,
             /// Answers `status` and no body.
             Status,
         };
@@ -96,9 +98,13 @@ public:
     void AddFault(const std::string& path, Fault fault);
     /// Lets the answers that are stalled, or were about to be, go on.
     void Resume();
+    /// Sends the bodies that begin from now on at about this pace, as a slow line would; 0 is as fast as it can.
+    void SetBytesPerSecond(int64_t pace);
 
     /// All so far, oldest first.
     std::vector<Request> requests() const;
+    /// The bytes of all the bodies sent so far.
+    int64_t bytesSent() const;
 
 private:
     struct State;

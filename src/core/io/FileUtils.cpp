@@ -80,6 +80,19 @@ std::optional<std::string> ReadTextLocal(std::string_view path) {
     return ReadIfThere(path, Files::ReadText);
 }
 
+std::optional<std::string> ReadTextLocal(std::string_view path, int64_t maxSize) {
+    const std::string fullPath = GetCachePath(path);
+    if (!Files::Exists(fullPath)) {
+        return std::nullopt;
+    }
+    try {
+        return Files::ReadText(fullPath, maxSize);
+    } catch (const FormatError& error) {
+        LOG::ERROR(error.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<std::vector<std::string>> ReadTextLocalLines(std::string_view path) {
     return ReadIfThere(path, Files::ReadLines);
 }

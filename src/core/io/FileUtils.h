@@ -26,6 +26,8 @@ std::string ReadTextFromStreamingAssets(std::string_view packagedPath);
 
 /// Nothing for a file that does not exist.
 std::optional<std::string> ReadTextLocal(std::string_view path);
+/// The same, and nothing, with an error logged, for one larger than `maxSize`.
+std::optional<std::string> ReadTextLocal(std::string_view path, int64_t maxSize);
 std::optional<std::vector<std::string>> ReadTextLocalLines(std::string_view path);
 std::optional<Bytes> ReadBytesLocal(std::string_view path);
 

@@ -134,8 +134,13 @@ std::shared_ptr<Operation> detail::StartLoad(const std::string& key, bool (*isWa
                                              std::string_view wantedName) {
     return Operation::Start([key, isWanted, wantedName, load = std::optional<KeyedLoad>()](
                                 Pace pace, DownloadStatus&) mutable -> std::optional<Operation::Result> {
+        if (!Catalogues::Prepare(pace)) {
+            return std::nullopt;
+        }
         // However quick the decoder, a load that has to read is never done inside the request.
-        if (!load ? !load.emplace(key).isInMemory() : pace == Pace::Poll && !load->isDecoded()) {
+        const bool isFirstStep = !load;
+        if (isFirstStep ? !load.emplace(key).isInMemory() && pace == Pace::Poll
+                        : pace == Pace::Poll && !load->isDecoded()) {
             return std::nullopt;
         }
         const AssetRef<Asset> asset = load->Find(key);

@@ -2,30 +2,31 @@
 
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
 
+#include "engine/assets/Catalogues.h"
 #include "engine/assets/Locations.h"
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Http.h"
+#include "engine/io/ResumableFile.h"
 #include "engine/io/Zip.h"
 
 namespace orrin::engine {
 namespace {
-
-constexpr size_t k_ChunkSize = 64 * 1024;
 
 std::string Resolve(const BundleInfo& bundle) {
     return Locations::Resolve(Location::Kind::Bundle, bundle.name, bundle.address);
 }
 
 std::string CachePathOf(const BundleInfo& bundle) {
-    return Paths::Join(Locations::cacheFolder(), bundle.name);
+    return Paths::JoinInside(Locations::cacheFolder(), bundle.name);
 }
 
 /// Only checked files enter the cache, under a name that tells their content.
@@ -52,16 +53,27 @@ void CheckLocalFile(const BundleInfo& bundle, const std::string& path) {
     checked->insert(path);
 }
 
-/// A download that was given up may still be writing, so no name is used twice. A killed run's files go at first use.
-std::string NewPartialFile() {
-    static const Immortal<std::string> folder([] {
-        std::string path = Paths::Join(Locations::cacheFolder(), "partial");
-        Files::Delete(path);
-        Files::CreateFolder(path);
-        return path;
-    }());
-    static std::atomic<int> count = 0;
-    return Paths::Join(*folder, std::to_string(++count));
+std::string partialFolder() {
+    return Paths::Join(Locations::cacheFolder(), "partial");
+}
+
+/// A bundle's bytes gather under its name, which tells its content, so a later run goes on from them. What was left of
+/// the bundles that the catalogue no longer lists goes at first use.
+void ClearPartialFilesOfOtherBundles() {
+    static const bool isCleared = [] {
+        std::set<std::string, std::less<>> listed;
+        for (const BundleInfo& bundle : Catalogues::current().bundles) {
+            listed.insert(bundle.name);
+        }
+        Files::CreateFolder(partialFolder());
+        for (const std::string& file : Files::ListFiles(partialFolder())) {
+            if (!listed.contains(Paths::FileName(file))) {
+                Files::Delete(file);
+            }
+        }
+        return true;
+    }();
+    static_cast<void>(isCleared);
 }
 
 } // namespace
@@ -116,39 +128,24 @@ struct BundleFetch::Work {
 
     std::string FromServer(const std::string& url) {
         if (!IsCached(bundle)) {
-            const std::string partial = NewPartialFile();
-            try {
-                Download(url, partial);
-                Files::Move(partial, CachePathOf(bundle));
-            } catch (...) {
-                Files::Delete(partial);
-                throw;
+            const ResumableFile file{
+                .url = url,
+                .partialPath = Paths::JoinInside(partialFolder(), bundle.name),
+                .size = bundle.size,
+                .stop = stop.get_token(),
+                .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); }};
+            file.Fetch();
+            if (!file.MoveIfSound(bundle.sha256, CachePathOf(bundle))) {
+                throw FormatError(fmt::format("{} is not the bundle that the catalogue lists.", url));
             }
         }
         return CachePathOf(bundle);
-    }
-
-    void Download(const std::string& url, const std::string& path) {
-        HttpStream answer({.url = url, .stop = stop.get_token()});
-        FileStream file(path, FileStream::Mode::Create);
-        Digest digest(Digest::Kind::Sha256);
-        Bytes buffer(k_ChunkSize);
-        int64_t size = 0;
-        // A body that runs past the listed size is not read to its end.
-        while (const size_t count = size <= bundle.size ? answer.Read(buffer) : 0) {
-            const std::span chunk(buffer.data(), count);
-            file.Write(chunk);
-            digest.Add(chunk);
-            size += static_cast<int64_t>(count);
-            receivedBytes = std::min(size, bundle.size);
-        }
-        Check(bundle, url, size, digest.Finish());
-        file.Flush();
     }
 };
 
 std::shared_ptr<BundleFetch> BundleFetch::Of(const BundleInfo& bundle) {
     static Immortal<std::unordered_map<std::string, std::weak_ptr<BundleFetch>>> byName;
+    ClearPartialFilesOfOtherBundles();
     std::shared_ptr<BundleFetch> fetch = (*byName)[bundle.name].lock();
     if (!fetch || fetch->m_Work->hasFailed) {
         (*byName)[bundle.name] = fetch = std::make_shared<BundleFetch>(bundle);

@@ -33,7 +33,7 @@ Catalogue Catalogue::Parse(std::string_view text, const std::string& source) {
         throw FormatError(fmt::format("{}: the catalogue is empty", source));
     }
     for (const BundleInfo& bundle : catalogue->bundles) {
-        if (!Paths::StaysInside(bundle.name) || bundle.name.find("..") != bundle.name.npos) {
+        if (!Paths::StaysInside(bundle.name)) {
             throw FormatError(fmt::format("{}: a bundle cannot be named \"{}\"", source, bundle.name));
         }
     }
@@ -43,6 +43,10 @@ Catalogue Catalogue::Parse(std::string_view text, const std::string& source) {
         }
     }
     return std::move(*catalogue);
+}
+
+std::string Catalogue::FileNameFor(std::string_view baseVersion) {
+    return fmt::format("catalog_{}.json", baseVersion);
 }
 
 std::string Catalogue::HashFileOf(std::string_view catalogueFile) {

@@ -45,6 +45,9 @@ struct Catalogue {
     /// Throws `FormatError` for a malformed text, and for a bundle whose name could lead out of a folder. Any thread.
     static Catalogue Parse(std::string_view text, const std::string& source);
 
+    /// The file of the catalogue that a package of this base version is given, in its package and in every update.
+    static std::string FileNameFor(std::string_view baseVersion);
+
     /// The hash file that lies beside a catalogue: it holds the SHA-256 of that file, in hexadecimal.
     static std::string HashFileOf(std::string_view catalogueFile);
 

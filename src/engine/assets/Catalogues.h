@@ -14,10 +14,14 @@ namespace orrin::engine::Catalogues {
 /// Assets that are in memory stay as they are when it changes.
 Catalogue& current();
 
-/// Makes that choice now. Repeating it does nothing.
+/// Makes that choice, on another thread. Repeating it does nothing.
 WorkHandle Initialize();
+/// Moves that choice on, and answers whether it is made; at `Pace::Block` it makes it. A step that needs `current` asks
+/// this first, so that the frame goes on while a large catalogue is parsed.
+bool Prepare(Operation::Pace pace);
 
-/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none.
+/// Reads the published hash file. Answers the ids of the catalogues that differ from it: one, or none. Until an update,
+/// the catalogue compared is the one in use before this launch, even when a newer one delivered since is in force.
 OperationHandle<std::vector<std::string>> CheckForUpdates();
 
 /// Puts the published catalogue in force, also for later launches. After a failure the old one stays.

@@ -89,8 +89,13 @@ private:
 } // namespace
 
 OperationHandle<int64_t> GetSize(const std::vector<std::string>& labels) {
-    return OperationHandle<int64_t>(Operation::Start(
-        [labels](Pace, DownloadStatus&) -> std::optional<Operation::Result> { return MissingBundles(labels).size; }));
+    return OperationHandle<int64_t>(
+        Operation::Start([labels](Pace pace, DownloadStatus&) -> std::optional<Operation::Result> {
+            if (!Catalogues::Prepare(pace)) {
+                return std::nullopt;
+            }
+            return MissingBundles(labels).size;
+        }));
 }
 
 WorkHandle Start(const std::vector<std::string>& labels) {

@@ -136,13 +136,21 @@ void Perform(const Bank& bank, std::string_view eventName, const SoundAction& ac
     }
 }
 
+SoundSamples DecodeNamed(std::span<const uint8_t> sound, std::string_view name) {
+    try {
+        return SoundSamples::Decode(sound);
+    } catch (const FormatError& error) {
+        throw FormatError(fmt::format("{}: {}", name, error.what()));
+    }
+}
+
 LoadedBank Load(std::span<const uint8_t> bytes) {
     State& state = TheState();
     try {
         SoundBank file = SoundBank::Read(bytes);
         Bank bank{{std::move_iterator(file.events.begin()), std::move_iterator(file.events.end())}};
         for (const auto& [name, sound] : file.sounds) {
-            const SoundSamples samples = SoundSamples::Decode(sound);
+            const SoundSamples samples = DecodeNamed(sound, name);
             if (state.mixer) {
                 bank.clips.try_emplace(name, samples);
             }

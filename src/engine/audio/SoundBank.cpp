@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include "engine/io/InputLimits.h"
 #include "engine/io/Owned.h"
 #include "engine/scene/types/JsonMapper.h"
 
@@ -106,14 +107,25 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     MemoryFile memory{file};
     SF_INFO info{};
     const Owned<SNDFILE, sf_close> sound(sf_open_virtual(&access, SFM_READ, &info, &memory));
-    if (!sound || info.channels > 2) {
-        throw FormatError(sound ? "A sound must be mono or stereo." : sf_strerror(nullptr));
+    if (!sound) {
+        throw FormatError(sf_strerror(nullptr));
+    }
+    if (info.channels < 1 || info.channels > k_MaxSoundChannels) {
+        throw FormatError(fmt::format("{} channels, where a sound has 1 to {}", info.channels, k_MaxSoundChannels));
+    }
+    if (std::cmp_greater(info.frames, k_MaxSoundFrames)) {
+        throw FormatError(
+            fmt::format("{} frames, more than the {} that a sound may have", info.frames, k_MaxSoundFrames));
     }
 
-    // The header's count may be a lie, so memory is taken only for what really comes.
+    // The header's count may be a lie, so memory is taken only for what really comes, and only up to the limit.
     SoundSamples decoded{info.channels, info.samplerate};
+    const uint64_t maxSamples = k_MaxSoundFrames * info.channels;
     std::array<float, 4096> block{};
     while (const sf_count_t count = sf_read_float(sound.get(), block.data(), block.size())) {
+        if (decoded.samples.size() + static_cast<uint64_t>(count) > maxSamples) {
+            throw FormatError(fmt::format("more than the {} frames that a sound may have", k_MaxSoundFrames));
+        }
         std::transform(block.begin(), block.begin() + count, std::back_inserter(decoded.samples),
                        [](float sample) { return ToInt<int16_t>(sample * -float{INT16_MIN}); });
     }

@@ -42,7 +42,8 @@ struct SoundBank {
 
 /// A decoded sound file, mono or stereo.
 struct SoundSamples {
-    /// Throws `FormatError`.
+    /// Throws `FormatError`, also for more channels than `k_MaxSoundChannels` or frames than `k_MaxSoundFrames`,
+    /// before reading them.
     static SoundSamples Decode(std::span<const uint8_t> file);
 
     int channelCount = 1;

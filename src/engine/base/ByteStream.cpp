@@ -19,13 +19,20 @@ IoError::IoError(std::string_view action, std::string_view path, int errorNumber
     : Error(fmt::format("Cannot {} \"{}\": {}", action, path, std::generic_category().message(errorNumber))) {}
 
 Bytes ByteStream::ReadToEnd(size_t expectedSize) {
-    // One more, so that the read that finds the end has room too.
-    Bytes bytes(expectedSize + 1);
+    return *ReadToEndWithin(SIZE_MAX - 1, expectedSize);
+}
+
+std::optional<Bytes> ByteStream::ReadToEndWithin(size_t maxSize, size_t expectedSize) {
+    // One more, so that the read that finds the end, or the byte too many, has room too.
+    Bytes bytes(std::min(expectedSize, maxSize) + 1);
     size_t size = 0;
     while (const size_t count = Read(std::span(bytes).subspan(size))) {
         size += count;
+        if (size > maxSize) {
+            return std::nullopt;
+        }
         if (size == bytes.size()) {
-            bytes.resize(2 * size + BUFSIZ);
+            bytes.resize(std::min(2 * size + BUFSIZ, maxSize + 1));
         }
     }
     bytes.resize(size);

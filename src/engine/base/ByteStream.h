@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@ public:
 
     /// All that is left. `expectedSize` only saves growing.
     Bytes ReadToEnd(size_t expectedSize = 0);
+    /// The same, unless more than `maxSize` bytes are left: then nothing, having read at most one byte more.
+    std::optional<Bytes> ReadToEndWithin(size_t maxSize, size_t expectedSize = 0);
 };
 
 /// Reads from the front of its bytes and writes to their end.

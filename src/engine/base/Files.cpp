@@ -6,10 +6,13 @@
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "engine/base/Text.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 
@@ -37,10 +40,43 @@ struct stat StatusOf(const std::string& path) {
     return status;
 }
 
-/// Unique, so that two writers of one file do not mix their bytes.
+constexpr std::string_view k_TemporaryEnding = ".tmp";
+/// No whole-file write takes this long, so a temporary file this old is left over, whoever wrote it.
+constexpr auto k_TemporaryFileLifetime = std::chrono::hours(1);
+
+/// Unique, so that two writers of one file do not mix their bytes. The writer's process is in the name, to tell a
+/// write under way from one that was cut short.
 std::string TemporaryNameFor(const std::string& path) {
     static std::atomic<uint32_t> count;
-    return fmt::format("{}.{}-{}.tmp", path, getpid(), ++count);
+    return fmt::format("{}.{}-{}{}", path, getpid(), ++count, k_TemporaryEnding);
+}
+
+/// The process that `TemporaryNameFor` put into the name; none for another file.
+std::optional<pid_t> WriterOf(std::string_view path) {
+    if (!path.ends_with(k_TemporaryEnding)) {
+        return std::nullopt;
+    }
+    path.remove_suffix(k_TemporaryEnding.size());
+    const size_t dash = path.rfind('-');
+    const size_t dot = path.rfind('.', dash);
+    if (dash == path.npos || dot == path.npos || !Text::Parse<uint32_t>(path.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return Text::Parse<pid_t>(path.substr(dot + 1, dash - dot - 1));
+}
+
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
+bool IsStaleTemporaryFile(const fs::directory_entry& entry) {
+    std::error_code error;
+    const std::optional<pid_t> writer = WriterOf(entry.path().native());
+    if (!writer || !entry.is_regular_file(error)) {
+        return false;
+    }
+    const auto age = fs::file_time_type::clock::now() - entry.last_write_time(error);
+    return !IsRunning(*writer) || (!error && age > k_TemporaryFileLifetime);
 }
 
 std::vector<std::string> List(const std::string& folder, Depth depth, fs::file_type type) {
@@ -73,6 +109,14 @@ int64_t Size(const std::string& path) {
     return StatusOf(path).st_size;
 }
 
+int64_t FreeBytes(const std::string& path) {
+    struct statvfs status {};
+    if (statvfs(path.c_str(), &status) != 0) {
+        throw IoError("measure the free space of", path, errno);
+    }
+    return static_cast<int64_t>(status.f_bavail) * static_cast<int64_t>(status.f_frsize);
+}
+
 WallClock::Instant LastAccessTime(const std::string& path) {
     using namespace std::chrono;
     const timespec time = StatusOf(path).st_atim;
@@ -87,6 +131,23 @@ Bytes ReadBytes(const std::string& path) {
 
 std::string ReadText(const std::string& path) {
     return Text::Decode(AsText(ReadBytes(path)));
+}
+
+Bytes ReadBytes(const std::string& path, int64_t maxSize) {
+    FileStream file(path, FileStream::Mode::Read);
+    const int64_t size = Exists(path) ? Size(path) : 0;
+    std::optional<Bytes> bytes;
+    if (size <= maxSize) {
+        bytes = file.ReadToEndWithin(static_cast<size_t>(maxSize), static_cast<size_t>(size));
+    }
+    if (!bytes) {
+        throw FormatError(InputTooLarge(path, maxSize));
+    }
+    return std::move(*bytes);
+}
+
+std::string ReadText(const std::string& path, int64_t maxSize) {
+    return Text::Decode(AsText(ReadBytes(path, maxSize)));
 }
 
 std::vector<std::string> ReadLines(const std::string& path) {
@@ -111,6 +172,15 @@ void WriteBytes(const std::string& path, std::span<const uint8_t> bytes) {
 
 void WriteText(const std::string& path, std::string_view text) {
     WriteBytes(path, AsBytes(text));
+}
+
+void DeleteStaleTemporaryFiles(const std::string& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error); entry != end(entry); entry.increment(error)) {
+        if (IsStaleTemporaryFile(*entry)) {
+            fs::remove(entry->path(), error);
+        }
+    }
 }
 
 void CreateFolder(const std::string& path) {
@@ -188,12 +258,21 @@ std::string_view Below(std::string_view folder, std::string_view path) {
 
 bool StaysInside(std::string_view name) {
     // A zero byte would cut the name short on its way to the system.
-    if (name.starts_with('/') || name.find('\0') != name.npos) {
+    constexpr std::string_view k_Refused("\\\0", 2);
+    if (name.starts_with('/') || name.find_first_of(k_Refused) != name.npos) {
         return false;
     }
     const std::vector<std::string_view> steps = Text::Split(name, '/');
     return std::ranges::count(steps, "..") == 0 &&
            std::ranges::any_of(steps, [](std::string_view step) { return !step.empty() && step != "."; });
+}
+
+std::string JoinInside(std::string_view folder, std::string_view name) {
+    if (!StaysInside(name)) {
+        // Quoted with escapes, so that a zero byte does not cut the message short.
+        throw FormatError(fmt::format("The name {:?} would leave its folder", name));
+    }
+    return Join(folder, name);
 }
 
 } // namespace Paths

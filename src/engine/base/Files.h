@@ -18,6 +18,8 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 
 int64_t Size(const std::string& path);
+/// What the file system of `path`, which exists, still lets this process write.
+int64_t FreeBytes(const std::string& path);
 WallClock::Instant LastAccessTime(const std::string& path);
 
 Bytes ReadBytes(const std::string& path);
@@ -25,11 +27,18 @@ Bytes ReadBytes(const std::string& path);
 std::string ReadText(const std::string& path);
 /// See `Text::SplitLines`.
 std::vector<std::string> ReadLines(const std::string& path);
+/// These two refuse a file larger than `maxSize` with a `FormatError`, before they hold it. See
+/// "engine/io/InputLimits.h".
+Bytes ReadBytes(const std::string& path, int64_t maxSize);
+std::string ReadText(const std::string& path, int64_t maxSize);
 
 /// Makes the folder when it is missing. A failure or a kill leaves the old file or the new one, never a part.
 void WriteBytes(const std::string& path, std::span<const uint8_t> bytes);
 /// The same, without a byte-order mark.
 void WriteText(const std::string& path, std::string_view text);
+/// Deletes, below the folder, the temporary files of whole-file writes that a kill cut short: those whose writer has
+/// ended, or that are older than any write takes. Call it at start, for the folders that are written.
+void DeleteStaleTemporaryFiles(const std::string& folder);
 
 /// With the folders above it; does nothing when it exists.
 void CreateFolder(const std::string& path);
@@ -66,8 +75,13 @@ std::string_view Folder(std::string_view path);
 /// What follows `folder` in a path: "a/b/c" below "a" gives "b/c". Empty for a path that is not below it.
 std::string_view Below(std::string_view folder, std::string_view path);
 
-/// Whether `name`, joined to any folder, names something below it. Ask this of every name that comes from outside.
+/// Whether `name`, joined to any folder, names something below it: it is not absolute, has a step other than "." and
+/// none that is "..", and no backslash, which some systems take for a '/'. Ask this of every name that comes from
+/// outside, or build the path with `JoinInside`.
 bool StaysInside(std::string_view name);
+
+/// `Join` for a name that came from outside: throws `FormatError` for one that does not stay inside.
+std::string JoinInside(std::string_view folder, std::string_view name);
 
 } // namespace Paths
 

@@ -1,6 +1,9 @@
 #include "engine/base/Json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -36,10 +39,132 @@ std::optional<std::string> PathTo(const Node& target, const Node& from) {
     return std::nullopt;
 }
 
+/// Builds the tree as the library's own parser does, but finds a repeated key of a large object through an index
+/// rather than by walking its members, so that parsing takes time in proportion to the text.
+class TreeBuilder final : public nlohmann::json_sax<Node> {
+public:
+    explicit TreeBuilder(Node& root) : m_Root(root) {}
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(std::move(value)); }
+    bool start_object(size_t) override { return Open(Node::value_t::object); }
+    bool start_array(size_t) override { return Open(Node::value_t::array); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    /// As in the library's parser, a repeated key keeps its place and takes the later value.
+    bool key(string_t& key) override {
+        Container& container = m_Open.back();
+        Members& members = container.node->get_ref<Node::object_t&>();
+        m_Member = Find(container, members, key);
+        if (!m_Member) {
+            if (members.size() >= k_IndexedSize) {
+                container.indexOfHash.emplace(std::hash<std::string>()(key), members.size());
+            }
+            m_Member = &members.emplace_back(std::move(key), nullptr).second;
+        }
+        return true;
+    }
+
+    [[noreturn]] bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw error;
+    }
+
+private:
+    /// The object's own `operator[]` looks a key up.
+    using Members = Node::object_t::Container;
+
+    /// Below this many members a key is looked for among them.
+    static constexpr size_t k_IndexedSize = 16;
+
+    struct Container {
+        Node* node;
+        /// Of a large object: where the members of each hash of a key are.
+        std::unordered_multimap<size_t, size_t> indexOfHash;
+    };
+
+    static Node* Find(Container& container, Members& members, const std::string& key) {
+        if (members.size() < k_IndexedSize) {
+            const auto known = std::ranges::find_if(members, [&](const auto& member) { return member.first == key; });
+            return known == members.end() ? nullptr : &known->second;
+        }
+        if (container.indexOfHash.empty()) {
+            for (size_t i = 0; i < members.size(); ++i) {
+                container.indexOfHash.emplace(std::hash<std::string>()(members[i].first), i);
+            }
+        }
+        const auto [first, last] = container.indexOfHash.equal_range(std::hash<std::string>()(key));
+        for (auto candidate = first; candidate != last; ++candidate) {
+            if (members[candidate->second].first == key) {
+                return &members[candidate->second].second;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Answers where the value went.
+    template <class Value>
+    Node* Place(Value&& value) {
+        if (m_Open.empty()) {
+            m_Root = Node(std::forward<Value>(value));
+            return &m_Root;
+        }
+        if (Node& container = *m_Open.back().node; container.is_array()) {
+            return &container.get_ref<Node::array_t&>().emplace_back(std::forward<Value>(value));
+        }
+        *m_Member = Node(std::forward<Value>(value));
+        return m_Member;
+    }
+
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+
+    bool Open(Node::value_t kind) {
+        m_Open.push_back({Place(kind), {}});
+        return true;
+    }
+
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    Node& m_Root;
+    std::vector<Container> m_Open;
+    Node* m_Member = nullptr;
+};
+
+/// JSON has no numbers for these, so they are written as texts, which `AsNumber` takes back.
+constexpr std::string_view k_NotANumber = "NaN";
+constexpr std::string_view k_Infinity = "Infinity";
+constexpr std::string_view k_MinusInfinity = "-Infinity";
+
+std::optional<double> NonFiniteNamed(std::string_view name) {
+    using Limits = std::numeric_limits<double>;
+    if (name == k_NotANumber) {
+        return Limits::quiet_NaN();
+    }
+    if (name == k_Infinity) {
+        return Limits::infinity();
+    }
+    if (name == k_MinusInfinity) {
+        return -Limits::infinity();
+    }
+    return std::nullopt;
+}
+
 template <class Real>
 std::string RealToken(Real value) {
     if (!std::isfinite(value)) {
-        return "null";
+        return fmt::format("\"{}\"", std::isnan(value) ? k_NotANumber : value > 0 ? k_Infinity : k_MinusInfinity);
     }
     std::string token = fmt::format("{}", value);
     return token.find_first_of(".e") == token.npos ? token + ".0" : token;
@@ -63,7 +188,8 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
         throw FormatError(fmt::format("{}: nested more than {} levels deep", m_Source, k_MaxJsonDepth));
     }
     try {
-        m_Tree->root = Node::parse(text);
+        TreeBuilder builder(m_Tree->root);
+        Node::sax_parse(text, &builder);
     } catch (const Node::exception& error) {
         const std::string_view problem = error.what();
         throw FormatError(fmt::format("{}: {}", m_Source, problem.substr(problem.find("] ") + 2)));
@@ -120,6 +246,11 @@ uint64_t JsonValue::AsUnsigned(uint64_t max) const {
 }
 
 double JsonValue::AsNumber() const {
+    if (kind() == Kind::Text) {
+        if (const std::optional<double> nonFinite = NonFiniteNamed(AsText())) {
+            return *nonFinite;
+        }
+    }
     Expect(Kind::Number);
     return NodeOf(m_Node).get<double>();
 }

@@ -25,6 +25,7 @@ public:
     /// Exact; throws for a fraction or a value outside [min, max].
     int64_t AsInteger(int64_t min = INT64_MIN, int64_t max = INT64_MAX) const;
     uint64_t AsUnsigned(uint64_t max = UINT64_MAX) const;
+    /// Also takes the texts "NaN", "Infinity" and "-Infinity", as `JsonWriter` writes them.
     double AsNumber() const;
     const std::string& AsText() const;
 
@@ -87,7 +88,8 @@ public:
     void Bool(bool value) { Token(value ? "true" : "false"); }
     void Integer(int64_t value);
     void Unsigned(uint64_t value);
-    /// The shortest form that reads back the same. JSON has no NaN or infinity: they are written as null.
+    /// The shortest form that reads back the same. JSON has no NaN or infinity: they are written as the texts "NaN",
+    /// "Infinity" and "-Infinity", which `JsonValue::AsNumber` reads back.
     void Number(float value);
     void Number(double value);
     void Text(std::string_view value);

@@ -34,6 +34,8 @@ struct HttpRequest {
     std::chrono::milliseconds timeout{};
     /// Hands out the body of an error answer too, and leaves the status to the caller.
     bool acceptsAnyStatus = false;
+    /// For a body that is held whole, as `WebRequest` holds it: a longer one is refused. Zero is none.
+    int64_t maxSize = 0;
     /// Ends a wait at once, from any thread.
     std::stop_token stop;
 };

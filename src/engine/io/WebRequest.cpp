@@ -4,6 +4,7 @@
 #include "engine/base/FrameStep.h"
 #include "engine/base/Text.h"
 #include "engine/base/threads/BlockingPool.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -15,6 +16,27 @@ std::optional<std::string> LocalPathOf(std::string_view address) {
         address.remove_prefix(k_FileScheme.size());
     }
     return address.starts_with('/') ? std::optional<std::string>(address) : std::nullopt;
+}
+
+Bytes ReadFile(const std::string& path, int64_t maxSize) {
+    return maxSize > 0 ? Files::ReadBytes(path, maxSize) : Files::ReadBytes(path);
+}
+
+/// A body that is too long is refused as soon as the server says so, and otherwise at its first byte too many.
+Bytes ReadBody(HttpStream& stream, const HttpRequest& request) {
+    if (request.maxSize <= 0) {
+        return stream.ReadToEnd();
+    }
+    const auto maxSize = static_cast<size_t>(request.maxSize);
+    const int64_t announced = stream.contentLength().value_or(0);
+    std::optional<Bytes> body;
+    if (announced <= request.maxSize) {
+        body = stream.ReadToEndWithin(maxSize, static_cast<size_t>(announced));
+    }
+    if (!body) {
+        throw FormatError(InputTooLarge(request.url, request.maxSize));
+    }
+    return std::move(*body);
 }
 
 } // namespace
@@ -59,10 +81,10 @@ std::string WebRequest::text() const {
 WebRequest::Answer WebRequest::Fetch(const HttpRequest& request) {
     try {
         if (const auto path = LocalPathOf(request.url); path && request.method == HttpRequest::Method::Get) {
-            return {.body = Files::ReadBytes(*path)};
+            return {.body = ReadFile(*path, request.maxSize)};
         }
         HttpStream stream(request);
-        return {.status = stream.status(), .body = stream.ReadToEnd()};
+        return {.status = stream.status(), .body = ReadBody(stream, request)};
     } catch (const HttpError& error) {
         return {error.result, error.status, error.what()};
     } catch (const std::exception& error) {

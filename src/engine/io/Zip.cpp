@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include "engine/base/Files.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Owned.h"
 
 namespace orrin::engine {
@@ -95,11 +96,7 @@ bool AddEntry(zip_t* archive, const std::string& name, zip_source_t* source) {
 } // namespace
 
 std::string ZipEntry::PathUnder(std::string_view folder) const {
-    const bool isRoot = name == "./";
-    if (!(isRoot || Paths::StaysInside(name)) || name.find('\\') != name.npos) {
-        throw FormatError(fmt::format("The entry \"{}\" would leave its folder", name));
-    }
-    return Paths::Join(folder, name);
+    return name == "./" ? Paths::Join(folder, name) : Paths::JoinInside(folder, name);
 }
 
 ZipReader::ZipReader(const std::string& path) : m_Path(path), m_Archive(OpenArchive(path, ZIP_RDONLY)) {
@@ -124,6 +121,11 @@ std::unique_ptr<ByteStream> ZipReader::Open(const ZipEntry& entry) const {
 }
 
 Bytes ZipReader::Read(const ZipEntry& entry) const {
+    // The stream refuses to pass the stated size, so checking that is enough.
+    if (entry.size > k_MaxEntryBytes) {
+        throw FormatError(fmt::format("{}, entry \"{}\": {} bytes unpacked, more than the {} that are read into memory",
+                                      m_Path, entry.name, entry.size, k_MaxEntryBytes));
+    }
     EntryStream stream(m_Archive, entry, m_Path);
     return stream.ReadToEnd(std::min(entry.size, k_MaxTrustedSize));
 }

@@ -35,6 +35,8 @@ public:
 
     /// A wrong checksum throws from the read that reaches the end, so read until the answer is 0.
     std::unique_ptr<ByteStream> Open(const ZipEntry& entry) const;
+    /// The whole entry, for a reader that needs it all at once. Throws `FormatError` for one larger than
+    /// `k_MaxEntryBytes` before reading it; `Open` streams one of any size.
     Bytes Read(const ZipEntry& entry) const;
 
 private:

@@ -6,6 +6,7 @@
 #include "core/logging/LOG.h"
 #include "core/loop/CoroutineTool.h"
 #include "core/settings/LanguageController.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/WebRequest.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "platform/SDKManager.h"
@@ -79,7 +80,7 @@ void SDK_Config::Release() {
 
 Task SDK_Config::Download(std::shared_ptr<SDK_Config> self, std::string url) {
     LOG::INFO("sdk downloadConfig start!");
-    WebRequest request({.url = std::move(url), .acceptsAnyStatus = true});
+    WebRequest request({.url = std::move(url), .acceptsAnyStatus = true, .maxSize = k_MaxNoticeBytes});
     co_await request;
     if (request.succeeded()) {
         self->Read(request);

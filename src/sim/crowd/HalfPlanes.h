@@ -7,23 +7,6 @@
 
 namespace orrin::ORCA {
 
-/// What the others need to know of an agent, as it was when the step began. Two fit a cache line.
-struct AgentBody {
-    static AgentBody Of(const Agent& agent) {
-        const AgentSchema& schema = agent.schema;
-        return {agent.position, agent.velocity, schema.radius, schema.weight, agent.id, 1u << (schema.objectType & 31)};
-    }
-
-    float2 position{};
-    float2 velocity{};
-    float radius = 0;
-    float weight = 0;
-    int32_t id = 0;
-    uint32_t typeBit = 0;
-};
-
-static_assert(sizeof(AgentBody) == 32);
-
 /// The velocities with which `agent` does its share of avoiding `other`.
 Line AvoidAgent(const Agent& agent, const AgentBody& other, float deltaTime);
 

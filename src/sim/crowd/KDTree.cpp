@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 #include "engine/base/Error.h"
 #include "sim/crowd/ORCAMath.h"
@@ -11,22 +12,40 @@ namespace {
 
 using namespace ORCAMath;
 
-/// Moves the agents whose coordinate is below `split` to the front, and answers how many those are. It is written out
-/// because the order that it leaves decides between equally near neighbours.
-int32_t Partition(std::span<AgentEntry> agents, int axis, float split) {
-    const auto isBelow = [&](int32_t index) { return agents[index].Value.position[axis] < split; };
-    int32_t left = 0;
-    auto right = static_cast<int32_t>(agents.size());
-    while (left < right) {
-        if (isBelow(left)) {
-            ++left;
-        } else if (!isBelow(right - 1)) {
-            --right;
-        } else {
-            std::swap(agents[left++], agents[--right]);
-        }
+/// Subtrees larger than this are shared out; smaller ones cost less than handing them over.
+constexpr int32_t k_SharedSubtreeSize = 256;
+/// Members are placed in batches of this many.
+constexpr int k_PlacingBatch = 256;
+
+/// Moves the members whose coordinate is below `split` to the front, and answers how many those are. The order that it
+/// leaves decides between equally near neighbours: it is that of two cursors from the ends that swap each member out of
+/// place on the left with one out of place on the right, so the k-th such member from the front changes places with the
+/// k-th from the back. It is found without branches, since the comparisons come out at random. `scratch` holds twice
+/// as many as `members`.
+int32_t Partition(std::span<AgentTreeMember> members, int axis, float split, std::span<int32_t> scratch) {
+    const auto isBelow = [&](int32_t index) { return members[index].position[axis] < split; };
+    const auto count = static_cast<int32_t>(members.size());
+    int32_t belowCount = 0;
+    for (int32_t index = 0; index < count; ++index) {
+        belowCount += isBelow(index);
     }
-    return left;
+
+    const std::span<int32_t> misplacedInFront = scratch.first(count);
+    const std::span<int32_t> misplacedBehind = scratch.subspan(count, count);
+    int32_t swapCount = 0;
+    for (int32_t index = 0; index < belowCount; ++index) {
+        misplacedInFront[swapCount] = index;
+        swapCount += !isBelow(index);
+    }
+    int32_t behindCount = 0;
+    for (int32_t index = count - 1; index >= belowCount; --index) {
+        misplacedBehind[behindCount] = index;
+        behindCount += isBelow(index);
+    }
+    for (int32_t swap = 0; swap < swapCount; ++swap) {
+        std::swap(members[misplacedInFront[swap]], members[misplacedBehind[swap]]);
+    }
+    return belowCount;
 }
 
 class ObstacleTreeBuild {
@@ -147,35 +166,108 @@ private:
 
 } // namespace
 
-void AgentTreeBuildJob::Execute() const {
-    BuildAgentTreeRecursive(0, static_cast<int32_t>(agents.size()), 0);
+void AgentTreeBuildJob::BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const {
+    if (const std::optional<int32_t> leftCount = Split(begin, end, node)) {
+        BuildAgentTreeRecursive(begin, begin + *leftCount, agentTree[node].left);
+        BuildAgentTreeRecursive(begin + *leftCount, end, agentTree[node].right);
+    }
 }
 
-void AgentTreeBuildJob::BuildAgentTreeRecursive(int32_t begin, int32_t end, int32_t node) const {
+std::optional<int32_t> AgentTreeBuildJob::Split(int32_t begin, int32_t end, int32_t node) const {
     const int32_t count = end - begin;
-    const std::span<AgentEntry> members = agents.subspan(begin, count);
-    float2 min = At(members, 0).Value.position;
+    const std::span<AgentTreeMember> range = members.subspan(begin, count);
+    float2 min = At(range, 0).position;
     float2 max = min;
-    for (const AgentEntry& member : members) {
-        min = Min(min, member.Value.position);
-        max = Max(max, member.Value.position);
+    for (const AgentTreeMember& member : range) {
+        min = Min(min, member.position);
+        max = Max(max, member.position);
     }
     AgentTreeNode& built = At(agentTree, node) = {begin, end, 0, 0, max.x, max.y, min.x, min.y};
     if (count <= MAX_LEAF_SIZE) {
-        return;
+        return std::nullopt;
     }
 
     // Neither half may be empty, even when all stand on one spot or at infinity.
     const int axis = max.x - min.x > max.y - min.y ? 0 : 1;
-    const int32_t leftCount = std::clamp(Partition(members, axis, 0.5f * (max[axis] + min[axis])), 1, count - 1);
+    const float split = 0.5f * (max[axis] + min[axis]);
+    const int32_t leftCount =
+        std::clamp(Partition(range, axis, split, scratch.subspan(2 * begin, 2 * count)), 1, count - 1);
     built.left = node + 1;
     built.right = node + 2 * leftCount;
-    BuildAgentTreeRecursive(begin, begin + leftCount, built.left);
-    BuildAgentTreeRecursive(begin + leftCount, end, built.right);
+    return leftCount;
 }
 
-JobHandle BuildAgentTree(std::span<AgentEntry> agents, std::span<AgentTreeNode> agentTree) {
-    return Jobs::Schedule([job = AgentTreeBuildJob{agents, agentTree}] { job.Execute(); });
+JobHandle AgentTreeBuild::Schedule(std::span<const AgentEntry> agents, Output output) {
+    m_Agents = agents;
+    m_Output = output;
+    m_Members.resize(agents.size());
+    m_Scratch.resize(2 * agents.size());
+    m_Job = {m_Members, output.agentTree, m_Scratch};
+    m_Pending.reserve(2 * agents.size() / k_SharedSubtreeSize + 1);
+    m_NextBatch = 0;
+    m_PlacedBatches = 0;
+    m_Unfinished = 1;
+    return Jobs::ScheduleParallelFor(Jobs::workerCount() + 1, 1, [this](int) { Work(); });
+}
+
+void AgentTreeBuild::Work() {
+    Place();
+    while (m_Unfinished > 0) {
+        if (const std::optional<Subtree> subtree = Take()) {
+            Build(*subtree);
+            --m_Unfinished;
+        } else {
+            // Another thread is placing or splitting, and will hand out work soon.
+            std::this_thread::yield();
+        }
+    }
+}
+
+void AgentTreeBuild::Place() {
+    const auto count = static_cast<int32_t>(m_Members.size());
+    const int32_t batchCount = (count + k_PlacingBatch - 1) / k_PlacingBatch;
+    for (int32_t batch = m_NextBatch++; batch < batchCount; batch = m_NextBatch++) {
+        for (int32_t index = batch * k_PlacingBatch; index < std::min((batch + 1) * k_PlacingBatch, count); ++index) {
+            m_Members[index] = {m_Agents[index].Value.position, index};
+            // The nodes that the tree leaves out stay clear.
+            m_Output.agentTree[2 * index] = {};
+            m_Output.agentTree[2 * index + 1] = {};
+        }
+        if (++m_PlacedBatches == batchCount) {
+            const std::lock_guard lock(m_Mutex);
+            m_Pending.assign(1, {0, count, 0});
+        }
+    }
+}
+
+void AgentTreeBuild::Build(Subtree subtree) {
+    while (subtree.end - subtree.begin > k_SharedSubtreeSize) {
+        const int32_t leftCount = *m_Job.Split(subtree.begin, subtree.end, subtree.node);
+        const AgentTreeNode& node = m_Job.agentTree[subtree.node];
+        Hand({subtree.begin + leftCount, subtree.end, node.right});
+        subtree = {subtree.begin, subtree.begin + leftCount, node.left};
+    }
+    m_Job.BuildAgentTreeRecursive(subtree.begin, subtree.end, subtree.node);
+    for (int32_t index = subtree.begin; index < subtree.end; ++index) {
+        const AgentEntry& agent = m_Output.agents[index] = m_Agents[m_Members[index].entry];
+        m_Output.bodies[index] = AgentBody::Of(agent.Value);
+    }
+}
+
+std::optional<AgentTreeBuild::Subtree> AgentTreeBuild::Take() {
+    const std::lock_guard lock(m_Mutex);
+    if (m_Pending.empty()) {
+        return std::nullopt;
+    }
+    const Subtree subtree = m_Pending.back();
+    m_Pending.pop_back();
+    return subtree;
+}
+
+void AgentTreeBuild::Hand(Subtree subtree) {
+    ++m_Unfinished;
+    const std::lock_guard lock(m_Mutex);
+    m_Pending.push_back(subtree);
 }
 
 void BuildObstacleTree(std::vector<Obstacle>& obstacles, std::vector<ObstacleTreeNode>& obstacleTree) {

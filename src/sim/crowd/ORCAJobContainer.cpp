@@ -16,15 +16,19 @@ JobHandle ORCAJobContainer::BeginMoveJob(float deltaTime) const {
     Data& data = *m_Data;
     data.move.Complete();
 
-    const auto freezeBodies = [&data] {
-        std::ranges::transform(data.agents, data.bodies.begin(),
-                               [](const AgentEntry& entry) { return AgentBody::Of(entry.Value); });
+    const JobHandle built = data.tree.Schedule(data.agents, {data.agentTree, data.before, data.bodies});
+    const ORCAMoveJob job{deltaTime,      data.agents,    data.before,      data.bodies,
+                          data.agentTree, data.obstacles, data.obstacleTree};
+    // Each batch has working memory of its own, which whichever thread takes it uses.
+    const int count = data.agents.length();
+    const int batchCount = (count + k_BatchSize - 1) / k_BatchSize;
+    data.scratch.resize(std::max(data.scratch.size(), static_cast<size_t>(batchCount)));
+    const auto move = [job, count, scratch = std::span(data.scratch)](int batch) {
+        for (int index = batch * k_BatchSize; index < std::min((batch + 1) * k_BatchSize, count); ++index) {
+            job.Execute(index, scratch[batch]);
+        }
     };
-    const JobHandle prepared = Jobs::Schedule(freezeBodies, KDTree::BuildAgentTree(data.agents, data.agentTree));
-
-    const ORCAMoveJob job{deltaTime, data.agents, data.bodies, data.agentTree, data.obstacles, data.obstacleTree};
-    const auto move = [job](int index) { job.Execute(index); };
-    return data.move = Jobs::ScheduleParallelFor(data.agents.length(), k_BatchSize, move, prepared);
+    return data.move = Jobs::ScheduleParallelFor(batchCount, 1, move, built);
 }
 
 void ORCAJobContainer::Dispose() {

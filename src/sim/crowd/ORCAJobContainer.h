@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/base/memory/NativeArray.h"
-#include "sim/crowd/HalfPlanes.h"
+#include "sim/crowd/ORCAMoveJob.h"
 
 namespace orrin::ORCA {
 
@@ -40,7 +40,11 @@ private:
         void Free();
 
         NativeArray<AgentEntry> agents;
+        KDTree::AgentTreeBuild tree;
+        /// The agents as the step found them, in the tree's order.
+        std::vector<AgentEntry> before;
         std::vector<AgentBody> bodies;
+        std::vector<ORCAMoveJob::Scratch> scratch;
         std::vector<AgentTreeNode> agentTree;
         std::vector<Obstacle> obstacles;
         std::vector<ObstacleTreeNode> obstacleTree;

@@ -10,18 +10,8 @@ using namespace ORCAMath;
 constexpr float k_ArrivalDistance = 0.01f;
 constexpr float k_MaxSpeedFactor = 2;
 
-struct Neighbor {
-    int32_t index;
-    float distanceSq;
-};
-
-/// Each thread's working memory, which keeps its capacity.
-struct Scratch {
-    std::vector<Neighbor> agentNeighbors;
-    std::vector<Neighbor> obstacleNeighbors;
-    std::vector<Line> lines;
-    std::vector<Line> projectedLines;
-};
+using Neighbor = ORCAMoveJob::Scratch::Neighbor;
+using Scratch = ORCAMoveJob::Scratch;
 
 /// Gives the list's last place to `neighbor`, and moves it forward past all that are farther.
 void SinkIntoPlace(std::vector<Neighbor>& neighbors, Neighbor neighbor) {
@@ -167,14 +157,17 @@ private:
 
 } // namespace
 
-void ORCAMoveJob::Execute(int index) const {
-    Agent& agent = agentArray[index].Value;
-    if (!(agent.schema.speed > 0)) {
-        return;
+void ORCAMoveJob::Execute(int index, Scratch& scratch) const {
+    Agent agent = before[index].Value;
+    if (agent.schema.speed > 0) {
+        Move(agent, scratch);
     }
+    agentArray[index] = {before[index].Key, agent};
+}
+
+void ORCAMoveJob::Move(Agent& agent, Scratch& scratch) const {
     CalcPrefVelocity(agent);
 
-    thread_local Scratch scratch;
     Steering steering(*this, agent, scratch);
     steering.ComputeNeighbors();
     float2 velocity = steering.ComputeNewVelocity();

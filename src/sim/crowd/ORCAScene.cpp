@@ -45,8 +45,9 @@ ORCAJobContainer ORCAScene::GetJobContainer() {
     data->Free();
     ObstaclesManager.GetJobContainer(data->obstacles, data->obstacleTree);
     data->agents = m_Agents->GetVaildNativeArray(AllocationKind::JobTemporary);
+    data->before.resize(data->agents.size());
     data->bodies.resize(data->agents.size());
-    data->agentTree.assign(2 * data->agents.size(), {});
+    data->agentTree.resize(2 * data->agents.size());
     return m_LastContainer;
 }
 

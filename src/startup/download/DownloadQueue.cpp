@@ -9,8 +9,10 @@
 namespace orrin {
 namespace {
 
+/// A name that would put the flag file elsewhere is never downloaded.
 bool IsDownloaded(const std::string& name) {
-    return Files::Exists(Paths::Join(PathManagerRuntime::downloadPath(), PathManagerRuntime::GetDLCFlagFileName(name)));
+    const std::string flagFile = PathManagerRuntime::GetDLCFlagFileName(name);
+    return Paths::StaysInside(flagFile) && Files::Exists(Paths::Join(PathManagerRuntime::downloadPath(), flagFile));
 }
 
 int64_t TempFileLength(std::string_view fileName) {
@@ -46,15 +48,22 @@ DownloadQueue::DownloadCode DownloadQueue::StartDownload(const std::string& name
         return DownloadCode::error;
     }
     LOG::INFO("DLC_StartDownloadDLC!:" + name);
-    std::shared_ptr<MyHttp>& job = m_DownloadList[name];
-    if (!job) {
-        job = std::make_shared<MyHttp>(name, remotePath, PathManagerRuntime::savePath(), length, true, contentLength);
-        job->SetHandler(std::make_shared<FileDownloadHandler>());
+    if (!FindJob(name)) {
+        try {
+            auto job =
+                std::make_shared<MyHttp>(name, remotePath, PathManagerRuntime::savePath(), length, true, contentLength);
+            job->SetHandler(std::make_shared<FileDownloadHandler>());
+            m_DownloadList.emplace(name, std::move(job));
+        } catch (const FormatError& error) {
+            LOG::EXCEPTION(error);
+            return DownloadCode::error;
+        }
     }
+    MyHttp& job = *FindJob(name);
     updateCheck = true;
     if (curCount < maxCount) {
         // A job that is done, and still unpacking, has nothing to start and has not failed.
-        return TakeSlot(*job) || job->isDone() ? DownloadCode::success : DownloadCode::error;
+        return TakeSlot(job) || job.isDone() ? DownloadCode::success : DownloadCode::error;
     }
     if (!IsInDownloadQueue(name)) {
         downloadingList.push_back(name);

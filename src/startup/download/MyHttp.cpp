@@ -10,16 +10,17 @@
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
 #include "engine/io/Http.h"
+#include "engine/io/InputLimits.h"
+#include "engine/io/ResumableFile.h"
 #include "engine/io/Zip.h"
 #include "startup/download/PathManagerRuntime.h"
 
 namespace orrin {
 namespace {
 
-/// The most that one read takes. Each is written at once, so a kill loses no more than this.
+/// Unpacking reads this much at a time.
 constexpr size_t k_BufferSize = 64 * 1024;
-constexpr int k_WholeBody = 200;
-constexpr int k_PartOfBody = 206;
+constexpr std::string_view k_StagingFolder = "unpacking";
 
 /// Stops the workers at quit and waits for them. Each holds `working` shared.
 struct QuitGate {
@@ -39,21 +40,23 @@ QuitGate& TheQuitGate() {
     return *gate;
 }
 
-void ThrowIfStopped(const std::stop_token& stop) {
-    if (stop.stop_requested()) {
-        throw HttpError(HttpResult::Aborted, "The download was stopped.");
-    }
+/// What the pack's list lets an unpack write, with a margin, and what the disk can spare.
+int64_t UnpackLimit(int64_t declared, const std::string& folder) {
+    const int64_t listed = declared > 0 ? declared + std::max(declared / k_UnpackMarginDivisor, k_UnpackMarginFloor)
+                                        : k_UndeclaredUnpackBytes;
+    return std::min(listed, Files::FreeBytes(folder) - k_FreeDiskReserve);
 }
 
-FileStream::Mode WriteModeFor(const HttpStream& answer, int64_t offset) {
-    if (answer.status() == k_WholeBody) {
-        return FileStream::Mode::Create;
+/// An entry's stated size bounds what it yields, so the archive is refused before anything is written.
+void CheckUnpackedSize(const std::vector<const ZipEntry*>& entries, int64_t limit, const std::string& archive) {
+    uint64_t total = 0;
+    for (const ZipEntry* entry : entries) {
+        total += entry->size;
     }
-    if (answer.status() == k_PartOfBody && answer.rangeStart() == offset) {
-        return FileStream::Mode::Append;
+    if (std::cmp_greater(total, limit)) {
+        throw FormatError(fmt::format("{} would unpack to {} bytes, more than the {} that it may.", archive, total,
+                                      std::max<int64_t>(limit, 0)));
     }
-    throw Error(fmt::format("Asked for the bytes from {} on, the server answered {} from {} on.", offset,
-                            answer.status(), answer.rangeStart()));
 }
 
 } // namespace
@@ -88,6 +91,7 @@ MyHttp::MyHttp(std::string targetName, std::string url, std::string savePath, in
     : m_TargetName(std::move(targetName)),
       m_Url(std::move(url)),
       m_SavePath(std::move(savePath)),
+      m_ZipPath(Paths::JoinInside(m_SavePath, m_TargetName + ".zip")),
       m_NeedUnzip(needUnzip),
       m_ZipContentLength(zipContentLength),
       m_Length(length) {}
@@ -176,18 +180,20 @@ std::string MyHttp::Download(const std::stop_token& stop) {
 }
 
 void MyHttp::Fetch(const std::stop_token& stop) {
-    ThrowIfStopped(stop);
-    const std::string path = Paths::Join(m_SavePath, Paths::FileName(m_Url));
-    if (!Files::Exists(path)) {
-        Files::WriteBytes(path, {});
-    }
-    m_FileLength = Files::Size(path);
-    m_TotalLength = GetLength(m_Url, stop);
-    if (m_FileLength >= m_TotalLength) {
-        LOG::INFO("DLC_not need download!");
-    } else {
-        Receive(path, stop);
+    const ResumableFile file{.url = m_Url,
+                             .partialPath = Paths::JoinInside(m_SavePath, Paths::FileName(m_Url)),
+                             .size = GetLength(m_Url, stop),
+                             .stop = stop,
+                             .onProgress = [this](int64_t bytes) {
+                                 m_FileLength = bytes;
+                                 m_Progress = ShareOf(bytes, m_TotalLength);
+                             }};
+    m_FileLength = Files::Exists(file.partialPath) ? Files::Size(file.partialPath) : 0;
+    m_TotalLength = file.size;
+    if (file.Fetch()) {
         LOG::INFO("MyHttp Download Finish!");
+    } else {
+        LOG::INFO("DLC_not need download!");
     }
     m_Progress = 1;
     m_IsDone = true;
@@ -204,29 +210,8 @@ int64_t MyHttp::GetLength(const std::string& address, const std::stop_token& sto
     return m_Length;
 }
 
-void MyHttp::Receive(const std::string& path, const std::stop_token& stop) {
-    HttpStream answer({.url = m_Url, .offset = m_FileLength, .stop = stop});
-    const FileStream::Mode mode = WriteModeFor(answer, m_FileLength);
-    FileStream file(path, mode);
-    if (mode == FileStream::Mode::Create) {
-        m_FileLength = 0;
-    }
-    const int64_t end = answer.contentLength() ? m_FileLength + *answer.contentLength() : totalLength();
-    Bytes buffer(k_BufferSize);
-    while (const size_t count = answer.Read(buffer)) {
-        ThrowIfStopped(stop);
-        file.Write(std::span(buffer).first(count));
-        file.Flush();
-        m_FileLength += static_cast<int64_t>(count);
-        m_Progress = ShareOf(m_FileLength, m_TotalLength);
-    }
-    if (m_FileLength < end) {
-        throw Error(fmt::format("The download ended after {} of {} bytes.", fileLength(), end));
-    }
-}
-
 void MyHttp::UnpackDownload() {
-    const std::string zip = Paths::Join(m_SavePath, m_TargetName + ".zip");
+    const std::string& zip = m_ZipPath;
     m_UnzipLength = 0;
     m_UnzipProgress = 0;
     m_IsUnpacking = true;
@@ -244,23 +229,33 @@ void MyHttp::UnpackDownload() {
     m_IsUnpacking = false;
 }
 
+void MyHttp::SetEntriesToUnpack(std::vector<std::string> names) {
+    const std::scoped_lock lock(m_Mutex);
+    m_EntriesToUnpack = std::move(names);
+}
+
 void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, const std::string& toFolder,
                          const std::function<void(bool)>& onUnzipFinish) {
     LOG::INFO(fmt::format("DLC_unpack：{}  {}  {}", obj, fromPath, toFolder));
     Files::CreateFolder(toFolder);
+    std::string staging;
     try {
+        const std::string flagFile = Paths::JoinInside(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj));
+        staging = Paths::JoinInside(Paths::Join(m_SavePath, k_StagingFolder), obj);
         const ZipReader archive(fromPath);
-        Bytes data(k_BufferSize);
-        for (const ZipEntry& entry : archive.entries()) {
-            const std::string path = entry.PathUnder(toFolder);
-            entry.isFolder() ? Files::CreateFolder(path) : UnpackEntry(*archive.Open(entry), path, data);
-        }
+        const std::vector<const ZipEntry*> entries = EntriesToUnpack(archive);
+        CheckUnpackedSize(entries, UnpackLimit(m_ZipContentLength, toFolder), fromPath);
+        Stage(archive, entries, staging, toFolder);
+        PutInPlace(entries, staging, toFolder);
         LOG::INFO("Unpack Finish!");
         m_UnzipProgress = 1;
-        Files::WriteBytes(Paths::Join(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj)), {});
+        Files::WriteBytes(flagFile, {});
     } catch (const std::exception& exception) {
         LOG::ERROR(fmt::format("DLC_unzip error! name:{} fromPath:{} savePath:{}  {}", obj, fromPath, toFolder,
                                exception.what()));
+        if (!staging.empty()) {
+            RunGuarded([&] { Files::Delete(staging); });
+        }
         if (onUnzipFinish) {
             onUnzipFinish(false);
         }
@@ -272,23 +267,56 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
     }
 }
 
-void MyHttp::UnpackEntry(ByteStream& entry, const std::string& path, std::span<uint8_t> data) {
-    // Always the same name, so that the next unpack replaces what a kill has left.
-    const std::string partial = path + ".part";
-    Files::CreateFolderOf(path);
-    try {
-        FileStream file(partial, FileStream::Mode::Create);
-        while (const size_t size = entry.Read(data)) {
-            file.Write(data.first(size));
-            m_UnzipLength += static_cast<int64_t>(size);
-            m_UnzipProgress = ShareOf(m_UnzipLength, m_ZipContentLength);
+std::vector<const ZipEntry*> MyHttp::EntriesToUnpack(const ZipReader& archive) {
+    const std::scoped_lock lock(m_Mutex);
+    std::vector<const ZipEntry*> entries;
+    for (const ZipEntry& entry : archive.entries()) {
+        if (m_EntriesToUnpack.empty() || std::ranges::count(m_EntriesToUnpack, entry.name) > 0) {
+            entries.push_back(&entry);
         }
-        file.Flush();
-        Files::Move(partial, path);
-    } catch (...) {
-        Files::Delete(partial);
-        throw;
     }
+    return entries;
+}
+
+void MyHttp::Stage(const ZipReader& archive, const std::vector<const ZipEntry*>& entries, const std::string& staging,
+                   const std::string& toFolder) {
+    // What a killed unpack left.
+    Files::Delete(staging);
+    Files::CreateFolder(staging);
+    Bytes data(k_BufferSize);
+    for (const ZipEntry* entry : entries) {
+        // Asked first, so that a name that leaves the folder fails the unpack before anything is written.
+        entry->PathUnder(toFolder);
+        if (!entry->isFolder()) {
+            UnpackEntry(*archive.Open(*entry), entry->PathUnder(staging), data);
+        }
+    }
+}
+
+/// Each file is whole where it lands; a kill on the way leaves no flag file, so the next start unpacks again.
+void MyHttp::PutInPlace(const std::vector<const ZipEntry*>& entries, const std::string& staging,
+                        const std::string& toFolder) {
+    for (const ZipEntry* entry : entries) {
+        const std::string path = entry->PathUnder(toFolder);
+        if (entry->isFolder()) {
+            Files::CreateFolder(path);
+        } else {
+            Files::CreateFolderOf(path);
+            Files::Move(entry->PathUnder(staging), path);
+        }
+    }
+    Files::Delete(staging);
+}
+
+void MyHttp::UnpackEntry(ByteStream& entry, const std::string& path, std::span<uint8_t> data) {
+    Files::CreateFolderOf(path);
+    FileStream file(path, FileStream::Mode::Create);
+    while (const size_t size = entry.Read(data)) {
+        file.Write(data.first(size));
+        m_UnzipLength += static_cast<int64_t>(size);
+        m_UnzipProgress = ShareOf(m_UnzipLength, m_ZipContentLength);
+    }
+    file.Flush();
 }
 
 } // namespace orrin

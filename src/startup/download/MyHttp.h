@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base/ByteStream.h"
+#include "engine/io/Zip.h"
 #include "startup/download/HttpDownloadHandler.h"
 
 namespace orrin {
@@ -21,7 +22,8 @@ namespace orrin {
 /// Start it on the main thread; any thread may stop it and read its state. Quitting stops it and waits for it.
 class MyHttp : public std::enable_shared_from_this<MyHttp>, NonCopyable {
 public:
-    /// With a `length` of 0 the server is asked. To be unpacked, the address must end in `targetName` + ".zip".
+    /// With a `length` of 0 the server is asked. To be unpacked, the address must end in `targetName` + ".zip". Throws
+    /// `FormatError` for a name that would lead out of `savePath`.
     MyHttp(std::string targetName, std::string url, std::string savePath, int64_t length, bool needUnzip,
            int64_t zipContentLength);
 
@@ -38,8 +40,12 @@ public:
     /// The known length, or else the server's, for which it blocks. Throws when the server does not tell.
     int64_t GetLength(const std::string& address, const std::stop_token& stop = {});
 
-    /// Unpacks the archive of the pack named `obj` and writes its flag file. A file appears under its name only when
-    /// it is whole. It blocks, and throws after telling `onUnzipFinish`.
+    /// Unpacks only these entries; all when there are none given. Set it before the job starts.
+    void SetEntriesToUnpack(std::vector<std::string> names);
+
+    /// Unpacks the archive of the pack named `obj` and writes its flag file. Nothing is written in `toFolder` until
+    /// every entry is whole, nor when the entries would take more than the pack declares, with a margin, or than the
+    /// disk can spare. It blocks, and throws after telling `onUnzipFinish`.
     void UnpackFiles(const std::string& obj, const std::string& fromPath, const std::string& toFolder,
                      const std::function<void(bool succeeded)>& onUnzipFinish = {});
 
@@ -62,23 +68,30 @@ private:
     /// One run. Answers the message of what failed the transfer, if anything did.
     std::string Download(const std::stop_token& stop);
     void Fetch(const std::stop_token& stop);
-    void Receive(const std::string& path, const std::stop_token& stop);
     void UnpackDownload();
+    std::vector<const ZipEntry*> EntriesToUnpack(const ZipReader& archive);
+    void Stage(const ZipReader& archive, const std::vector<const ZipEntry*>& entries, const std::string& staging,
+               const std::string& toFolder);
+    static void PutInPlace(const std::vector<const ZipEntry*>& entries, const std::string& staging,
+                           const std::string& toFolder);
     void UnpackEntry(ByteStream& entry, const std::string& path, std::span<uint8_t> data);
 
     const std::string m_TargetName;
     const std::string m_Url;
     const std::string m_SavePath;
+    /// Where the download is unpacked from: the name is checked once, here, as a zip entry's is.
+    const std::string m_ZipPath;
     const bool m_NeedUnzip;
     const int64_t m_ZipContentLength;
 
-    /// Guards the next three, and every change of `m_Running`.
+    /// Guards the next four, and every change of `m_Running`.
     std::mutex m_Mutex;
     std::shared_ptr<HttpDownloadHandler> m_Handler;
     /// Of the run that was asked for last.
     std::stop_source m_Stop;
     /// There is never more than one, so that only one thread writes the file.
     bool m_HasWorker = false;
+    std::vector<std::string> m_EntriesToUnpack;
 
     std::atomic<bool> m_Running = false;
     std::atomic<bool> m_IsDone = false;

@@ -8,6 +8,7 @@
 #include "core/logging/LOG.h"
 #include "core/threads/ThreadTaskManager.h"
 #include "engine/base/Files.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "platform/SDKManager.h"
 #include "startup/download/PathManagerRuntime.h"
@@ -108,7 +109,7 @@ bool PlayAssetCustomInPackRuntimeData::OnEvent(uint32_t nEventID, EventContextBa
 }
 
 void PlayAssetCustomInPackRuntimeData::InitHotfixUrl() {
-    if (const std::optional<std::string> custom = FileUtils::ReadTextLocal("HotFixUrl.txt")) {
+    if (const std::optional<std::string> custom = FileUtils::ReadTextLocal("HotFixUrl.txt", k_MaxOverrideFileBytes)) {
         LOG::INFO("SDK_自定义远程地址：" + *custom);
         AppConst::SetHotFixRemoteUrl(*custom);
     } else {

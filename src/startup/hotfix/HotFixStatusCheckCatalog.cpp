@@ -1,6 +1,7 @@
 #include "startup/hotfix/HotFixStatusCheckCatalog.h"
 
 #include "core/logging/LOG.h"
+#include "engine/assets/Catalogue.h"
 #include "engine/assets/Locations.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -54,9 +55,19 @@ void HotFixStatusCheckCatalog::Download(const std::string& version) {
     LOG::INFO("HOTFIX_正在下载catalog!" + address);
     ShowTip("DownloadCatalog");
 
-    Files::Delete(Paths::Join(PathManagerRuntime::savePath(), zipName));
-    http = std::make_shared<MyHttp>(name, address, PathManagerRuntime::savePath(), 0, true, 0);
+    try {
+        // The version comes from the server, and so does the name.
+        Files::Delete(Paths::JoinInside(PathManagerRuntime::savePath(), zipName));
+        http = std::make_shared<MyHttp>(name, address, PathManagerRuntime::savePath(), 0, true, 0);
+    } catch (const FormatError& error) {
+        LOG::ERROR(error.what());
+        OnHttpDownloaded(true);
+        return;
+    }
     http->SetHandler(std::make_shared<FileDownloadHandler>());
+    // The zip may hold anything, and only these are read.
+    const std::string catalogue = Catalogue::FileNameFor(VersionMgr::GetBaseVersion());
+    http->SetEntriesToUnpack({catalogue, Catalogue::HashFileOf(catalogue)});
     isDownloading = http->TryStart(true);
 }
 

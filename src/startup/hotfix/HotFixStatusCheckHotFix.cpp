@@ -74,7 +74,7 @@ void HotFixStatusCheckHotFix::OnPatchDownloaded(bool success) {
 void HotFixStatusCheckHotFix::Finish() {
     // Otherwise the version has not been installed, and the next launch must try again.
     if (!HotfixManager::Instance().hasSizeQueryFailed()) {
-        HotfixUtil::RefreshLocalVersionFile();
+        HotfixUtil::HoldLocalVersionFile();
     }
     EnterGameLoadingProgerss::Instance().LoadVersion();
     ChangeTo(StatusType::GameLaunch);

@@ -9,7 +9,9 @@
 #include "engine/assets/ModuleSignature.h"
 #include "engine/base/Application.h"
 #include "startup/screens/DialogController.h"
+#include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"
+#include "startup/versions/HotfixUtil.h"
 #include "ui/forms/UIFrameWork.h"
 
 namespace orrin {
@@ -61,7 +63,10 @@ void LaunchStepLoadDll::Begin() {
         m_IsDone = HotUpdateDll::Init(record);
         if (!m_IsDone) {
             ShowFinalDialog("TipsTitle", PreGameText("HotDllChanged"));
+            return;
         }
+        HotfixUtil::WriteHeldVersionFile();
+        EnterGameLoadingProgerss::Instance().LoadVersion();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
 #include "engine/base/Text.h"
+#include "engine/io/InputLimits.h"
 #include "platform/SDKUtil.h"
 #include "startup/versions/VersionMgr.h"
 
@@ -21,9 +22,13 @@ bool MayUpdate() {
     return HasNotice() && !SDKUtil::IsUnderReviewVersion();
 }
 
+std::optional<std::string> ReadOverrideFile(std::string_view file) {
+    return FileUtils::ReadTextLocal(file, k_MaxOverrideFileBytes);
+}
+
 /// Empty without the file.
 std::string ReadOverride(std::string_view file, const std::string& logPrefix) {
-    const std::optional<std::string> text = FileUtils::ReadTextLocal(file);
+    const std::optional<std::string> text = ReadOverrideFile(file);
     if (text) {
         LOG::INFO(logPrefix + *text);
     }
@@ -32,6 +37,20 @@ std::string ReadOverride(std::string_view file, const std::string& logPrefix) {
 
 std::string NoticeHotfixVersion() {
     return HasNotice() ? SDKManager::Instance().GetHotfixVersion() : "";
+}
+
+std::optional<std::string>& HeldVersion() {
+    static Immortal<std::optional<std::string>> version;
+    return *version;
+}
+
+/// Empty, and logged, when there is none.
+std::string RemoteVersionToRecord() {
+    std::string version = GetRemoteHotfixVersion();
+    if (version.empty()) {
+        LOG::INFO("string.IsNullOrEmpty(version)");
+    }
+    return version;
 }
 
 } // namespace
@@ -60,7 +79,7 @@ std::string GetForceUpdateVersion() {
 }
 
 std::string GetHotfixVersion() {
-    const std::string custom = FileUtils::ReadTextLocal(k_RemoteVersionFile).value_or("");
+    const std::string custom = ReadOverrideFile(k_RemoteVersionFile).value_or("");
     return custom.empty() ? NoticeHotfixVersion() : custom;
 }
 
@@ -74,15 +93,28 @@ std::string GetRemoteHotfixVersion() {
 }
 
 void RefreshLocalVersionFile() {
-    if (const std::string version = GetRemoteHotfixVersion(); version.empty()) {
-        LOG::INFO("string.IsNullOrEmpty(version)");
-    } else {
+    if (const std::string version = RemoteVersionToRecord(); !version.empty()) {
         VersionMgr::CreateVersionFile(version);
     }
 }
 
+void HoldLocalVersionFile() {
+    std::string version = RemoteVersionToRecord();
+    HeldVersion() = version.empty() ? std::nullopt : std::optional(std::move(version));
+}
+
+void WriteHeldVersionFile() {
+    if (const std::optional<std::string> version = std::exchange(HeldVersion(), std::nullopt)) {
+        VersionMgr::CreateVersionFile(*version);
+    }
+}
+
+void DropHeldVersionFile() {
+    HeldVersion().reset();
+}
+
 std::string GetChannelName() {
-    if (const std::optional<std::string> text = FileUtils::ReadTextLocal("Channel.txt")) {
+    if (const std::optional<std::string> text = ReadOverrideFile("Channel.txt")) {
         std::string channel(Text::Trim(*text));
         const std::string line = "custom channel：" + channel;
         LOG::INFO(line);

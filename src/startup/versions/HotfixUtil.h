@@ -23,6 +23,12 @@ std::string GetChannelName();
 
 /// Records the remote version as installed.
 void RefreshLocalVersionFile();
+/// Takes the remote version as `RefreshLocalVersionFile` does, but records it only at `WriteHeldVersionFile`: content
+/// counts as installed once its module has passed its check, so that a rejected one is updated again at the next
+/// launch. Holding again, or `DropHeldVersionFile`, forgets what was held.
+void HoldLocalVersionFile();
+void WriteHeldVersionFile();
+void DropHeldVersionFile();
 
 /// The developer switch, for the module: the stages do not ask it.
 bool SkipCheckHotfix();

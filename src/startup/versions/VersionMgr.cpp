@@ -7,6 +7,7 @@
 #include "core/logging/LOG.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/types/JsonMapper.h"
 
 namespace orrin {
@@ -37,7 +38,7 @@ std::string PersistentPath() {
 /// Logs why when there is none.
 std::optional<VersionConfig> ReadRecord(const std::string& path) {
     try {
-        if (auto config = FromJson<VersionConfig>(Files::ReadText(path), path)) {
+        if (auto config = FromJson<VersionConfig>(Files::ReadText(path, k_MaxVersionFileBytes), path)) {
             return config;
         }
         throw FormatError(path + " is empty.");

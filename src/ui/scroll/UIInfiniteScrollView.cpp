@@ -170,9 +170,9 @@ void View::OnScrolled() {
     const int32_t line = ToInt((std::abs(GetContentAnchoredPosition()) - m_paddingLength) / pitch());
     const auto first =
         static_cast<int32_t>(std::clamp<int64_t>(int64_t{constraint} * line, 0, INT32_MAX - m_showCount));
-    if (first != m_windowAnchor) {
+    if (const int32_t old = m_windowAnchor; first != old) {
         m_windowAnchor = first;
-        MoveWindow(first, true);
+        first > old ? ScrollForward(old, first) : ScrollBackward(old, first);
         OnFirstIndexChangedEvent.Emit(first);
         m_firstShowIndex = m_windowAnchor;
     }
@@ -365,15 +365,21 @@ void View::RefreshCells(Range indices) {
     }
 }
 
-void View::MoveWindow(int32_t firstIndex, bool isScrolling) {
+void View::RotateLive(int32_t count) {
+    if (m_showCount > 0) {
+        const auto live = m_cellList.begin();
+        std::rotate(live, live + (count + m_showCount) % m_showCount, live + m_showCount);
+    }
+}
+
+void View::MoveWindow(int32_t firstIndex) {
     const int32_t listFirst = std::clamp(firstIndex, 0, std::max(m_totalCount - m_showCount, 0));
     const int32_t shift = std::clamp(listFirst - m_listFirst, -m_showCount, m_showCount);
     m_listFirst = listFirst;
-    const bool isAdvancing = shift > 0;
-    const auto live = m_cellList.begin();
-    std::rotate(live, live + (isAdvancing ? shift : m_showCount + shift), live + m_showCount);
+    RotateLive(shift);
 
     // From the cells that have stayed, outwards. All are in place before the first callback can change the list.
+    const bool isAdvancing = shift > 0;
     const int32_t nearest = listFirst + (isAdvancing ? m_showCount - shift : -shift - 1);
     const auto moved = [=](int32_t number) { return isAdvancing ? nearest + number : nearest - number; };
     for (int32_t i = 0; i < std::abs(shift); ++i) {
@@ -381,10 +387,57 @@ void View::MoveWindow(int32_t firstIndex, bool isScrolling) {
     }
     for (int32_t i = 0; i < std::abs(shift); ++i) {
         RefreshCell(moved(i));
-        if (isScrolling) {
-            CallIfSet(m_scrollUpdateCallback, moved(i), isAdvancing);
+    }
+}
+
+void View::ScrollForward(int32_t old, int32_t first) {
+    const int32_t shift = first - old;
+    const int32_t moving = std::min(m_showCount, shift);
+    int32_t stuck = 0;
+    GetStuckCellCount(first, stuck);
+    const int32_t rotated = std::max(moving - stuck, 0);
+    RotateLive(rotated);
+    m_listFirst = first - stuck;
+
+    const int32_t handedOut = first + m_showCount - moving;
+    // After a jump of more than a line the cells that the window kept at the data's end are told their indices again.
+    const bool retellsKept = stuck > 0 && shift > constraint && m_showCount >= m_maxShowCount;
+    const int32_t retold = retellsKept ? std::min(stuck, m_showCount) : 0;
+    const Range steps[] = {{handedOut, handedOut + rotated}, {m_listFirst, m_listFirst + retold}};
+    for (const Range& step : steps) {
+        for (int32_t index = step.begin; index < step.end; ++index) {
+            SetCellPosition(index);
         }
     }
+    for (const Range& step : steps) {
+        for (int32_t index = step.begin; index < step.end; ++index) {
+            TellScrolled(index, true);
+        }
+    }
+}
+
+void View::ScrollBackward(int32_t old, int32_t first) {
+    int32_t moving = std::min(m_showCount, old - first);
+    if (int32_t stuckBefore = 0; moving < m_showCount && GetStuckCellCount(old, stuckBefore)) {
+        moving = std::max(moving - stuckBefore, 0);
+    }
+    RotateLive(-moving);
+    int32_t stuck = 0;
+    GetStuckCellCount(first, stuck);
+    // Only a content longer than its lines lets the window begin past the data's end; then it ends with the data.
+    m_listFirst = first - stuck;
+
+    for (int32_t k = 0; k < moving; ++k) {
+        SetCellPosition(m_listFirst + k);
+    }
+    for (int32_t k = moving - 1; k >= 0; --k) {
+        TellScrolled(m_listFirst + k, false);
+    }
+}
+
+void View::TellScrolled(int32_t realIndex, bool backward) {
+    RefreshCell(realIndex);
+    CallIfSet(m_scrollUpdateCallback, realIndex, backward);
 }
 
 View::Range View::ChangeCount(int32_t newTotalCount) {
@@ -398,7 +451,7 @@ View::Range View::ChangeCount(int32_t newTotalCount) {
         OrrinExtUtil::ExtSetActive(m_cellList[--m_showCount].rectTrans, false);
     }
     const Range kept{before.begin, std::min(before.end, liveRange().end)};
-    MoveWindow(m_windowAnchor, false);
+    MoveWindow(m_windowAnchor);
     UpdateContentLength();
     return {std::max(kept.begin, m_listFirst), std::min(kept.end, liveRange().end)};
 }

@@ -173,7 +173,15 @@ private:
     void RefreshCells(Range indices);
     Range liveRange() const { return {m_listFirst, m_listFirst + m_showCount}; }
 
-    void MoveWindow(int32_t firstIndex, bool isScrolling);
+    /// Moves `count` live cells from the front to the back, or from the back to the front when it is negative.
+    void RotateLive(int32_t count);
+    /// Brings the live cells to a first index after a change of the count.
+    void MoveWindow(int32_t firstIndex);
+    /// The view has scrolled: the cells that leave one end go to the other, and each is told its new index, in
+    /// the order that owners may rely on.
+    void ScrollForward(int32_t old, int32_t first);
+    void ScrollBackward(int32_t old, int32_t first);
+    void TellScrolled(int32_t realIndex, bool backward);
     /// Answers the live cells that the change has not refreshed.
     Range ChangeCount(int32_t newTotalCount);
 

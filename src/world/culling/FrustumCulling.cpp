@@ -96,11 +96,13 @@ FrustumCullingHandle FrustumCulling::AddCullObject(IFrustumCullingObejct* cullin
 
 FrustumCullingHandle FrustumCulling::AddCullObject(IFrustumCullingObejct* cullingObj, Ref<Transform> transform,
                                                    const FrustumCullBoundInfo& localBound) {
+    // Before the transform is read: an uninitialised registry answers any call with an invalid handle.
+    if (!m_inited) {
+        return {};
+    }
     const FrustumCullingHandle handle = Register(
         cullingObj, {.PositonSS = transform->position(), .CullWithTransform = true, .m_LocalBoundInfo = localBound});
-    if (handle.IsVaild()) {
-        m_TransformObjects.emplace(handle.CacheIndex(), transform);
-    }
+    m_TransformObjects.emplace(handle.CacheIndex(), transform);
     return handle;
 }
 

@@ -1,6 +1,10 @@
 #include "engine/base/Files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Application.h"
 
@@ -44,6 +48,38 @@ TEST(Files, FailuresNameTheFileAndLeaveNothingBehind) {
     EXPECT_THAT(Files::ListFiles(In("")), IsEmpty());
 }
 
+/// Writing past the size limit stops the process inside the write, as a kill would.
+void WriteInAProcessThatDiesInTheWrite(const std::string& path) {
+    constexpr rlim_t k_SizeLimit = 1000;
+    if (const pid_t writer = fork(); writer != 0) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        return;
+    }
+    const rlimit noCoreFile{0, 0};
+    const rlimit sizeLimit{k_SizeLimit, k_SizeLimit};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    setrlimit(RLIMIT_FSIZE, &sizeLimit);
+    Files::WriteText(path, std::string(2 * k_SizeLimit, 'x'));
+    _exit(EXIT_SUCCESS);
+}
+
+TEST(Files, TemporaryFilesOfWritesCutShortGoAtTheNextStartAndNoOthers) {
+    Files::WriteText(In("a/settings.json"), "old");
+    WriteInAProcessThatDiesInTheWrite(In("a/settings.json"));
+    // A write under way in this process, and a file of someone else's.
+    const std::string writing = In(fmt::format("a/b/c.json.{}-7.tmp", getpid()));
+    Files::WriteText(writing, "");
+    Files::WriteText(In("a/b/notes.tmp"), "");
+    EXPECT_EQ(Files::ListFiles(In("a"), Files::Depth::Recursive).size(), 4);
+
+    Files::DeleteStaleTemporaryFiles(In(""));
+    EXPECT_THAT(Files::ListFiles(In("a"), Files::Depth::Recursive),
+                ElementsAre(writing, In("a/b/notes.tmp"), In("a/settings.json")));
+    EXPECT_EQ(Files::ReadText(In("a/settings.json")), "old");
+}
+
 TEST(Paths, JoinAndSplit) {
     EXPECT_EQ(Paths::Join("http://host/a", "b"), "http://host/a/b");
     EXPECT_EQ(Paths::Join("a/", "b"), "a/b");
@@ -58,9 +94,11 @@ TEST(Paths, KnowWhichNamesLeaveTheirFolder) {
     for (const auto name : {"a"sv, "./a/b/"sv, "..a/b.."sv}) {
         EXPECT_TRUE(Paths::StaysInside(name)) << name;
     }
-    for (const auto name : {""sv, "./"sv, ".."sv, "/a"sv, "a/../../b"sv, "..\0a"sv}) {
+    for (const auto name : {""sv, "./"sv, ".."sv, "/a"sv, "a/../../b"sv, "..\0a"sv, "..\\a"sv}) {
         EXPECT_FALSE(Paths::StaysInside(name)) << name;
+        EXPECT_THAT([&] { Paths::JoinInside("/out", name); }, ThrowsMessage<FormatError>(HasSubstr("would leave")));
     }
+    EXPECT_EQ(Paths::JoinInside("/out", "a/b"), "/out/a/b");
 }
 
 TEST(MemoryStream, ReadsShortAtItsEnd) {

@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Ed25519.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "support/EngineTest.h"
 
@@ -68,6 +71,32 @@ TEST(Zip, NoDamagedByteYieldsWrongData) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_THROW(ZipReader(PathOf("missing.zip")), IoError);
+}
+
+TEST(Zip, AnEntryTooLargeForMemoryIsRefusedUnreadAndStillStreams) {
+    // A file of zeros that takes no room on the disk, and packs into some hundreds of KiB.
+    const std::string zeros = PathOf("zeros");
+    Files::WriteBytes(zeros, {});
+    std::filesystem::resize_file(zeros, k_MaxEntryBytes + 1);
+    ZipWriter writer;
+    writer.AddFile("huge", zeros);
+    writer.Save(PathOf("huge.zip"));
+    const ZipReader reader(PathOf("huge.zip"));
+
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT([&] { reader.Read(reader.entries().at(0)); },
+                ThrowsMessage<FormatError>(AllOf(HasSubstr("huge.zip, entry \"huge\""),
+                                                 HasSubstr(fmt::format("more than the {}", k_MaxEntryBytes)))));
+    constexpr size_t k_Slack = 32 << 20;
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+
+    const std::unique_ptr<ByteStream> stream = reader.Open(reader.entries().at(0));
+    Bytes buffer(1 << 20);
+    uint64_t size = 0;
+    while (const size_t count = stream->Read(buffer)) {
+        size += count;
+    }
+    EXPECT_EQ(size, k_MaxEntryBytes + 1);
 }
 
 TEST(Zip, ANameThatLeavesTheFolderHasNoPath) {

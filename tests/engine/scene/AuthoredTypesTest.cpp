@@ -1,3 +1,6 @@
+#include <map>
+
+#include <fmt/format.h>
 #include <tsl/ordered_map.h>
 
 #include "engine/scene/DataAsset.h"
@@ -40,6 +43,71 @@ public:
 private:
     void OnEnabled() override { Trace() += "palette:enable "; }
     void OnDisabled() override { Trace() += "palette:disable "; }
+};
+
+/// A field of each kind that a `Describe` can list, with values at the edges of what they hold.
+struct EveryKind {
+    static void Describe(TypeBuilder<EveryKind>& type) {
+        type.Field("flag", &EveryKind::flag)
+            .Field("small", &EveryKind::small)
+            .Field("large", &EveryKind::large)
+            .Field("real", &EveryKind::real)
+            .Field("precise", &EveryKind::precise)
+            .Field("text", &EveryKind::text)
+            .Field("mood", &EveryKind::mood)
+            .Field("point", &EveryKind::point)
+            .Field("position", &EveryKind::position)
+            .Field("plane", &EveryKind::plane)
+            .Field("far", &EveryKind::far)
+            .Field("cell", &EveryKind::cell)
+            .Field("axes", &EveryKind::axes)
+            .Field("packed", &EveryKind::packed)
+            .Field("rotation", &EveryKind::rotation)
+            .Field("tint", &EveryKind::tint)
+            .Field("tint32", &EveryKind::tint32)
+            .Field("area", &EveryKind::area)
+            .Field("bounds", &EveryKind::bounds)
+            .Field("curve", &EveryKind::curve)
+            .Field("record", &EveryKind::record)
+            .Field("list", &EveryKind::list)
+            .Field("pair", &EveryKind::pair)
+            .Field("map", &EveryKind::map)
+            .Field("maybe", &EveryKind::maybe)
+            .Field("nothing", &EveryKind::nothing)
+            .Field("link", &EveryKind::link)
+            .Field("palette", &EveryKind::palette);
+    }
+
+    bool flag = true;
+    int8_t small = INT8_MIN;
+    uint64_t large = UINT64_MAX;
+    float real = std::numeric_limits<float>::infinity();
+    double precise = -std::numeric_limits<double>::infinity();
+    std::string text = "\"引号\"\n\\";
+    Mood mood = Mood::Angry;
+    float2 point{std::numeric_limits<float>::quiet_NaN(), -0.0f};
+    float3 position{1e38f * 10, std::numeric_limits<float>::denorm_min(), 1};
+    float4 plane{std::numeric_limits<float>::max(), -std::numeric_limits<float>::infinity(), 0, 1};
+    double3 far{1e300, -1e-300, std::numeric_limits<double>::quiet_NaN()};
+    int2 cell{INT32_MIN, INT32_MAX};
+    bool2 axes{true, false};
+    half3 packed{float3(70000, -70000, 0.5f)};
+    quaternion rotation{std::numeric_limits<float>::quiet_NaN(), 0, 0, 1};
+    Color tint{std::numeric_limits<float>::infinity(), 0, 0, 1};
+    Color32 tint32{1, 2, 3, 4};
+    Rect area{0, 0, std::numeric_limits<float>::infinity(), 1};
+    Bounds bounds{{0, 0, 0}, float3(std::numeric_limits<float>::infinity())};
+    Curve curve{{{0, 1, 0, std::numeric_limits<float>::infinity()}, {1, 2, std::numeric_limits<float>::quiet_NaN(), 0}},
+                Curve::Wrap::Loop,
+                Curve::Wrap::PingPong};
+    Record record{.id = 7, .scores = {{"a", {std::numeric_limits<float>::infinity()}}}};
+    std::vector<float> list{-std::numeric_limits<float>::infinity(), 1e-45f};
+    std::array<double, 2> pair{std::numeric_limits<double>::quiet_NaN(), 0.1};
+    std::map<std::string, float> map{{"nan", std::numeric_limits<float>::quiet_NaN()}};
+    std::optional<float> maybe = std::numeric_limits<float>::infinity();
+    std::optional<int> nothing;
+    Ref<Object> link;
+    AssetRef<Palette> palette;
 };
 
 class WideTransform : public Transform {};
@@ -86,6 +154,36 @@ TEST(JsonMapper, WritesInListedOrderAndReadsLeniently) {
                                                            R"({"level": 1.5})", std::string(100000, '[')}) {
         EXPECT_THROW(FromJson<Record>(bad), FormatError) << bad.substr(0, 20);
     }
+}
+
+TEST(JsonDocument, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValueInObjectsOfAnySize) {
+    for (const int size : {3, 100}) {
+        std::string text = "{";
+        for (int i = 0; i < size; ++i) {
+            text += fmt::format(R"("k{}": {}, )", i, i);
+        }
+        const JsonDocument document(text + R"("k1": "again", "k0": [true]})");
+        std::vector<std::string> keys;
+        document.root().ForEachMember([&](const std::string& key, JsonValue) { keys.push_back(key); });
+        ASSERT_EQ(keys.size(), size);
+        EXPECT_EQ(keys.front() + keys[1] + keys.back(), fmt::format("k0k1k{}", size - 1));
+        EXPECT_EQ(document.root().Get("k1").AsText(), "again");
+        EXPECT_TRUE(document.root().Get("k0")[0].AsBool());
+        EXPECT_EQ(document.root().Get("k2").AsInteger(), 2);
+    }
+}
+
+TEST(JsonMapper, ReadsBackWhatItWritesOfEveryKindOfFieldNonFiniteNumbersToo) {
+    const std::string written = ToJson(EveryKind());
+    const EveryKind read = FromJson<EveryKind>(written, "written.json").value();
+    EXPECT_EQ(ToJson(read), written);
+    EXPECT_EQ(read.real, std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(read.point.x));
+    EXPECT_EQ(read.packed, EveryKind().packed);
+    EXPECT_EQ(read.curve.keys.at(0).outTangent, std::numeric_limits<float>::infinity());
+    EXPECT_THAT(written, HasSubstr(R"("far":[1e+300,-1e-300,"NaN"])"));
+    EXPECT_THAT([] { FromJson<EveryKind>(R"({"real": "Infinite"})"); },
+                ThrowsMessage<FormatError>("JSON: real: expected a number, not a text"));
 }
 
 TEST_F(AuthoredTypes, ACloneFollowsInnerReferencesAndSharesTheRest) {

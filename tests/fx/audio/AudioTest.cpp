@@ -4,9 +4,11 @@
 #include "core/settings/LocalSaveDataManager.h"
 #include "core/timers/TimerManager.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/Scene.h"
 #include "fx/audio/SonraAudioManager.h"
 #include "fx/audio/SonraAudioPlayer.h"
@@ -40,6 +42,49 @@ std::string MakeTone() {
         file += i % 20 < 10 ? '\xB0' : '\x50';
     }
     return file;
+}
+
+/// Silence as a WAV file of 8-bit samples at 8 kHz.
+Bytes MakeSilence(uint16_t channelCount, uint32_t frameCount) {
+    Bytes file;
+    const auto append = [&](std::string_view text) { file.insert(file.end(), text.begin(), text.end()); };
+    const auto appendNumber = [&](auto number) {
+        for (size_t i = 0; i < sizeof number; ++i) {
+            file.push_back(static_cast<uint8_t>(number >> 8 * i));
+        }
+    };
+    constexpr uint32_t k_Rate = 8000;
+    constexpr uint32_t k_FormatSize = 16;
+    const uint32_t dataSize = frameCount * channelCount;
+    append("RIFF");
+    appendNumber(uint32_t{4 + 8 + k_FormatSize + 8} + dataSize);
+    append("WAVEfmt ");
+    appendNumber(k_FormatSize);
+    appendNumber(uint16_t{1});
+    appendNumber(channelCount);
+    appendNumber(k_Rate);
+    appendNumber(k_Rate * channelCount);
+    appendNumber(channelCount);
+    appendNumber(uint16_t{8});
+    append("data");
+    appendNumber(dataSize);
+    file.resize(file.size() + dataSize, 0x80);
+    return file;
+}
+
+TEST(SoundSamples, TooManyFramesOrChannelsAreRefusedBeforeDecoding) {
+    EXPECT_EQ(SoundSamples::Decode(MakeSilence(2, 10)).samples.size(), 20);
+    EXPECT_THAT(
+        [] { SoundSamples::Decode(MakeSilence(6, 10)); },
+        testing::ThrowsMessage<FormatError>(fmt::format("6 channels, where a sound has 1 to {}", k_MaxSoundChannels)));
+
+    const Bytes tooLong = MakeSilence(1, k_MaxSoundFrames + 1);
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT([&] { SoundSamples::Decode(tooLong); },
+                testing::ThrowsMessage<FormatError>(fmt::format("{} frames, more than the {} that a sound may have",
+                                                                k_MaxSoundFrames + 1, k_MaxSoundFrames)));
+    constexpr size_t k_Slack = 16 << 20;
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
 }
 
 /// The tone in stereo, with one sample more than whole frames hold.

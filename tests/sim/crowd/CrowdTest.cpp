@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/io/Digest.h"
 #include "sim/crowd/ORCABoxObstacle.h"
 #include "sim/crowd/ORCACircleObstacle.h"
 #include "sim/crowd/ORCAScene.h"
@@ -88,6 +89,96 @@ TEST_F(Crowd, TwoCrowdsCrossPastABoxAlikeWithAnyNumberOfWorkers) {
     Jobs::SetWorkerCount(8);
     const std::vector<float2> shared = Cross();
     EXPECT_EQ(std::memcmp(alone.data(), shared.data(), alone.size() * sizeof(float2)), 0);
+}
+
+/// Digests of a crowd's steps, field by field.
+struct StepDigests {
+    bool operator==(const StepDigests&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const StepDigests& digests) {
+        return out << digests.positions << " " << digests.velocities << " " << digests.agents << " " << digests.tree;
+    }
+
+    std::string positions;
+    std::string velocities;
+    /// Whole records, in the order in which the tree build leaves them.
+    std::string agents;
+    std::string tree;
+};
+
+/// Four blocks of 1,200, each with agents of several kinds, that run into one another like the arms of a pinwheel, past
+/// a box and along a wall, and a heap of 40 that stand on one spot in their way. Everything stays finite, so that no
+/// NaN's bits enter the digests.
+StepDigests DigestSteps(ORCAScene& scene) {
+    Shape box({{4, 0}, {0, 4}, {-4, 0}, {0, -4}});
+    Shape wall({{-30, 25}, {30, 26}});
+    scene.ObstaclesManager.AddObstacle(&box);
+    scene.ObstaclesManager.AddObstacle(&wall);
+    constexpr int k_Blocks = 4;
+    constexpr int k_PerBlock = 1200;
+    constexpr int k_Columns = 40;
+    constexpr float k_Spacing = 1.25f;
+    for (int block = 0; block < k_Blocks; ++block) {
+        const float2 heading = std::array{float2(1, 0), float2(0, -1), float2(-1, 0), float2(0, 1)}[block];
+        const float2 across(-heading.y, heading.x);
+        for (int i = 0; i < k_PerBlock; ++i) {
+            AgentSchema schema = k_Walker;
+            schema.weight = i % 3 == 0 ? 1.5f : 0.5f;
+            schema.maxNeighbors = i % 7 == 0 ? 3 : i % 11 == 0 ? 0 : 10;
+            schema.objectType = i % 5 == 0 ? 1 : 0;
+            schema.objectTypeMask = i % 4 == 0 ? 1 : 3;
+            schema.AccTime = i % 2 == 0 ? 1.5f : 0;
+            schema.DecelTime = i % 6 == 0 ? 2 : 0;
+            schema.SetNeedObstacle(i % 9 != 0);
+            const float row = -5 - static_cast<float>(i / k_Columns) * k_Spacing;
+            const float column = -2 + static_cast<float>(i % k_Columns) * k_Spacing;
+            const float2 home = heading * row - across * column;
+            scene.CreateAgent(schema, home, home + heading * 90.0f);
+        }
+    }
+    AgentSchema still = k_Walker;
+    still.speed = 0;
+    for (int i = 0; i < 40; ++i) {
+        scene.CreateAgent(still, {-8.125f, 8.625f}, {});
+    }
+
+    Digest positions(Digest::Kind::Md5);
+    Digest velocities(Digest::Kind::Md5);
+    Digest agents(Digest::Kind::Md5);
+    Digest tree(Digest::Kind::Md5);
+    const auto add = [](Digest& digest, const auto& value) {
+        digest.Add({reinterpret_cast<const uint8_t*>(&value), sizeof(value)});
+    };
+    for (int step = 0; step < 30; ++step) {
+        ORCAJobContainer container = scene.GetJobContainer();
+        container.BeginMoveJob(k_Step);
+        scene.ApplyJobContainer(container);
+        for (const AgentEntry& entry : container.AgentArray()) {
+            add(positions, entry.Value.position);
+            add(velocities, entry.Value.velocity);
+            add(agents, entry.Value);
+        }
+        for (const AgentTreeNode& node : container.AgentTree()) {
+            add(tree, node);
+        }
+        container.Dispose();
+    }
+    scene.ObstaclesManager.RemoveObstacle(&box);
+    scene.ObstaclesManager.RemoveObstacle(&wall);
+    return {positions.Finish(), velocities.Finish(), agents.Finish(), tree.Finish()};
+}
+
+TEST_F(Crowd, StepsAsRecordedWithAnyNumberOfWorkers) {
+    // Recorded on one thread with the crowd as it stood before its tree build and its copies were shared out.
+    const StepDigests recorded{.positions = "780c80a5250497e9bd4f65e928cf1663",
+                               .velocities = "cfba47ed2c969f079b059af22ee4494b",
+                               .agents = "0339faea70045e58e5acc6df9259cff8",
+                               .tree = "31289233ba3ed88106726b6e38938708"};
+    for (const int workers : {0, 1, 3, 7}) {
+        Jobs::SetWorkerCount(workers);
+        ORCAScene crowd;
+        crowd.Init();
+        EXPECT_EQ(DigestSteps(crowd), recorded) << "with " << workers << " workers";
+    }
 }
 
 TEST_F(Crowd, WeightsShareTheSwerveAndMasksHideAgents) {

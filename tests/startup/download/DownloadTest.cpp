@@ -21,6 +21,7 @@ using loopback::Fault;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Code = DownloadQueue::DownloadCode;
 using Status = DownloadQueue::DownloadStatus;
 
@@ -31,22 +32,26 @@ protected:
     Download() {
         std::ranges::generate(bulk, std::minstd_rand());
         for (const std::string name : {"a", "b", "c"}) {
-            ServeZip(name, name + "/sub/bulk.bin");
+            ServeZip(name, {{name + "/sub/bulk.bin", bulk}});
         }
     }
 
-    void ServeZip(const std::string& name, const std::string& entry) {
+    void ServeZip(const std::string& name, const std::vector<std::pair<std::string, Bytes>>& entries) {
         ZipWriter zip;
-        zip.Add(entry, bulk);
+        for (const auto& [entry, contents] : entries) {
+            zip.Add(entry, contents);
+        }
         const std::string path = Paths::Join(Application::folders().data, name + ".zip");
         zip.Save(path);
         server.Serve("/" + name + ".zip", std::string(AsText(Files::ReadBytes(path))));
     }
 
-    std::shared_ptr<MyHttp> Start(const std::string& name) {
-        auto job =
-            std::make_shared<MyHttp>(name, server.Url("/" + name + ".zip"), PathManagerRuntime::savePath(), 0, true, 0);
+    std::shared_ptr<MyHttp> Start(const std::string& name, int64_t declaredContentLength = 0,
+                                  std::vector<std::string> entriesToUnpack = {}) {
+        auto job = std::make_shared<MyHttp>(name, server.Url("/" + name + ".zip"), PathManagerRuntime::savePath(), 0,
+                                            true, declaredContentLength);
         job->SetHandler(std::make_shared<FileDownloadHandler>());
+        job->SetEntriesToUnpack(std::move(entriesToUnpack));
         job->TryStart(true);
         return job;
     }
@@ -93,12 +98,19 @@ protected:
     loopback::HttpServer server;
 };
 
-TEST_F(Download, CutTransferFailsAndResumesFromItsBytes) {
-    for (const bool serverKnowsRanges : {true, false}) {
-        const std::string name = serverKnowsRanges ? "a" : "b";
-        server.AddFault("/" + name + ".zip", {.kind = Fault::Kind::Cut, .offset = k_Halfway});
-        if (!serverKnowsRanges) {
-            server.AddFault("/b.zip", {.kind = Fault::Kind::IgnoreRange});
+TEST_F(Download, CutTransferFailsAndResumesFromItsBytesOrAfreshWhenTheServerWillNot) {
+    // A server that answers every range with the whole file as a part would fail each resume.
+    constexpr int k_Always = 1000;
+    const std::tuple<std::string, std::optional<Fault>, size_t> servers[] = {
+        {"a", std::nullopt, 1},
+        {"b", Fault{.kind = Fault::Kind::IgnoreRange}, 1},
+        {"c", Fault{.kind = Fault::Kind::WholeAsPart, .times = k_Always}, 2},
+    };
+    for (const auto& [name, rangeFault, requestsToResume] : servers) {
+        const std::string path = "/" + name + ".zip";
+        server.AddFault(path, {.kind = Fault::Kind::Cut, .offset = k_Halfway});
+        if (rangeFault) {
+            server.AddFault(path, *rangeFault);
         }
         const auto job = Start(name);
         EXPECT_FALSE(Succeeds(*job));
@@ -106,12 +118,16 @@ TEST_F(Download, CutTransferFailsAndResumesFromItsBytes) {
         EXPECT_NE(job->handler()->error(), "");
         EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_DownloadError!")));
 
+        const size_t before = server.requests().size();
         ASSERT_TRUE(job->TryStart(true));
-        EXPECT_TRUE(Succeeds(*job));
-        EXPECT_EQ(server.requests().back().rangeStart, k_Halfway);
+        EXPECT_TRUE(Succeeds(*job)) << name;
+        const std::vector<loopback::HttpServer::Request> requests = server.requests();
+        ASSERT_EQ(requests.size(), before + requestsToResume);
+        EXPECT_EQ(requests[before].rangeStart, k_Halfway);
         EXPECT_TRUE(IsWhole(name));
         EXPECT_FALSE(job->TryStart(true));
     }
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("the whole file is asked for")));
 }
 
 TEST_F(Download, CompleteTemporaryFileIsOnlyUnpacked) {
@@ -143,12 +159,55 @@ TEST_F(Download, BadZipLeavesNoFileAndIsFetchedAfresh) {
     EXPECT_TRUE(IsWhole("a"));
 }
 
+TEST_F(Download, AnUnpackBeyondItsDeclaredSizeOrWithAFailingEntryLeavesNothing) {
+    const Bytes bomb(4 * 1024 * 1024);
+    constexpr int64_t k_Declared = 1000;
+    ServeZip("bomb", {{"bomb/small.bin", Bytes(k_Declared)}, {"bomb/zeros.bin", bomb}});
+    ServeZip("failing", {{"failing/first.bin", bulk}, {"failing/second.bin", bulk}});
+    server.AddFault("/failing.zip", {.kind = Fault::Kind::Corrupt, .offset = 3 * k_Halfway});
+    for (const auto& [name, declared] : {std::pair("bomb", k_Declared), std::pair("failing", int64_t{0})}) {
+        EXPECT_FALSE(Succeeds(*Start(name, declared)));
+        EXPECT_THAT(console.TakeErrors(),
+                    ElementsAre(HasSubstr("DLC_unzip error! name:" + std::string(name)), HasSubstr("unzip error!")));
+        EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath(), Files::Depth::Recursive), ElementsAre());
+        EXPECT_THAT(Files::ListFiles(PathManagerRuntime::savePath(), Files::Depth::Recursive), ElementsAre());
+    }
+}
+
+TEST_F(Download, OnlyTheEntriesAskedForAreUnpacked) {
+    ServeZip("catalog_1", {{"catalog_1.json", {'{', '}'}}, {"catalog_1.hash", {}}, {"bomb.bin", Bytes(1000)}});
+    EXPECT_TRUE(Succeeds(*Start("catalog_1", 0, {"catalog_1.json", "catalog_1.hash"})));
+    EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath()),
+                ElementsAre(Unpacked("DLC_catalog_1.txt"), Unpacked("catalog_1.hash"), Unpacked("catalog_1.json")));
+}
+
 TEST_F(Download, EntryThatPointsOutOfTheFolderWritesNothing) {
-    ServeZip("evil", "../escaped/bulk.bin");
+    ServeZip("evil", {{"../escaped/bulk.bin", bulk}});
     EXPECT_FALSE(Succeeds(*Start("evil")));
     EXPECT_FALSE(Files::FolderExists(FileUtils::GetCachePath("escaped")));
     EXPECT_FALSE(Files::Exists(Unpacked("DLC_evil.txt")));
     EXPECT_EQ(console.TakeErrors().size(), 2);
+}
+
+TEST_F(Download, APackNameThatLeadsOutOfTheFolderIsRefusedBeforeAnythingIsWritten) {
+    // A zip may make a folder "DLC_..", through which the flag file of such a name would lead up.
+    const std::string name = "../../../escaped";
+    const std::string zip = Paths::Join(Application::folders().data, "dots.zip");
+    ZipWriter dots;
+    dots.Add("DLC_../", {});
+    dots.Save(zip);
+    MyHttp job("a", server.Url("/a.zip"), PathManagerRuntime::savePath(), 0, true, 0);
+    EXPECT_THROW(job.UnpackFiles(name, zip, PathManagerRuntime::downloadPath()), FormatError);
+    EXPECT_FALSE(Files::Exists(FileUtils::GetCachePath("escaped.txt")));
+    EXPECT_FALSE(Files::FolderExists(Unpacked("DLC_..")));
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("would leave its folder")));
+
+    EXPECT_THROW(MyHttp(name, server.Url("/a.zip"), PathManagerRuntime::savePath(), 0, true, 0), FormatError);
+    DownloadQueue& queue = HotfixDownloadManager::Instance();
+    EXPECT_EQ(queue.StartDownload(name, server.Url("/a.zip"), 0, 0, nullptr), Code::error);
+    EXPECT_EQ(queue.GetDownloadStatusByName(name), Status::stop);
+    EXPECT_THAT(queue.downloadList(), IsEmpty());
+    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("would leave its folder")));
 }
 
 TEST_F(Download, JobOutlivesThePoolUntilQuit) {

@@ -10,8 +10,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Text.h"
 #include "engine/io/Digest.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "loopback/HttpServer.h"
+#include "support/LargeCatalogue.h"
 #include "support/Publish.h"
 
 namespace orrin::test {
@@ -162,6 +164,29 @@ TEST_F(ContentUpdate, ATruncatedOrAlteredBundleIsRefusedAndARetryMendsIt) {
     });
 }
 
+TEST_F(ContentUpdate, ACutBundleResumesFromItsBytesInTheNextRun) {
+    const auto download = [&](std::optional<Fault> fault) {
+        if (fault) {
+            server->AddFault("/content/" + BundleOf("News/today").name, *fault);
+        }
+        const WorkHandle handle = Downloads::Start({"update"});
+        handle.WaitForCompletion();
+        return handle.succeeded();
+    };
+    Launch([&] {
+        StartServer();
+        ASSERT_TRUE(UpdateCatalogue());
+        EXPECT_FALSE(download(Fault{.kind = Fault::Kind::Cut, .offset = BundleOf("News/today").size / 2}));
+        EXPECT_EQ(console.TakeErrors().size(), 1);
+    });
+    Launch([&] {
+        StartServer();
+        ASSERT_TRUE(download(std::nullopt));
+        EXPECT_EQ(server->requests().back().rangeStart, BundleOf("News/today").size / 2);
+        EXPECT_EQ(TextOf("News/today"), "New news");
+    });
+}
+
 TEST_F(ContentUpdate, ACatalogueWithAnEscapingNameOrAWrongHashIsRefused) {
     Launch([&] {
         StartServer();
@@ -179,6 +204,38 @@ TEST_F(ContentUpdate, ACatalogueWithAnEscapingNameOrAWrongHashIsRefused) {
         EXPECT_EQ(TextOf("News/today"), "Old news");
     });
     Launch([&] { EXPECT_EQ(TextOf("News/today"), "Old news"); });
+}
+
+TEST_F(ContentUpdate, ALargeDeliveredCatalogueIsParsedWhileTheFramesGoOn) {
+    constexpr int k_AssetCount = 100'000;
+    const std::string text = LargeCatalogueText(k_AssetCount);
+    Files::WriteText(InDownload("catalog_1.0.0.json"), text);
+    Files::WriteText(InDownload("catalog_1.0.0.hash"), Digest::Of(Digest::Kind::Sha256, AsBytes(text)));
+    Launch([&] {
+        const WorkHandle choice = Catalogues::Initialize();
+        EXPECT_FALSE(choice.isDone());
+        ASSERT_TRUE(RunUntil([&] { return choice.isDone(); }));
+        EXPECT_EQ(Catalogues::current().assets.size(), k_AssetCount);
+    });
+}
+
+TEST_F(ContentUpdate, ACatalogueLargerThanTheLimitIsRefusedFromTheServerAndFromTheDisk) {
+    const std::string huge = R"({"assets": {}})" + std::string(k_MaxCatalogueBytes, ' ');
+    const std::string hash = Digest::Of(Digest::Kind::Sha256, AsBytes(huge));
+    Launch([&] {
+        StartServer();
+        server->Serve("/content/catalog_1.0.0.json", huge);
+        server->Serve("/content/catalog_1.0.0.hash", hash);
+        EXPECT_FALSE(UpdateCatalogue());
+        EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("larger than")));
+        EXPECT_EQ(TextOf("News/today"), "Old news");
+    });
+    Files::WriteText(InDownload("catalog_1.0.0.json"), huge);
+    Files::WriteText(InDownload("catalog_1.0.0.hash"), hash);
+    Launch([&] {
+        EXPECT_EQ(TextOf("News/today"), "Old news");
+        EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("larger than")));
+    });
 }
 
 TEST_F(ContentUpdate, ADeliveredCatalogueIsInForceAtLaunchAndABrokenOneGivesWayToTheLastGood) {

@@ -1,6 +1,8 @@
 #include <map>
 #include <random>
 
+#include <fmt/format.h>
+
 #include "engine/base/Application.h"
 #include "support/Gestures.h"
 #include "support/ScrollViews.h"
@@ -108,6 +110,82 @@ TEST_F(ScrollViewTest, CellsCoverTheViewAfterAnyRunOfScrollsJumpsAndResets) {
             ASSERT_NO_FATAL_FAILURE(ExpectCovered());
         }
         EXPECT_LE(cells.size(), 4 * view->constraint);
+    }
+}
+
+/// The first shown index goes from `from` to `to`; each pair is the index that a cell showed before and the one it is
+/// told, in the order of the callbacks.
+struct WindowMove {
+    int from;
+    int to;
+    std::vector<std::pair<int, int>> told;
+};
+
+TEST_F(ScrollViewTest, ScrollingRetellsTheCellsInTheOrderOfItsSteps) {
+    // Ten items in four cells, with room after the last line to scroll on to index 12.
+    const WindowMove moves[] = {
+        {0, 1, {{0, 4}}},
+        {0, 3, {{0, 4}, {1, 5}, {2, 6}}},
+        {0, 4, {{0, 4}, {1, 5}, {2, 6}, {3, 7}}},
+        {0, 5, {{0, 5}, {1, 6}, {2, 7}, {3, 8}}},
+        {4, 6, {{4, 8}, {5, 9}}},
+        // Near the end the window stops at the last item, and a move of more than a line tells the cells that stayed
+        // again where the window now begins.
+        {6, 7, {}},
+        {4, 7, {{4, 8}, {5, 9}, {6, 6}}},
+        {2, 7, {{2, 7}, {3, 8}, {4, 9}, {5, 6}}},
+        {3, 8, {{3, 8}, {4, 9}, {5, 6}, {6, 7}}},
+        {6, 10, {{6, 6}, {7, 7}, {8, 8}, {9, 9}}},
+        {0, 10, {{0, 6}, {1, 7}, {2, 8}, {3, 9}}},
+        // Beyond the last item, where only the room after it leads, every cell still shows an item.
+        {2, 12, {{2, 6}, {3, 7}, {4, 8}, {5, 9}}},
+        // Backwards the cells come from the back to the front, the nearest first.
+        {5, 4, {{8, 4}}},
+        {5, 2, {{8, 4}, {7, 3}, {6, 2}}},
+        {5, 1, {{8, 4}, {7, 3}, {6, 2}, {5, 1}}},
+        {6, 0, {{9, 3}, {8, 2}, {7, 1}, {6, 0}}},
+        {8, 7, {}},
+        {8, 5, {{9, 5}}},
+        {8, 4, {{9, 7}, {8, 6}, {7, 5}, {6, 4}}},
+        {10, 3, {{9, 6}, {8, 5}, {7, 4}, {6, 3}}},
+        // From beyond the last item, a whole window back still ends with it.
+        {12, 7, {{9, 9}, {8, 8}, {7, 7}, {6, 6}}},
+    };
+    for (const auto& [from, to, told] : moves) {
+        SCOPED_TRACE(testing::Message() << from << " to " << to);
+        Make(k_Vertical, 1);
+        scroller->movement = ScrollMovement::Clamped;
+        view->append.y = 5 * k_CellSide;
+        std::vector<std::string> heard;
+        view->SetScrollUpdateCallback([&](int32_t index, bool backward) {
+            heard.push_back(fmt::format("{} went to the {}", index, backward ? "back" : "front"));
+        });
+        view->Init(10, {}, [&](int32_t id, int32_t index) {
+            shown[id] = index;
+            heard.push_back(fmt::format("{} shows {}", id, index));
+        });
+        const auto scrollTo = [&](int first) {
+            view->content->SetAnchoredPosition({0, static_cast<float>(first) * k_CellSide});
+            RunFrames(2);
+            ASSERT_EQ(view->GetFirstShowCount(), first);
+        };
+        ASSERT_NO_FATAL_FAILURE(scrollTo(from));
+
+        std::vector<std::string> expected;
+        for (const auto& [before, after] : told) {
+            const int32_t id = view->GetCellInstanceID(before);
+            ASSERT_EQ(shown[id], before);
+            expected.push_back(fmt::format("{} shows {}", id, after));
+            expected.push_back(fmt::format("{} went to the {}", after, to > from ? "back" : "front"));
+        }
+        heard.clear();
+        ASSERT_NO_FATAL_FAILURE(scrollTo(to));
+        EXPECT_EQ(heard, expected);
+        const int listFirst = std::min(to, 6);
+        for (int index = listFirst; index < listFirst + 4; ++index) {
+            EXPECT_EQ(shown[view->GetCellInstanceID(index)], index) << index;
+        }
+        view->sceneObject()->DestroyImmediately();
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/canvas/graphics/RectangleMask.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
 #include "support/Gestures.h"
@@ -76,6 +78,21 @@ TEST_F(RichText, RewritesWellFormedTagsOnly) {
     text->textGraphicSpriteAtlas = nullptr;
     text->SetText("<#icons#coin>");
     EXPECT_EQ(text->text(), "<#icons#coin>");
+}
+
+TEST_F(RichText, APlaceholderIsAsWideAsThePictureOnItWhenALaterTagResizesTheSprite) {
+    text->SetText("<#icons#coin>a<#icons#coin=48>b<#icons#coin>");
+    const std::u16string shown = Text::ToUtf16(text->text());
+    EXPECT_EQ(text->text(), "<quad size=32/>a<quad size=48/>b<quad size=48/>");
+    std::vector<int> sides;
+    for (const InlineSpriteData& picture : text->GetComponentBelow<UIAdvanceTextGraphic>()->Sprites()) {
+        if (picture.isActive) {
+            sides.push_back(picture.Size());
+            EXPECT_THAT(Text::ToUtf8(shown.substr(picture.index)),
+                        testing::StartsWith(fmt::format("<quad size={}/>", picture.Size())));
+        }
+    }
+    EXPECT_THAT(sides, ElementsAre(32, 48, 48));
 }
 
 TEST_F(RichText, LinksAreTappedWhereTheyShowAndForgottenWithTheirText) {

@@ -74,6 +74,20 @@ TEST_F(Culling, FollowsATransformAndStaysWhereItDied) {
     EXPECT_FALSE(handle.IsVaild());
 }
 
+using UninitialisedCulling = EngineTest;
+
+TEST_F(UninitialisedCulling, GivesAnInvalidHandleWhateverTheTransform) {
+    FrustumCulling culling;
+    Watcher watcher;
+    const Ref<SceneObject> object = SceneObject::Create();
+    const Ref<Transform> dead = object->transform();
+    object->DestroyImmediately();
+    for (const Ref<Transform>& transform : {Ref<Transform>(), dead}) {
+        EXPECT_FALSE(culling.AddCullObject(&watcher, transform, BoundsSphere(float3(0), 1)).IsVaild());
+    }
+    EXPECT_EQ(culling.Count(), 0);
+}
+
 TEST_F(Culling, AnObjectMayRegisterReleaseThrowOrClearWhileItIsCalled) {
     Watcher released;
     Watcher clearing;

@@ -7,6 +7,7 @@
 #include <tiny_gltf.h>
 
 #include "engine/gfx/resources/GltfFile.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -20,12 +21,10 @@ public:
     explicit MeshReader(const GltfFile& file) : m_File(file), m_Model(file.model()) {}
 
     MeshData Read() {
-        if (m_Model.scenes.empty()) {
-            for (const tinygltf::Mesh& mesh : m_Model.meshes) {
-                AddMesh(mesh, -1, ToOurSpace());
-            }
-        } else {
-            AddScene(At(m_Model.scenes, Max(m_Model.defaultScene, 0)), ToOurSpace());
+        const std::vector<Placement> placements = m_Model.scenes.empty() ? AllMeshes() : PlaceScene();
+        CheckSize(placements);
+        for (const Placement& placement : placements) {
+            AddMesh(*placement.mesh, placement.node, placement.matrix);
         }
         if (m_Data.subMeshes.empty()) {
             throw FormatError("there is no mesh");
@@ -34,7 +33,26 @@ public:
     }
 
 private:
-    void AddScene(const tinygltf::Scene& scene, const float4x4& root) {
+    /// Where one copy of a mesh goes.
+    struct Placement {
+        const tinygltf::Mesh* mesh = nullptr;
+        /// -1 in a file without a scene.
+        int node = -1;
+        float4x4 matrix;
+    };
+
+    std::vector<Placement> AllMeshes() const {
+        std::vector<Placement> placements;
+        for (const tinygltf::Mesh& mesh : m_Model.meshes) {
+            placements.push_back({&mesh, -1, ToOurSpace()});
+        }
+        return placements;
+    }
+
+    std::vector<Placement> PlaceScene() const {
+        const tinygltf::Scene& scene = At(m_Model.scenes, Max(m_Model.defaultScene, 0));
+        const float4x4 root = ToOurSpace();
+        std::vector<Placement> placements;
         std::vector<std::pair<int, float4x4>> pending;
         const auto queue = [&](const std::vector<int>& nodes, const float4x4& parent) {
             for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
@@ -51,11 +69,34 @@ private:
             const tinygltf::Node& node = m_Model.nodes[index];
             if (node.mesh >= 0) {
                 // A skinned mesh is placed by its joints, not by its node.
-                AddMesh(At(m_Model.meshes, node.mesh), index, node.skin >= 0 ? root : matrix);
+                placements.push_back({&At(m_Model.meshes, node.mesh), index, node.skin >= 0 ? root : matrix});
             }
             queue(node.children, matrix);
         }
+        return placements;
     }
+
+    /// From the accessors' counts, before anything is read: a small file may name one mesh from many nodes.
+    void CheckSize(std::span<const Placement> placements) const {
+        uint64_t vertexCount = 0;
+        uint64_t indexCount = 0;
+        for (const Placement& placement : placements) {
+            for (const tinygltf::Primitive& primitive : placement.mesh->primitives) {
+                const auto position = primitive.attributes.find("POSITION");
+                const uint64_t vertices = position == primitive.attributes.end() ? 0 : CountOf(position->second);
+                vertexCount += vertices;
+                indexCount += primitive.indices >= 0 ? CountOf(primitive.indices) : vertices;
+                if (vertexCount > k_MaxMeshVertices || indexCount > k_MaxMeshIndices) {
+                    throw FormatError(
+                        fmt::format("more than the {} vertices or {} indices that a mesh may have, "
+                                    "counting a copy for each node that names it",
+                                    k_MaxMeshVertices, k_MaxMeshIndices));
+                }
+            }
+        }
+    }
+
+    uint64_t CountOf(int accessor) const { return At(m_Model.accessors, accessor).count; }
 
     void AddMesh(const tinygltf::Mesh& mesh, int node, const float4x4& matrix) {
         const bool mirrors = glm::determinant(matrix) < 0;

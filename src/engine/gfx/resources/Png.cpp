@@ -4,6 +4,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "engine/io/InputLimits.h"
+
 namespace orrin::engine {
 namespace {
 
@@ -51,14 +53,30 @@ bool AreChunksIntact(std::span<const uint8_t> chunks) {
     return false;
 }
 
-Bytes TurnedOver(const uint8_t* pixels, int2 size) {
+/// The one copy that a decoded image takes: out of the library's buffer, whose top row comes first, into ours, where
+/// the bottom row does. Turning the rows over happens on the way.
+Bytes CopyTurnedOver(const uint8_t* pixels, int2 size) {
     const size_t rowSize = static_cast<size_t>(size.x) * k_ChannelCount;
-    Bytes turned;
-    turned.reserve(rowSize * size.y);
-    for (size_t row = size.y; row > 0; --row) {
-        turned.insert(turned.end(), pixels + (row - 1) * rowSize, pixels + row * rowSize);
+    Bytes turned(rowSize * size.y);
+    for (size_t row = 0; row < static_cast<size_t>(size.y); ++row) {
+        std::copy_n(pixels + (size.y - 1 - row) * rowSize, rowSize, turned.data() + row * rowSize);
     }
     return turned;
+}
+
+/// From the header alone, before anything is decoded. A file whose header cannot be read fails in the decoder.
+void CheckSize(std::span<const uint8_t> bytes, std::string_view name) {
+    int2 size{};
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+        return;
+    }
+    if (Max(size.x, size.y) > k_MaxTextureSide) {
+        throw FormatError(fmt::format("{}: {}x{} pixels are too many for a texture", name, size.x, size.y));
+    }
+    if (static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y) > k_MaxImagePixels) {
+        throw FormatError(fmt::format("{}: {}x{} pixels, more than the {} that an image may have", name, size.x, size.y,
+                                      k_MaxImagePixels));
+    }
 }
 
 } // namespace
@@ -68,18 +86,15 @@ Bitmap DecodePng(std::span<const uint8_t> bytes, std::string_view name) {
         !AreChunksIntact(bytes.subspan(k_Signature.size()))) {
         throw FormatError(fmt::format("{}: not a PNG file, or a damaged one", name));
     }
-    const int length = static_cast<int>(bytes.size());
+    CheckSize(bytes, name);
     int2 size{};
-    if (stbi_info_from_memory(bytes.data(), length, &size.x, &size.y, nullptr) &&
-        Max(size.x, size.y) > k_MaxTextureSide) {
-        throw FormatError(fmt::format("{}: {}x{} pixels are too many for a texture", name, size.x, size.y));
-    }
     const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
-        stbi_load_from_memory(bytes.data(), length, &size.x, &size.y, nullptr, k_ChannelCount), stbi_image_free);
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, k_ChannelCount),
+        stbi_image_free);
     if (!pixels) {
         throw FormatError(fmt::format("{}: the PNG file's pixels cannot be read", name));
     }
-    return {size, TurnedOver(pixels.get(), size)};
+    return {size, CopyTurnedOver(pixels.get(), size)};
 }
 
 Bytes EncodePng(std::span<const Color32> pixels, int2 size) {
@@ -90,9 +105,11 @@ Bytes EncodePng(std::span<const Color32> pixels, int2 size) {
         const auto* bytes = static_cast<const uint8_t*>(data);
         static_cast<Bytes*>(out)->insert(static_cast<Bytes*>(out)->end(), bytes, bytes + length);
     };
-    const Bytes rows = TurnedOver(reinterpret_cast<const uint8_t*>(pixels.data()), size);
+    // From the top row, which is the last, upward: a negative stride turns the rows over without a copy.
+    const int rowSize = size.x * k_ChannelCount;
+    const auto* topRow = reinterpret_cast<const uint8_t*>(pixels.data()) + static_cast<size_t>(size.y - 1) * rowSize;
     Bytes file;
-    if (!stbi_write_png_to_func(append, &file, size.x, size.y, k_ChannelCount, rows.data(), 0)) {
+    if (!stbi_write_png_to_func(append, &file, size.x, size.y, k_ChannelCount, topRow, -rowSize)) {
         throw std::bad_alloc();
     }
     return file;

@@ -1,9 +1,12 @@
+#include <numeric>
+
 #include <tiny_gltf.h>
 
 #include "engine/base/Text.h"
 #include "engine/gfx/resources/Gltf.h"
 #include "engine/gfx/resources/GltfFile.h"
 #include "engine/gfx/resources/Png.h"
+#include "engine/io/InputLimits.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {
@@ -43,6 +46,38 @@ Bytes MakePng() {
     return EncodePng(std::array{Color32{1, 2, 3, 4}, Color32{5, 6, 7, 8}}, {1, 2});
 }
 
+/// A PNG file's header, which claims the size, and no pixels behind it.
+Bytes MakePngHeader(uint32_t width, uint32_t height) {
+    const auto appendWord = [](Bytes& bytes, uint32_t word) {
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes.push_back(static_cast<uint8_t>(word >> shift));
+        }
+    };
+    Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto appendChunk = [&](std::string_view type, Bytes data) {
+        appendWord(file, static_cast<uint32_t>(data.size()));
+        data.insert(data.begin(), type.begin(), type.end());
+        file.insert(file.end(), data.begin(), data.end());
+        uint32_t crc = UINT32_MAX;
+        for (const uint8_t byte : data) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+            }
+        }
+        appendWord(file, ~crc);
+    };
+    constexpr uint8_t k_EightBitRgba[] = {8, 6, 0, 0, 0};
+    Bytes header;
+    appendWord(header, width);
+    appendWord(header, height);
+    header.insert(header.end(), std::begin(k_EightBitRgba), std::end(k_EightBitRgba));
+    appendChunk("IHDR", header);
+    appendChunk("IDAT", {0x78, 0x9C, 0x63, 0, 0, 0, 1, 0, 1, 0, 0, 0});
+    appendChunk("IEND", {});
+    return file;
+}
+
 /// Every truncation of the file, and the file with a few bits of each byte changed.
 std::vector<Bytes> Damaged(const Bytes& file) {
     std::vector<Bytes> files;
@@ -65,6 +100,17 @@ TEST(Png, AnyDamageFailsWithTheName) {
     for (const Bytes& file : Damaged(MakePng())) {
         EXPECT_THAT([&] { DecodePng(file, "a.png"); }, ThrowsMessage<FormatError>(StartsWith("a.png: ")));
     }
+}
+
+TEST(Png, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
+    const Bytes gibibyte = MakePngHeader(16384, 16384);
+    EXPECT_EQ(gibibyte.size(), 69);
+    EXPECT_THAT([&] { DecodePng(gibibyte, "a.png"); },
+                ThrowsMessage<FormatError>(fmt::format(
+                    "a.png: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
+    // Within the limit, the header is believed, and the pixels that it promised are missing.
+    EXPECT_THAT([&] { DecodePng(MakePngHeader(16384, 4096), "a.png"); },
+                ThrowsMessage<FormatError>("a.png: the PNG file's pixels cannot be read"));
 }
 
 TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
@@ -108,6 +154,29 @@ TEST(Gltf, EndlessNestingFailsWithTheName) {
     for (const Bytes& file : {MakeGlb(json), Bytes(text.begin(), text.end())}) {
         EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
     }
+}
+
+TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
+    // A thousand copies of a thousand triangles, from one triangle's data.
+    constexpr int k_Copies = 1000;
+    const std::string primitive = R"({"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2})";
+    std::vector<std::string> primitives(k_Copies, primitive);
+    std::vector<std::string> nodes(k_Copies, R"({"mesh":0})");
+    std::vector<int> roots(k_Copies);
+    std::iota(roots.begin(), roots.end(), 0);
+    std::string json = Text::Replace(k_Triangle, primitive, fmt::format("{}", fmt::join(primitives, ",")));
+    json = Text::Replace(json, R"({"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]})",
+                         fmt::format("{}", fmt::join(nodes, ",")));
+    const Bytes file =
+        MakeGlb(Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ","))));
+    ASSERT_LT(file.size(), 100'000);
+
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT(
+        [&] { DecodeGltf(file, "a.glb"); },
+        ThrowsMessage<FormatError>(StartsWith(fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices))));
+    constexpr size_t k_Slack = 16 << 20;
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
 }
 
 TEST(Gltf, DamageFailsWithTheNameOrStillGivesASoundMesh) {

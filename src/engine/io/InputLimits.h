@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+// How much a file from outside may make the program hold. A bundle or pack is vouched for only by a catalogue that the
+// same server publishes, so a few bytes of it may claim any size: each reader checks its limit before it allocates,
+// and refuses what lies beyond with an error that names the file and the limit. Every limit lies well above what a
+// phone game ships, and well below the 3 to 4 GB that a phone has in all.
+
+namespace orrin::engine {
+
+/// A zip entry read into memory whole, as an asset's file is read from its bundle. The largest files that content
+/// holds whole (a 4096-pixel texture, a sound of some minutes) take tens of MiB.
+inline constexpr uint64_t k_MaxEntryBytes = uint64_t{256} << 20;
+
+/// A decoded image's pixels, at 4 bytes each: 8192 × 8192, four times a 4096-pixel atlas, which is the most that the
+/// phones' content uses.
+inline constexpr uint64_t k_MaxImagePixels = uint64_t{8192} * 8192;
+
+/// A mesh's vertices, once each node that names it has placed its copy. A phone draws a few hundred thousand vertices
+/// in a whole frame, so no one mesh of shipped content nears two million.
+inline constexpr uint64_t k_MaxMeshVertices = uint64_t{1} << 21;
+/// A mesh's indices, counted as its vertices are: six a vertex is what a closed surface of triangles has.
+inline constexpr uint64_t k_MaxMeshIndices = 6 * k_MaxMeshVertices;
+
+/// A sound file's frames: ten minutes at 48 kHz, where a game's longest music runs a few minutes.
+inline constexpr uint64_t k_MaxSoundFrames = uint64_t{10} * 60 * 48'000;
+/// A sound file's channels: the mixer plays mono or stereo.
+inline constexpr int k_MaxSoundChannels = 2;
+
+/// "notice.json", as the content server sends it.
+inline constexpr int64_t k_MaxNoticeBytes = int64_t{4} << 20;
+/// "version.json", both copies.
+inline constexpr int64_t k_MaxVersionFileBytes = int64_t{64} << 10;
+/// Each of the override files beside it, such as "RemoteVersion.txt" and "HotFixUrl.txt".
+inline constexpr int64_t k_MaxOverrideFileBytes = int64_t{64} << 10;
+/// A catalogue or its hash file, from the server or from the disk: about 800,000 assets.
+inline constexpr int64_t k_MaxCatalogueBytes = int64_t{64} << 20;
+
+/// An unpack may write more than its pack list declares by this part of it (an eighth), for what the list leaves out.
+inline constexpr int64_t k_UnpackMarginDivisor = 8;
+/// And by this much at least, so that a small pack has some room too.
+inline constexpr int64_t k_UnpackMarginFloor = int64_t{1} << 20;
+/// What an unpack may write when its list declares no size, as for a catalogue's zip.
+inline constexpr int64_t k_UndeclaredUnpackBytes = int64_t{256} << 20;
+/// What an unpack leaves free on the disk, for the logs, the settings and the game.
+inline constexpr int64_t k_FreeDiskReserve = int64_t{64} << 20;
+
+/// The message of the error that refuses a file larger than its limit in bytes.
+inline std::string InputTooLarge(std::string_view source, int64_t limit) {
+    return fmt::format("{} is larger than {} bytes, the most that is taken of such a file.", source, limit);
+}
+
+} // namespace orrin::engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <stop_token>
+#include <string>
+
+#include "engine/base/Prelude.h"
+
+namespace orrin::engine {
+
+/// A file that comes from a server into a partial file, going on from the bytes that an earlier run, stopped, cut or
+/// killed, left there. Bundles and packs both come through it. It blocks, so it is for workers; one at a time writes a
+/// partial file, and another that asks for the same one waits.
+///
+///     const ResumableFile file{.url = url, .partialPath = partial, .size = listedSize, .stop = stop};
+///     file.Fetch();
+///     if (!file.MoveIfSound(listedSha256, cachePath)) { ... }
+struct ResumableFile {
+    std::string url;
+    /// Keeps what has arrived, also after a failure, for the next run.
+    std::string partialPath;
+    /// Of the whole file; 0 when it is not known, and then the answer's length tells when the body is whole.
+    int64_t size = 0;
+    std::stop_token stop;
+    /// Told the bytes in the partial file whenever they change.
+    std::function<void(int64_t bytesOnDisk)> onProgress;
+
+    /// Asks for the bytes that the partial file lacks. A server that sends the whole file instead starts it afresh, and
+    /// one whose partial answer starts elsewhere is asked for the whole file. Answers false when there was nothing to
+    /// ask for. Throws `HttpError` or `Error` for a failure, a stop or a body that ends early; the bytes stay.
+    bool Fetch() const;
+
+    /// Moves the partial file to `path` when it has `size` bytes with this SHA-256, in lower-case hexadecimal.
+    /// Otherwise deletes it, so that the next run starts afresh, and answers false.
+    bool MoveIfSound(const std::string& sha256, const std::string& path) const;
+};
+
+} // namespace orrin::engine
