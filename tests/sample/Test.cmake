@@ -5,4 +5,5 @@ add_dependencies(${program} test-sample-autoplayer sample-content orrin-player)
 target_link_libraries(${program} PRIVATE sample-backend sample-tour)
 target_compile_definitions(${program} PRIVATE
     AUTOPLAYER="$<TARGET_FILE:test-sample-autoplayer>" PLAYER="$<TARGET_FILE:orrin-player>")
-set(slowTests Sample.TwentyNewSignInsInTheMiddleOfPlayLeaveNoMoreBehindThanTwo)
+set(slowTests Sample.TwentyNewSignInsInTheMiddleOfPlayLeaveNoMoreBehindThanTwo
+    Sample.UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad)
