@@ -133,20 +133,36 @@ TEST_F(Startup, HotFixIsRecordedOnlyAfterEveryRetryHasWorked) {
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("DLC_DownloadError!"), HasSubstr("404")));
 }
 
-TEST_F(Startup, FirstHotFixOfALaunchTellsOfEachStepAndOfTheNewCatalogue) {
-    Publish("1.0.1");
-    LoadStartScene();
-    EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
-    Confirm();
+TEST_F(Startup, EachHotFixOfALaunchTellsOfEachStepAndOfTheNewCatalogue) {
+    const auto hotFixSteps = [this] {
+        std::erase_if(customEvents, [](const std::string& name) { return !name.starts_with("Hotfix"); });
+        return std::exchange(customEvents, {});
+    };
+    const auto updated = ElementsAre(
+        "HotfixCore_OnEnter", "Hotfix_CheckForceUpdatePackage", "Hotfix_CheckUpdatePackage", "HotfixCore_CheckCatalog",
+        "HotfixCore_Catalog_DownloadSuc", "Hotfix_CheckHotFix", "HotfixCore_GetDownloadSize",
+        "HotfixCore_UpdateCatalogsComplete", "HotfixCore_CheckDownload", "HotfixCore_GetDownloadSizeComplete",
+        "HotfixCore_StartDownload", "HotfixCore_DownloadFinish", "HotfixCore_OnExit");
+    for (const std::string version : {"1.0.1", "1.0.2"}) {
+        SCOPED_TRACE(version);
+        Publish(version);
+        if (version == "1.0.1") {
+            LoadStartScene();
+        } else {
+            Core::SetCurStep(CoreType::SDK);
+        }
+        EXPECT_THAT(NextDialog(), HasSubstr("new content to download"));
+        Confirm();
+        ASSERT_TRUE(ReachesGame());
+        EXPECT_THAT(hotFixSteps(), updated);
+        EXPECT_EQ(LoadNow<TextAsset>("news")->text(), "News of " + version);
+    }
+
+    Core::SetCurStep(CoreType::SDK);
     ASSERT_TRUE(ReachesGame());
-    std::erase_if(customEvents, [](const std::string& name) { return !name.starts_with("Hotfix"); });
-    EXPECT_THAT(customEvents,
+    EXPECT_THAT(hotFixSteps(),
                 ElementsAre("HotfixCore_OnEnter", "Hotfix_CheckForceUpdatePackage", "Hotfix_CheckUpdatePackage",
-                            "HotfixCore_CheckCatalog", "HotfixCore_Catalog_DownloadSuc", "Hotfix_CheckHotFix",
-                            "HotfixCore_GetDownloadSize", "HotfixCore_UpdateCatalogsComplete",
-                            "HotfixCore_CheckDownload", "HotfixCore_GetDownloadSizeComplete",
-                            "HotfixCore_StartDownload", "HotfixCore_DownloadFinish", "HotfixCore_OnExit"));
-    EXPECT_EQ(LoadNow<TextAsset>("news")->text(), "News of 1.0.1");
+                            "HotfixCore_CheckCatalog", "HotfixCore_Catalog_NoNeedDownload", "HotfixCore_OnExit"));
 }
 
 TEST_F(Startup, CatalogueThatFailsToUpdateRecordsNoVersion) {

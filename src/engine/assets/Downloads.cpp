@@ -99,8 +99,12 @@ OperationHandle<int64_t> GetSize(const std::vector<std::string>& labels) {
 }
 
 WorkHandle Start(const std::vector<std::string>& labels) {
-    return WorkHandle(Operation::Start(
-        [labels, download = std::optional<LabelDownload>()](Pace pace, DownloadStatus& status) mutable {
+    return WorkHandle(
+        Operation::Start([labels, download = std::optional<LabelDownload>()](
+                             Pace pace, DownloadStatus& status) mutable -> std::optional<Operation::Result> {
+            if (!Catalogues::Prepare(pace)) {
+                return std::nullopt;
+            }
             const bool isFinished = (download ? *download : download.emplace(labels)).Advance(pace);
             status = download->status();
             return isFinished ? std::optional(Operation::Result()) : std::nullopt;

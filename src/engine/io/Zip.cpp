@@ -41,8 +41,10 @@ Archive OpenArchive(const std::string& path, int flags) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
         const Owned<zip_error_t, zip_error_fini> release(&error);
-        if (code == ZIP_ER_NOENT || code == ZIP_ER_OPEN) {
-            throw IoError("open", path, code == ZIP_ER_NOENT ? ENOENT : zip_error_code_system(&error));
+        // The library also says "no such file" of some damaged archives.
+        const bool isMissing = code == ZIP_ER_NOENT && !Files::Exists(path);
+        if (isMissing || code == ZIP_ER_OPEN) {
+            throw IoError("open", path, isMissing ? ENOENT : zip_error_code_system(&error));
         }
         Fail(path, &error);
     }

@@ -36,7 +36,7 @@ void MeshRenderObjectAsset::SetMeshLOD(int32_t lod) {
 
 bool MeshRenderObjectAsset::GetAdjustColor(int32_t colorIndex, Color& color) const {
     const bool isFound = HasIndex(AdjustColors, colorIndex);
-    color = isFound ? AdjustColors[colorIndex] : Color(1, 1, 1, 1);
+    color = isFound ? AdjustColors[colorIndex] : Color{1, 1, 1, 1};
     return isFound;
 }
 

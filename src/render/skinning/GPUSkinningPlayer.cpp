@@ -123,7 +123,7 @@ bool GPUSkinningPlayer::GetBindPointTranslation(int32_t bindPointIndex, BindPoin
     const GPUSkinningClip* clip = curClip();
     if (!clip || !HasIndex(clip->bindPoints, bindPointIndex) ||
         clip->bindPoints[bindPointIndex].transformArray.empty()) {
-        translation = {float3(0), float3(0), quaternion(0, 0, 0, 0)};
+        translation = {float3(0), float3(0), quaternion{0, 0, 0, 0}};
         active = true;
         return false;
     }

@@ -20,8 +20,8 @@ constexpr int k_PlacingBatch = 256;
 /// Moves the members whose coordinate is below `split` to the front, and answers how many those are. The order that it
 /// leaves decides between equally near neighbours: it is that of two cursors from the ends that swap each member out of
 /// place on the left with one out of place on the right, so the k-th such member from the front changes places with the
-/// k-th from the back. It is found without branches, since the comparisons come out at random. `scratch` holds twice
-/// as many as `members`.
+/// k-th from the back. It is found without branches, since the comparisons come out at random. `scratch` holds as many
+/// as `members`.
 int32_t Partition(std::span<AgentTreeMember> members, int axis, float split, std::span<int32_t> scratch) {
     const auto isBelow = [&](int32_t index) { return members[index].position[axis] < split; };
     const auto count = static_cast<int32_t>(members.size());
@@ -30,8 +30,9 @@ int32_t Partition(std::span<AgentTreeMember> members, int axis, float split, std
         belowCount += isBelow(index);
     }
 
-    const std::span<int32_t> misplacedInFront = scratch.first(count);
-    const std::span<int32_t> misplacedBehind = scratch.subspan(count, count);
+    // Neither list is longer than its side of the split.
+    const std::span<int32_t> misplacedInFront = scratch.first(belowCount);
+    const std::span<int32_t> misplacedBehind = scratch.subspan(belowCount);
     int32_t swapCount = 0;
     for (int32_t index = 0; index < belowCount; ++index) {
         misplacedInFront[swapCount] = index;
@@ -190,18 +191,17 @@ std::optional<int32_t> AgentTreeBuildJob::Split(int32_t begin, int32_t end, int3
     // Neither half may be empty, even when all stand on one spot or at infinity.
     const int axis = max.x - min.x > max.y - min.y ? 0 : 1;
     const float split = 0.5f * (max[axis] + min[axis]);
-    const int32_t leftCount =
-        std::clamp(Partition(range, axis, split, scratch.subspan(2 * begin, 2 * count)), 1, count - 1);
+    const int32_t leftCount = std::clamp(Partition(range, axis, split, scratch.subspan(begin, count)), 1, count - 1);
     built.left = node + 1;
     built.right = node + 2 * leftCount;
     return leftCount;
 }
 
-JobHandle AgentTreeBuild::Schedule(std::span<const AgentEntry> agents, Output output) {
+JobHandle AgentTreeBuild::BuildAgentTree(std::span<const AgentEntry> agents, Output output) {
     m_Agents = agents;
     m_Output = output;
     m_Members.resize(agents.size());
-    m_Scratch.resize(2 * agents.size());
+    m_Scratch.resize(agents.size());
     m_Job = {m_Members, output.agentTree, m_Scratch};
     m_Pending.reserve(2 * agents.size() / k_SharedSubtreeSize + 1);
     m_NextBatch = 0;

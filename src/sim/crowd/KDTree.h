@@ -79,7 +79,7 @@ struct AgentTreeBuildJob {
 
     std::span<AgentTreeMember> members;
     std::span<AgentTreeNode> agentTree;
-    /// Twice as long as `members`; a subtree uses the part under its own members.
+    /// As long as `members`; a subtree uses the part under its own members.
     std::span<int32_t> scratch;
 };
 
@@ -96,7 +96,7 @@ public:
 
     /// Builds the tree over the positions of `agents` (one at least), which it leaves as they are. Nothing may touch
     /// them or the output until it has been completed.
-    JobHandle Schedule(std::span<const AgentEntry> agents, Output output);
+    JobHandle BuildAgentTree(std::span<const AgentEntry> agents, Output output);
 
 private:
     struct Subtree {

@@ -16,7 +16,7 @@ JobHandle ORCAJobContainer::BeginMoveJob(float deltaTime) const {
     Data& data = *m_Data;
     data.move.Complete();
 
-    const JobHandle built = data.tree.Schedule(data.agents, {data.agentTree, data.before, data.bodies});
+    const JobHandle built = data.tree.BuildAgentTree(data.agents, {data.agentTree, data.before, data.bodies});
     const ORCAMoveJob job{deltaTime,      data.agents,    data.before,      data.bodies,
                           data.agentTree, data.obstacles, data.obstacleTree};
     // Each batch has working memory of its own, which whichever thread takes it uses.

@@ -20,8 +20,8 @@ struct ORCAMoveJob {
         std::vector<Line> projectedLines;
     };
 
+    /// Moves the agent at `index` of `before` into the same place of `agentArray`.
     void Execute(int index, Scratch& scratch) const;
-    void Move(Agent& agent, Scratch& scratch) const;
 
     float deltaTime = 0;
     /// In the order of `agentTree`, as are the others. Each agent is written here once moved.
@@ -32,6 +32,9 @@ struct ORCAMoveJob {
     std::span<const AgentTreeNode> agentTree;
     std::span<const Obstacle> obstacles;
     std::span<const ObstacleTreeNode> obstacleTree;
+
+private:
+    void Move(Agent& agent, Scratch& scratch) const;
 };
 
 } // namespace orrin::ORCA

@@ -91,6 +91,11 @@ TEST_F(Crowd, TwoCrowdsCrossPastABoxAlikeWithAnyNumberOfWorkers) {
     EXPECT_EQ(std::memcmp(alone.data(), shared.data(), alone.size() * sizeof(float2)), 0);
 }
 
+template <class T>
+void AddBytes(Digest& digest, const T& value) {
+    digest.Add({reinterpret_cast<const uint8_t*>(&value), sizeof(value)});
+}
+
 /// Digests of a crowd's steps, field by field.
 struct StepDigests {
     bool operator==(const StepDigests&) const = default;
@@ -145,20 +150,17 @@ StepDigests DigestSteps(ORCAScene& scene) {
     Digest velocities(Digest::Kind::Md5);
     Digest agents(Digest::Kind::Md5);
     Digest tree(Digest::Kind::Md5);
-    const auto add = [](Digest& digest, const auto& value) {
-        digest.Add({reinterpret_cast<const uint8_t*>(&value), sizeof(value)});
-    };
     for (int step = 0; step < 30; ++step) {
         ORCAJobContainer container = scene.GetJobContainer();
         container.BeginMoveJob(k_Step);
         scene.ApplyJobContainer(container);
         for (const AgentEntry& entry : container.AgentArray()) {
-            add(positions, entry.Value.position);
-            add(velocities, entry.Value.velocity);
-            add(agents, entry.Value);
+            AddBytes(positions, entry.Value.position);
+            AddBytes(velocities, entry.Value.velocity);
+            AddBytes(agents, entry.Value);
         }
         for (const AgentTreeNode& node : container.AgentTree()) {
-            add(tree, node);
+            AddBytes(tree, node);
         }
         container.Dispose();
     }
@@ -178,6 +180,49 @@ TEST_F(Crowd, StepsAsRecordedWithAnyNumberOfWorkers) {
         ORCAScene crowd;
         crowd.Init();
         EXPECT_EQ(DigestSteps(crowd), recorded) << "with " << workers << " workers";
+    }
+}
+
+/// Agents that stand still on a grid, among them some with no number for a coordinate, some at infinity and some on
+/// the splitting line at both zeros. Answers a digest of the order in which the tree build leaves them, and one of the
+/// tree.
+std::pair<std::string, std::string> DigestOddTree(ORCAScene& scene) {
+    constexpr int k_Columns = 41;
+    AgentSchema still = k_Walker;
+    still.speed = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const int column = i % k_Columns - k_Columns / 2;
+        float x = column == 0 && i % 2 == 0 ? -0.0f : static_cast<float>(column);
+        float y = static_cast<float>(i / k_Columns);
+        x = i % 17 == 5 ? std::nanf("") : i % 101 == 50 ? k_Infinity : x;
+        y = i % 29 == 3 ? std::nanf("") : y;
+        scene.CreateAgent(still, {x, y}, {});
+    }
+    ORCAJobContainer container = scene.GetJobContainer();
+    container.BeginMoveJob(k_Step);
+    scene.ApplyJobContainer(container);
+    Digest agents(Digest::Kind::Md5);
+    Digest tree(Digest::Kind::Md5);
+    for (const AgentEntry& entry : container.AgentArray()) {
+        AddBytes(agents, entry.Value);
+    }
+    for (const AgentTreeNode& node : container.AgentTree()) {
+        AddBytes(tree, node);
+    }
+    container.Dispose();
+    return {agents.Finish(), tree.Finish()};
+}
+
+TEST_F(Crowd, OddPositionsAreOrderedAsRecordedWithAnyNumberOfWorkers) {
+    // Recorded like the steps above. The digests hold only coordinates copied from those made here, alike on any
+    // machine.
+    const std::pair<std::string, std::string> recorded{"409219aa059af6d351a989172111964c",
+                                                       "2081da76a1d947f54ff09a9bdf42e90d"};
+    for (const int workers : {0, 1, 3, 7}) {
+        Jobs::SetWorkerCount(workers);
+        ORCAScene crowd;
+        crowd.Init();
+        EXPECT_EQ(DigestOddTree(crowd), recorded) << "with " << workers << " workers";
     }
 }
 

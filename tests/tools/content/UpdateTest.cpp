@@ -212,9 +212,12 @@ TEST_F(ContentUpdate, ALargeDeliveredCatalogueIsParsedWhileTheFramesGoOn) {
     Files::WriteText(InDownload("catalog_1.0.0.json"), text);
     Files::WriteText(InDownload("catalog_1.0.0.hash"), Digest::Of(Digest::Kind::Sha256, AsBytes(text)));
     Launch([&] {
+        // A download of a label that no bundle has is done once the catalogue is chosen, and not sooner.
         const WorkHandle choice = Catalogues::Initialize();
+        const WorkHandle download = Downloads::Start({"unknown"});
+        EXPECT_FALSE(Catalogues::Prepare(Operation::Pace::Poll));
         EXPECT_FALSE(choice.isDone());
-        ASSERT_TRUE(RunUntil([&] { return choice.isDone(); }));
+        ASSERT_TRUE(RunUntil([&] { return choice.isDone() && download.isDone(); }));
         EXPECT_EQ(Catalogues::current().assets.size(), k_AssetCount);
     });
 }

@@ -170,33 +170,33 @@ void WriteCompiled(const Curve& value, JsonWriter& writer) {
 
 } // namespace
 
-template <detail::CompiledValue V>
-void Codec<V>::Read(V& value, JsonValue json, const ReadContext&) {
+template <class V>
+void CompiledCodec<V>::Read(V& value, JsonValue json, const ReadContext&) {
     ReadCompiled(value, json);
 }
 
-template <detail::CompiledValue V>
-void Codec<V>::Write(const V& value, JsonWriter& writer) {
+template <class V>
+void CompiledCodec<V>::Write(const V& value, JsonWriter& writer) {
     WriteCompiled(value, writer);
 }
 
-template struct Codec<bool>;
-template struct Codec<float>;
-template struct Codec<double>;
-template struct Codec<std::string>;
-template struct Codec<float2>;
-template struct Codec<float3>;
-template struct Codec<float4>;
-template struct Codec<double3>;
-template struct Codec<int2>;
-template struct Codec<bool2>;
-template struct Codec<half3>;
-template struct Codec<quaternion>;
-template struct Codec<Color>;
-template struct Codec<Color32>;
-template struct Codec<Rect>;
-template struct Codec<Bounds>;
-template struct Codec<Curve>;
+template struct CompiledCodec<bool>;
+template struct CompiledCodec<float>;
+template struct CompiledCodec<double>;
+template struct CompiledCodec<std::string>;
+template struct CompiledCodec<float2>;
+template struct CompiledCodec<float3>;
+template struct CompiledCodec<float4>;
+template struct CompiledCodec<double3>;
+template struct CompiledCodec<int2>;
+template struct CompiledCodec<bool2>;
+template struct CompiledCodec<half3>;
+template struct CompiledCodec<quaternion>;
+template struct CompiledCodec<Color>;
+template struct CompiledCodec<Color32>;
+template struct CompiledCodec<Rect>;
+template struct CompiledCodec<Bounds>;
+template struct CompiledCodec<Curve>;
 
 AssetRef<Asset> ReadAsset(JsonValue value, const ReadContext& context, std::string name) {
     if (context.noteReference) {

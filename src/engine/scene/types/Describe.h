@@ -105,11 +105,16 @@ concept CompiledValue = std::same_as<V, bool> || std::same_as<V, float> || std::
 
 } // namespace detail
 
-template <detail::CompiledValue V>
-struct Codec<V> : PlainCodec<V> {
+/// The codec of a value whose reading and writing are compiled once, in the library. A class of its own, since clang
+/// takes no member of a constrained partial specialisation defined outside it.
+template <class V>
+struct CompiledCodec : PlainCodec<V> {
     static void Read(V& value, JsonValue json, const ReadContext& context);
     static void Write(const V& value, JsonWriter& writer);
 };
+
+template <detail::CompiledValue V>
+struct Codec<V> : CompiledCodec<V> {};
 
 template <class V>
 requires(std::integral<V> && !detail::CompiledValue<V>) struct Codec<V> : PlainCodec<V> {

@@ -1,0 +1,37 @@
+#include "fuzz/Harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/Application.h"
+#include "engine/base/Console.h"
+#include "engine/base/Files.h"
+#include "support/Sandbox.h"
+
+namespace orrin::fuzz {
+
+void Check(bool condition, std::string_view what) {
+    if (!condition) {
+        std::fprintf(stderr, "Check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+        std::abort();
+    }
+}
+
+std::string WriteInput(std::span<const uint8_t> input, std::string_view name) {
+    const std::string path = Paths::Join(Paths::Join(Application::folders().data, "input"), name);
+    Files::WriteBytes(path, input);
+    return path;
+}
+
+} // namespace orrin::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool isPrepared = [] {
+        orrin::Console::SetPrinting(false);
+        static const orrin::test::Sandbox sandbox;
+        return true;
+    }();
+    static_cast<void>(isPrepared);
+    orrin::fuzz::TestOneInput({data, size});
+    return 0;
+}

@@ -1,0 +1,45 @@
+// A mesh from a bundle, in either of the file's forms, decoded as a load does. Whatever decodes must be geometry that
+// the renderer can take: attributes as long as the positions, and sub-meshes of whole triangles that name them.
+#include "engine/gfx/resources/Gltf.h"
+
+#include "fuzz/Harness.h"
+
+namespace orrin::fuzz {
+namespace {
+
+constexpr size_t k_TriangleCorners = 3;
+
+template <class Attribute>
+void CheckLength(const std::vector<Attribute>& attribute, size_t vertexCount) {
+    Check(attribute.empty() || attribute.size() == vertexCount, "an attribute is empty or as long as the positions");
+}
+
+void CheckMesh(const MeshData& mesh) {
+    const size_t vertexCount = mesh.positions.size();
+    CheckLength(mesh.normals, vertexCount);
+    CheckLength(mesh.tangents, vertexCount);
+    CheckLength(mesh.colors, vertexCount);
+    for (const std::vector<float2>& uvs : mesh.uvs) {
+        CheckLength(uvs, vertexCount);
+    }
+    Check(mesh.sources.size() == mesh.subMeshes.size(), "each sub-mesh says where it comes from");
+    for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
+        const MeshData::Source& source = mesh.sources[i];
+        Check(source.firstVertex + source.vertexCount <= vertexCount, "a sub-mesh's own vertices are in the mesh");
+        Check(mesh.subMeshes[i].size() % k_TriangleCorners == 0, "a sub-mesh is whole triangles");
+        for (const uint32_t index : mesh.subMeshes[i]) {
+            Check(index < vertexCount, "a sub-mesh's index names a vertex");
+        }
+    }
+}
+
+} // namespace
+
+void TestOneInput(std::span<const uint8_t> input) {
+    MeshData mesh;
+    if (Parses<FormatError>([&] { mesh = DecodeGltf(input, "input.glb"); })) {
+        CheckMesh(mesh);
+    }
+}
+
+} // namespace orrin::fuzz
