@@ -11,6 +11,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/FrameStep.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/SceneObject.h"
 
 namespace orrin::engine::AudioEngine {
@@ -149,8 +150,15 @@ LoadedBank Load(std::span<const uint8_t> bytes) {
     try {
         SoundBank file = SoundBank::Read(bytes);
         Bank bank{{std::move_iterator(file.events.begin()), std::move_iterator(file.events.end())}};
+        // Every sound is held decoded, so a bank of many small files could hold any amount: they count together.
+        uint64_t bankFrames = 0;
         for (const auto& [name, sound] : file.sounds) {
             const SoundSamples samples = DecodeNamed(sound, name);
+            bankFrames += samples.samples.size() / samples.channelCount;
+            if (bankFrames > k_MaxBankFrames) {
+                throw FormatError(fmt::format(
+                    "The sound bank's sounds hold more than the {} frames that a bank may hold", k_MaxBankFrames));
+            }
             if (state.mixer) {
                 bank.clips.try_emplace(name, samples);
             }

@@ -10,6 +10,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/JsonDepth.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -184,8 +185,8 @@ JsonDocument::JsonDocument(std::string_view text, std::string source)
     if (text.find_first_not_of(" \t\r\n") == text.npos) {
         return;
     }
-    if (IsJsonNestedTooDeeply(text)) {
-        throw FormatError(fmt::format("{}: nested more than {} levels deep", m_Source, k_MaxJsonDepth));
+    if (const std::optional<std::string> problem = JsonShapeProblem(text, k_MaxJsonValues)) {
+        throw FormatError(fmt::format("{}: {}", m_Source, *problem));
     }
     try {
         TreeBuilder builder(m_Tree->root);

@@ -27,8 +27,18 @@ inline constexpr uint64_t k_MaxMeshVertices = uint64_t{1} << 21;
 /// A mesh's indices, counted as its vertices are: six a vertex is what a closed surface of triangles has.
 inline constexpr uint64_t k_MaxMeshIndices = 6 * k_MaxMeshVertices;
 
+/// The values of a JSON text, each of which takes from 16 to some 64 bytes parsed, where a text takes 1 or 2 bytes for
+/// one. A scene or a catalogue spends 10 to 20 bytes of text on a value, so one of 80 MiB still fits.
+inline constexpr uint64_t k_MaxJsonValues = uint64_t{1} << 23;
+/// The values of a glTF file's JSON, which its loader turns into records of some hundreds of bytes for each value. A
+/// figure or a piece of map art has some thousands.
+inline constexpr uint64_t k_MaxGltfJsonValues = uint64_t{1} << 20;
+
 /// A sound file's frames: ten minutes at 48 kHz, where a game's longest music runs a few minutes.
 inline constexpr uint64_t k_MaxSoundFrames = uint64_t{10} * 60 * 48'000;
+/// A sound bank's frames, of all its sounds together, which are held decoded: half an hour at 48 kHz, or 330 MiB in
+/// stereo.
+inline constexpr uint64_t k_MaxBankFrames = 3 * k_MaxSoundFrames;
 /// A sound file's channels: the mixer plays mono or stereo.
 inline constexpr int k_MaxSoundChannels = 2;
 

@@ -9,6 +9,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/base/Text.h"
 #include "engine/io/Http.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/ResumableFile.h"
@@ -20,7 +21,8 @@ namespace {
 
 /// Unpacking reads this much at a time.
 constexpr size_t k_BufferSize = 64 * 1024;
-constexpr std::string_view k_StagingFolder = "unpacking";
+/// A pack is unpacked beside its zip, in a folder of this ending, which is gone once the unpack ends, however it ends.
+constexpr std::string_view k_StagingEnding = ".unpacking";
 
 /// Stops the workers at quit and waits for them. Each holds `working` shared.
 struct QuitGate {
@@ -56,6 +58,25 @@ void CheckUnpackedSize(const std::vector<const ZipEntry*>& entries, int64_t limi
     if (std::cmp_greater(total, limit)) {
         throw FormatError(fmt::format("{} would unpack to {} bytes, more than the {} that it may.", archive, total,
                                       std::max<int64_t>(limit, 0)));
+    }
+}
+
+/// The folders and the file that a name steps through, without the steps that go nowhere.
+std::vector<std::string_view> Steps(std::string_view name) {
+    std::vector<std::string_view> steps = Text::Split(name, '/');
+    std::erase_if(steps, [](std::string_view step) { return step.empty() || step == "."; });
+    return steps;
+}
+
+/// An entry at the place of the flag file, or below it, would mark an unpack that fails after it as whole.
+void RefuseTheFlagFile(const std::vector<const ZipEntry*>& entries, std::string_view flagName,
+                       const std::string& archive) {
+    const std::vector<std::string_view> flagSteps = Steps(flagName);
+    for (const ZipEntry* entry : entries) {
+        const std::vector<std::string_view> steps = Steps(entry->name);
+        if (steps.size() >= flagSteps.size() && std::equal(flagSteps.begin(), flagSteps.end(), steps.begin())) {
+            throw FormatError(fmt::format("{} holds {:?}, where its flag file goes.", archive, entry->name));
+        }
     }
 }
 
@@ -240,11 +261,13 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
     Files::CreateFolder(toFolder);
     std::string staging;
     try {
-        const std::string flagFile = Paths::JoinInside(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj));
-        staging = Paths::JoinInside(Paths::Join(m_SavePath, k_StagingFolder), obj);
+        const std::string flagName = PathManagerRuntime::GetDLCFlagFileName(obj);
+        const std::string flagFile = Paths::JoinInside(toFolder, flagName);
+        staging = Paths::JoinInside(m_SavePath, obj + std::string(k_StagingEnding));
         const ZipReader archive(fromPath);
         const std::vector<const ZipEntry*> entries = EntriesToUnpack(archive);
         CheckUnpackedSize(entries, UnpackLimit(m_ZipContentLength, toFolder), fromPath);
+        RefuseTheFlagFile(entries, flagName, fromPath);
         Stage(archive, entries, staging, toFolder);
         PutInPlace(entries, staging, toFolder);
         LOG::INFO("Unpack Finish!");

@@ -45,7 +45,8 @@ public:
 
     /// Unpacks the archive of the pack named `obj` and writes its flag file. Nothing is written in `toFolder` until
     /// every entry is whole, nor when the entries would take more than the pack declares, with a margin, or than the
-    /// disk can spare. It blocks, and throws after telling `onUnzipFinish`.
+    /// disk can spare, nor when one stands where the flag file goes. It blocks, and throws after telling
+    /// `onUnzipFinish`.
     void UnpackFiles(const std::string& obj, const std::string& fromPath, const std::string& toFolder,
                      const std::function<void(bool succeeded)>& onUnzipFinish = {});
 

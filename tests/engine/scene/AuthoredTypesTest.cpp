@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <tsl/ordered_map.h>
 
+#include "engine/io/InputLimits.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/Scene.h"
@@ -154,6 +155,24 @@ TEST(JsonMapper, WritesInListedOrderAndReadsLeniently) {
                                                            R"({"level": 1.5})", std::string(100000, '[')}) {
         EXPECT_THROW(FromJson<Record>(bad), FormatError) << bad.substr(0, 20);
     }
+}
+
+TEST(JsonDocument, TooManyValuesAreRefusedBeforeTheTextIsParsed) {
+    // Some MiB of empty objects, which parsed would take tens of bytes each.
+    std::string objects = "[";
+    for (uint64_t i = 0; i < k_MaxJsonValues / 2; ++i) {
+        objects += "{},";
+    }
+    objects += "{}]";
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT([&] { JsonDocument(objects, "a.json"); },
+                ThrowsMessage<FormatError>(
+                    fmt::format("a.json: more than the {} values that such a JSON text may hold", k_MaxJsonValues)));
+    constexpr size_t k_Slack = 16 << 20;
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+    // Commas inside texts are no values.
+    EXPECT_EQ(JsonDocument(R"(")" + std::string(k_MaxJsonValues, ',') + R"(")").root().AsText().size(),
+              k_MaxJsonValues);
 }
 
 TEST(JsonDocument, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValueInObjectsOfAnySize) {

@@ -273,6 +273,21 @@ TEST_F(Audio, WhatIsMissingOrDamagedIsReported) {
     }
 }
 
+TEST_F(Audio, ABankOfManySoundsIsRefusedForTheirFramesTogether) {
+    Start();
+    SoundBank many;
+    const Bytes longest = MakeSilence(1, k_MaxSoundFrames);
+    // Three of the longest sounds fill a bank, and one frame more is too many.
+    for (const char* name : {"a", "b", "c"}) {
+        many.sounds[name] = longest;
+    }
+    many.sounds["d"] = MakeSilence(1, 1);
+    EXPECT_EQ(AudioEngine::LoadBankFromMemory(many.Write()).result, AudioEngine::Result::InvalidFile);
+    EXPECT_THAT(console.TakeWarnings(),
+                ElementsAre(fmt::format("The sound bank's sounds hold more than the {} frames that a bank may hold",
+                                        k_MaxBankFrames)));
+}
+
 TEST_F(Audio, ASoundCutInsideAFrameIsRefusedByNameWhenItsBankIsBaked) {
     const std::string folder = Application::folders().data;
     Files::WriteText(folder + "/Tone.wav", MakeCutStereoTone());

@@ -8,6 +8,7 @@
 #include "engine/base/ByteStream.h"
 #include "engine/base/JsonDepth.h"
 #include "engine/base/Text.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -136,8 +137,8 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 } // namespace
 
 GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<tinygltf::Model>()) {
-    if (IsJsonNestedTooDeeply(JsonOf(bytes))) {
-        throw FormatError("it is nested too deeply");
+    if (const std::optional<std::string> problem = JsonShapeProblem(JsonOf(bytes), k_MaxGltfJsonValues)) {
+        throw FormatError(*problem);
     }
     tinygltf::TinyGLTF loader;
     KeepToItself(loader);

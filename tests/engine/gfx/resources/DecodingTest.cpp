@@ -156,6 +156,21 @@ TEST(Gltf, EndlessNestingFailsWithTheName) {
     }
 }
 
+TEST(Gltf, TooManyValuesAreRefusedBeforeTheFileIsParsed) {
+    std::string extras = R"("extras":[)";
+    for (uint64_t i = 0; i <= k_MaxGltfJsonValues / 3; ++i) {
+        extras += "{},{},{},";
+    }
+    extras += "{}]";
+    const Bytes file = MakeGlb(Text::Replace(k_Triangle, R"("mesh":0)", extras));
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT(
+        [&] { DecodeGltf(file, "a.glb"); },
+        ThrowsMessage<FormatError>(StartsWith(fmt::format("a.glb: more than the {} values", k_MaxGltfJsonValues))));
+    constexpr size_t k_Slack = 16 << 20;
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+}
+
 TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
     // A thousand copies of a thousand triangles, from one triangle's data.
     constexpr int k_Copies = 1000;
