@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include <fmt/format.h>
+#include <sys/wait.h>
 
 #include "ContentFixture.h"
 #include "content/Content.h"
@@ -143,7 +144,9 @@ TEST_F(ContentBuild, TheToolMakesAPackageWithoutAModuleOnlyWhenAskedTo) {
         fmt::format("'{}' package --source '{}' --package '{}' --server '{}' --version 1.0.0", ORRIN_CONTENT,
                     options.sourceFolder, options.packageFolder, options.serverFolder);
     const std::string said = Scratch("said.txt");
-    EXPECT_NE(std::system((command + " 2>" + said).c_str()), 0);
+    // Exactly the refusal's status: under the thread sanitizer, a report in it would end it otherwise, and what it said
+    // goes to a file that no test output shows.
+    EXPECT_EQ(std::system((command + " 2>" + said).c_str()), W_EXITCODE(EXIT_FAILURE, 0));
     EXPECT_THAT(Files::ReadText(said), HasSubstr("the package would hold no module"));
     EXPECT_EQ(std::system((command + " --content-only 2>" + said).c_str()), 0) << Files::ReadText(said);
 }
