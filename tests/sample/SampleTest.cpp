@@ -257,10 +257,9 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
     constexpr int64_t k_BytesPerSecond = 512 * 1024;
     /// Each launch fetches the notice and the catalogue's zip again, and a kill loses what was on the line and in the
     /// player's hands, which grows while a busy machine keeps the player from reading: up to 800 KB a kill under the
-    /// address sanitizer, where an update took up to 2.7 times its bytes, and without resuming 3.2 times in release.
-    /// So the bytes only bound gross waste; that no kept byte is fetched again is checked request by request, which
-    /// does not depend on the machine's pace.
-    constexpr double k_MostBytesOverTheUpdate = 4;
+    /// address sanitizer. So a launch may waste at most the player's 1 MiB of received bytes and a little more, however
+    /// slow the machine; that no kept byte is fetched again is checked request by request.
+    constexpr int64_t k_MostBytesLostALaunch = 1536 * 1024;
     RandomKills kills(backend.web);
     backend.web.SetBytesPerSecond(k_BytesPerSecond);
     for (int update = 1; update <= k_Updates; ++update) {
@@ -292,7 +291,7 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
         }
         const int64_t fetched = backend.web.bytesSent() - bytesBefore;
         const int64_t needed = SizeOfNew(OnDevice(""), before);
-        EXPECT_LT(static_cast<double>(fetched), k_MostBytesOverTheUpdate * static_cast<double>(needed))
+        EXPECT_LT(fetched, needed + launches * k_MostBytesLostALaunch)
             << version << " took " << launches << " launches";
         EXPECT_THAT(fetchedAgain, IsEmpty()) << version;
     }
