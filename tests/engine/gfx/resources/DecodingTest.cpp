@@ -156,6 +156,15 @@ TEST(Gltf, EndlessNestingFailsWithTheName) {
     }
 }
 
+/// The file is refused with the message, and decoding it took little memory: the limit held before the copies were
+/// made.
+void ExpectRefusedWithinAPeak(const Bytes& file, const std::string& message) {
+    constexpr size_t k_Slack = 16 << 20;
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith(message)));
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+}
+
 TEST(Gltf, TooManyValuesAreRefusedBeforeTheFileIsParsed) {
     std::string extras = R"("extras":[)";
     for (uint64_t i = 0; i <= k_MaxGltfJsonValues / 3; ++i) {
@@ -163,12 +172,7 @@ TEST(Gltf, TooManyValuesAreRefusedBeforeTheFileIsParsed) {
     }
     extras += "{}]";
     const Bytes file = MakeGlb(Text::Replace(k_Triangle, R"("mesh":0)", extras));
-    const size_t peak = PeakResidentBytes();
-    EXPECT_THAT(
-        [&] { DecodeGltf(file, "a.glb"); },
-        ThrowsMessage<FormatError>(StartsWith(fmt::format("a.glb: more than the {} values", k_MaxGltfJsonValues))));
-    constexpr size_t k_Slack = 16 << 20;
-    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+    ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} values", k_MaxGltfJsonValues));
 }
 
 TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
@@ -186,12 +190,7 @@ TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
         MakeGlb(Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ","))));
     ASSERT_LT(file.size(), 100'000);
 
-    const size_t peak = PeakResidentBytes();
-    EXPECT_THAT(
-        [&] { DecodeGltf(file, "a.glb"); },
-        ThrowsMessage<FormatError>(StartsWith(fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices))));
-    constexpr size_t k_Slack = 16 << 20;
-    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+    ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
 }
 
 TEST(Gltf, DamageFailsWithTheNameOrStillGivesASoundMesh) {
