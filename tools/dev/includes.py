@@ -1,10 +1,10 @@
 """Holds the include rule: a folder includes only its own layer and those below, headers form no cycle, and no header
 exposes a library that is meant to stay behind a .cpp file.
 
-Headers form no cycle at two scales. No header includes itself around a loop of files. And no folder directly under
-src/ includes, through its headers, a folder whose headers include it back, however many folders the loop passes: the
-peers of one layer may call each other, but only from .cpp files or through a header that one of them may include
-without the other including it back. Sub-folders of one folder may include each other freely."""
+Headers form no cycle, at two scales. No header includes itself around a loop of files. And no folder directly under
+src/ reaches itself through headers, each folder's including the next's: the peers of a layer call each other from .cpp
+files, and their headers include each other's in one direction only. The sub-folders of one folder may include each
+other freely."""
 import re
 import sys
 from pathlib import Path
