@@ -30,7 +30,7 @@ void ORCAObstaclesManager::Uninit() {
 }
 
 void ORCAObstaclesManager::AddObstacle(IORCAObstacle* obstacle) {
-    if (std::ranges::find(m_Obstacles, obstacle) == m_Obstacles.end()) {
+    if (std::ranges::find(m_Obstacles, obstacle, &WeakPointer<IORCAObstacle>::get) == m_Obstacles.end()) {
         m_Obstacles.push_back(&Deref(obstacle));
         m_ObstacleChanged = true;
     }
@@ -55,6 +55,7 @@ void ORCAObstaclesManager::GetJobContainer(std::vector<Obstacle>& obstacles,
                                            std::vector<ObstacleTreeNode>& obstacleTree) {
     if (m_Inited && std::exchange(m_ObstacleChanged, false)) {
         ClearLists();
+        std::erase_if(m_Obstacles, [](const WeakPointer<IORCAObstacle>& obstacle) { return !obstacle; });
         for (size_t i = 0; i < m_Obstacles.size(); ++i) {
             AddObstacles(m_ObstaclesList, m_Obstacles[i]->GetPolygonVertices());
         }
