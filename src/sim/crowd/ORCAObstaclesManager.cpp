@@ -30,14 +30,16 @@ void ORCAObstaclesManager::Uninit() {
 }
 
 void ORCAObstaclesManager::AddObstacle(IORCAObstacle* obstacle) {
-    if (std::ranges::find(m_Obstacles, obstacle, &WeakPointer<IORCAObstacle>::get) == m_Obstacles.end()) {
-        m_Obstacles.push_back(&Deref(obstacle));
+    IORCAObstacle& added = Deref(obstacle);
+    if (std::ranges::find(m_Obstacles, &added, &WeakPointer<IORCAObstacle>::get) == m_Obstacles.end()) {
+        m_Obstacles.push_back(&added);
         m_ObstacleChanged = true;
     }
 }
 
 void ORCAObstaclesManager::RemoveObstacle(IORCAObstacle* obstacle) {
-    m_ObstacleChanged |= std::erase(m_Obstacles, obstacle) > 0;
+    // Null would match every member that has ended.
+    m_ObstacleChanged |= obstacle && std::erase(m_Obstacles, obstacle) > 0;
 }
 
 void ORCAObstaclesManager::AddObstacles(std::vector<Obstacle>& obstacles, std::span<const float2> vertices) {

@@ -321,6 +321,9 @@ TEST_F(Crowd, AnObstacleThatEndsUnremovedLastsOnlyUntilTheSetChanges) {
     EXPECT_EQ(obstacleCount(), 2);
     fleeting.reset();
     EXPECT_EQ(obstacleCount(), 2);
+    EXPECT_THROW(scene.ObstaclesManager.AddObstacle(nullptr), NullReferenceError) << "though an ended one is listed";
+    scene.ObstaclesManager.RemoveObstacle(nullptr);
+    EXPECT_EQ(obstacleCount(), 2) << "nothing has changed";
 
     scene.ObstaclesManager.AddObstacle(&lasting);
     EXPECT_EQ(obstacleCount(), 2) << "the two sides of the wall that lasts, unsplit";
