@@ -4,6 +4,9 @@
 
 namespace orrin {
 
+FrustumCullingHandle::FrustumCullingHandle(FrustumCulling* culling, NonSequenceSetId index)
+    : m_Index(index), m_Culling(culling) {}
+
 bool FrustumCullingHandle::IsVaild() const {
     return m_Culling && m_Culling->Contains(m_Index);
 }
