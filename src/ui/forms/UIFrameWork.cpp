@@ -168,6 +168,24 @@ void UIFrameWork::AbandonClose(FormBase& form) {
     ++form.m_StackVersion;
 }
 
+void UIFrameWork::Forget(FormBase& form) {
+    if (const Ref<UIFormMono> mono = form.formMono) {
+        mono->formBase = nullptr;
+    }
+    m_UIStack.Remove(form);
+    if (m_LoadingScreenForm == &form) {
+        m_LoadingScreenForm = nullptr;
+    }
+    const auto isItsEntry = [&form](const std::shared_ptr<UICacheObject>& entry) { return entry->Holds(form); };
+    // Releasing the instance runs its parts' hooks, which may change the cache.
+    for (auto found = std::ranges::find_if(uiPooling, isItsEntry); found != uiPooling.end();
+         found = std::ranges::find_if(uiPooling, isItsEntry)) {
+        const std::shared_ptr<UICacheObject> entry = *found;
+        uiPooling.erase(found);
+        entry->Release();
+    }
+}
+
 void UIFrameWork::AbandonLoadingScreen() {
     if (FormBase* form = std::exchange(m_LoadingScreenForm, nullptr)) {
         AbandonClose(*form);

@@ -120,12 +120,16 @@ public:
     Ref<RectangleTransform> bindEffectRoot;
 
 private:
+    friend class FormBase;
+
     using Names = std::vector<std::string>;
     using CacheEntries = std::vector<std::shared_ptr<UICacheObject>>;
 
     void OnCreate() override;
     void OnRelease() override;
 
+    /// For the destructor of a form: drops every pointer to it, and its cached instance, calling none of its hooks.
+    void Forget(FormBase& form);
     void FindRoots();
     /// Leaves a form ready for the next game stage, wherever in a close it was.
     static void AbandonClose(FormBase& form);

@@ -208,6 +208,33 @@ TEST_F(FormsTest, CachedInstanceIsUsedAgainUntilTheSweepOrItsDestruction) {
     EXPECT_TRUE(bag.IsActive());
 }
 
+TEST_F(FormsTest, DestroyedFormsLeaveTheStackTheCacheAndTheLoadingScreen) {
+    ProbeForm& shown = AddForm("Bag", UILayer::Pop, UIType::Window);
+    ProbeForm& cached = AddForm("Shop", UILayer::Pop, UIType::Window);
+    cached.isCached = true;
+    cached.Open();
+    cached.Close();
+    shown.Open();
+    const Ref<UIFormMono> instance = shown.formMono;
+    const Ref<SceneObject> screen = Show(FormTemplate(R"("layerType": "Loading", "uiType": "Standalone")"));
+    ProbeForm& loading = AddForm("UILoadingForm", UILayer::HUD, UIType::Window);
+    ui.SetLoadingScreenSource([screen] { return screen; });
+    ui.SetUIFormInfo(screen, loading);
+    loading.Open();
+
+    for (const ProbeForm* form : {&shown, &cached, &loading}) {
+        DestroyForm(*form);
+    }
+    RunFrames();
+    EXPECT_FALSE(instance);
+    EXPECT_TRUE(ui.GetFullStack().empty());
+    GCObjectManager::DoFullGC();
+    ProbeForm& next = AddForm("Chat", UILayer::Pop, UIType::Window);
+    next.Open();
+    EXPECT_TRUE(next.IsActive());
+    ui.Release();
+}
+
 TEST_F(FormsTest, FormWhoseLoadFailedOpensOnceItsTemplateIsThere) {
     ProbeForm& bag = AddForm("Bag", UILayer::Pop, UIType::Window);
     ui.InitUIAddress(R"({"all": []})");

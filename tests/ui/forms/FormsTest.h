@@ -79,6 +79,9 @@ protected:
 
     ProbeForm& AddForm(const std::string& name, UILayer layer, UIType type, std::string_view components = {},
                        std::string_view children = {});
+    void DestroyForm(const ProbeForm& form) {
+        std::erase_if(m_Forms, [&form](const auto& made) { return made.get() == &form; });
+    }
     /// The JSON of a child called "Part".
     static std::string Part(int waits);
 
