@@ -38,8 +38,9 @@ void FrustumCullingHandle::RefreshCullStateImmediate() const {
 }
 
 void FrustumCullingHandle::Release() {
+    const NonSequenceSetId index = std::exchange(m_Index, {});
     if (m_Culling) {
-        m_Culling->RemoveCullObject(std::exchange(m_Index, {}));
+        m_Culling->RemoveCullObject(index);
     }
 }
 

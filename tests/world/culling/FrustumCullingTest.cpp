@@ -133,6 +133,7 @@ TEST_F(Culling, AHandleThatOutlivesItsRegistryDoesNothing) {
                  handle.SetLocalBounds(ball));
     handle.RefreshCullStateImmediate();
     handle.Release();
+    EXPECT_FALSE(handle.CacheIndex().IsVaild());
     EXPECT_THAT(watcher.heard, IsEmpty());
 }
 
