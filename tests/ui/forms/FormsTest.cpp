@@ -49,6 +49,10 @@ ProbeForm& FormsTest::AddForm(const std::string& name, UILayer layer, UIType typ
                               std::string_view children) {
     const std::string settings = fmt::format(R"("layerType": "{}", "uiType": "{}")", EnumName(layer), EnumName(type));
     PublishForm(name, FormTemplate(settings, components, children));
+    return MakeForm(name);
+}
+
+ProbeForm& FormsTest::MakeForm(const std::string& name) {
     ProbeForm& form = *m_Forms.emplace_back(std::make_unique<ProbeForm>());
     form.name = name;
     return form;
@@ -208,7 +212,7 @@ TEST_F(FormsTest, CachedInstanceIsUsedAgainUntilTheSweepOrItsDestruction) {
     EXPECT_TRUE(bag.IsActive());
 }
 
-TEST_F(FormsTest, DestroyedFormsLeaveTheStackTheCacheAndTheLoadingScreen) {
+TEST_F(FormsTest, DestroyedFormsLeaveTheManagerWhereverTheyWere) {
     ProbeForm& shown = AddForm("Bag", UILayer::Pop, UIType::Window);
     ProbeForm& cached = AddForm("Shop", UILayer::Pop, UIType::Window);
     cached.isCached = true;
@@ -221,15 +225,19 @@ TEST_F(FormsTest, DestroyedFormsLeaveTheStackTheCacheAndTheLoadingScreen) {
     ui.SetLoadingScreenSource([screen] { return screen; });
     ui.SetUIFormInfo(screen, loading);
     loading.Open();
+    ProbeForm& pending = AddForm("Mail", UILayer::Pop, UIType::Window);
+    pending.isAsync = true;
+    pending.Open();
 
-    for (const ProbeForm* form : {&shown, &cached, &loading}) {
+    for (const ProbeForm* form : {&shown, &cached, &loading, &pending}) {
         DestroyForm(*form);
     }
     RunFrames();
     EXPECT_FALSE(instance);
     EXPECT_TRUE(ui.GetFullStack().empty());
+    EXPECT_EQ(ui.LoadingCount(), 0);
     GCObjectManager::DoFullGC();
-    ProbeForm& next = AddForm("Chat", UILayer::Pop, UIType::Window);
+    ProbeForm& next = MakeForm("Mail");
     next.Open();
     EXPECT_TRUE(next.IsActive());
     ui.Release();
