@@ -21,15 +21,21 @@ constexpr int k_FirstFrames = 300;
 constexpr int k_Longer = 4;
 constexpr int k_MostFrames = k_FirstFrames * k_Longer * k_Longer * k_Longer;
 
-/// Of the picture's 320 x 180 pixels: the figure covers some thousands, and its swinging block moves hundreds.
-constexpr int k_FigureAtLeast = 500;
-constexpr int k_MovedAtLeast = 50;
+/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its swinging block moves over 2,000 in a quarter of
+/// a second, and the badge is blue in about 600.
+constexpr int k_FigureAtLeast = 1000;
+constexpr int k_MovedAtLeast = 300;
+constexpr int k_BadgeAtLeast = 200;
+/// The figure's orange in shade is brighter than that.
+constexpr uint8_t k_Dark = 60;
+/// The badge's blue is bluer than red by that much.
+constexpr int k_Blue = 100;
 /// Frames between the two pictures of the figure, and how often to try again when they catch the same pose: each run
 /// starts the game in a frame of its own, as the server answers.
 constexpr int k_LaterFrames = 7;
 constexpr int k_PoseTries = 3;
 
-/// The first chapter ends where the model's begins.
+/// The first module is whole where this chapter begins.
 constexpr std::string_view k_ModelChapter = "## Your own model";
 
 /// White letters across the middle of a black screen, where the loading screen has a coloured one.
@@ -45,9 +51,10 @@ bool ShowsTheForm(const Bitmap& picture) {
     return redAt(5, 5) == 0 && lit > k_LitAtLeast;
 }
 
-/// The figure's orange, lit or in shade, where the world around it and the white label are grey.
+/// The figure's orange, lit or in shade: more red than green, and more green than blue, where the world is black and
+/// the label white.
 bool IsFigure(const uint8_t* pixel) {
-    return pixel[0] > 60 && pixel[0] > pixel[1] * 5 / 4 && pixel[1] > pixel[2];
+    return pixel[0] > k_Dark && pixel[0] > pixel[1] * 5 / 4 && pixel[1] > pixel[2];
 }
 
 int FigurePixels(const Bitmap& picture) {
@@ -67,24 +74,39 @@ int MovedPixels(const Bitmap& one, const Bitmap& other) {
     return count;
 }
 
-/// What a reader of the guide types and writes: the files that it gives whole, and the commands of its shell blocks.
-struct Guide {
-    std::map<std::string, std::string> files;
+/// The chequer's blue, in the upper left quarter, where the guide puts the badge.
+int BadgePixels(const Bitmap& picture) {
+    int count = 0;
+    for (int y = picture.size.y / 2; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x / 2; ++x) {
+            const uint8_t* pixel = &picture.pixels[(y * picture.size.x + x) * 4];
+            count += pixel[2] > pixel[0] + k_Blue ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// What a reader of the guide writes and then types, one chapter after another: the files that it gives whole, and the
+/// commands of its shell blocks.
+struct Step {
+    std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> commands;
 };
 
-/// A file is a fenced block right after a line that ends in its name, "`path`:", and a later one of the same path replaces it; a
-/// command is a line indented by four spaces, with the lines that a backslash carries on. Other fenced blocks are run in
-/// the repository, where the test has done their work.
-Guide Read(const std::string& text) {
-    Guide guide;
+/// A chapter begins at a heading "## ". A file is a fenced block right after a line that ends in its name, "`path`:"; a
+/// later one of the same path replaces it. A command is a line indented by four spaces, with the lines that a backslash
+/// carries on. Other fenced blocks are run in the repository, where the test has done their work, or show output.
+std::vector<Step> Read(const std::string& text) {
+    std::vector<Step> steps(1);
     const std::vector<std::string_view> lines = Text::SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const size_t pathStart = line.ends_with("`:") ? line.rfind('`', line.size() - 3) : line.npos;
-        if (pathStart != line.npos && i + 2 < lines.size() && lines[i + 2].starts_with("```")) {
-            std::string& file = guide.files[std::string(line.substr(pathStart + 1, line.size() - pathStart - 3))];
-            file.clear();
+        if (line.starts_with("## ")) {
+            steps.emplace_back();
+        } else if (pathStart != line.npos && i + 2 < lines.size() && lines[i + 2].starts_with("```")) {
+            auto& [path, file] =
+                steps.back().files.emplace_back(line.substr(pathStart + 1, line.size() - pathStart - 3), "");
             for (i += 3; i < lines.size() && !lines[i].starts_with("```"); ++i) {
                 file.append(lines[i]).push_back('\n');
             }
@@ -94,10 +116,10 @@ Guide Read(const std::string& text) {
                 command.pop_back();
                 command += Text::Trim(lines[++i]);
             }
-            guide.commands.push_back(std::move(command));
+            steps.back().commands.push_back(std::move(command));
         }
     }
-    return guide;
+    return steps;
 }
 
 /// What looks at the player's traces, and so comes after it.
@@ -129,21 +151,27 @@ protected:
 
     std::string Said() const { return Files::ReadText(log); }
 
-    /// Installs this build, writes the guide's files and runs its commands, up to the player.
-    Guide Follow(const std::string& text) {
-        Guide guide = Read(text);
-        for (const auto& [path, file] : guide.files) {
-            Files::WriteText(Paths::Join(module, path), file);
-        }
+    /// Installs this build, and writes the guide's files and runs its commands, up to the player, chapter by chapter.
+    /// What a chapter exports holds in the next ones, as in the reader's shell. Answers the commands.
+    std::vector<std::string> Follow(const std::string& text) {
         EXPECT_EQ(Run(fmt::format("cmake --install \"{}\" --prefix ~/orrin", BUILD_FOLDER)), 0) << Said();
-        std::string script = "set -x\n";
-        for (const std::string& command : guide.commands) {
-            if (IsTheReaders(command)) {
-                script += Text::Replace(command, "/tmp/orrin-server", Paths::Join(root, "server")) + '\n';
+        std::vector<std::string> commands;
+        std::string exports;
+        for (const Step& step : Read(text)) {
+            for (const auto& [path, file] : step.files) {
+                Files::WriteText(Paths::Join(module, path), file);
             }
+            std::string script = "set -x\n" + exports;
+            for (const std::string& command : step.commands) {
+                const std::string line =
+                    Text::Replace(command, "/tmp/orrin-server", Paths::Join(root, "server")) + '\n';
+                script += IsTheReaders(command) ? line : "";
+                exports += command.starts_with("export ") ? line : "";
+                commands.push_back(command);
+            }
+            EXPECT_EQ(Run(script), 0) << Said();
         }
-        EXPECT_EQ(Run(script), 0) << Said();
-        return guide;
+        return commands;
     }
 
     /// Runs the player as the guide does, for that many frames, and answers the last.
@@ -175,21 +203,21 @@ protected:
 };
 
 TEST_F(GuideTest, TheFirstModuleIsBuiltSignedPackagedAndShowsItsForm) {
-    const Guide guide = Follow(Cut(Files::ReadText(GUIDE), k_ModelChapter));
-    ASSERT_THAT(guide.files, testing::Contains(testing::Key("Hello.cpp")));
+    Follow(Cut(Files::ReadText(GUIDE), k_ModelChapter));
+    ASSERT_TRUE(Files::Exists(Paths::Join(module, "Hello.cpp")));
 
     Bitmap picture;
     PlayUntil(ShowsTheForm, picture);
     EXPECT_TRUE(ShowsTheForm(picture)) << Said();
 }
 
-TEST_F(GuideTest, TheReadersFigureMovesAndTheirSoundsBankLoads) {
-    ASSERT_EQ(Run(fmt::format("mkdir -p assets/Art assets/Sounds && python3 '{}' assets/Art/Hero.skin.glb "
-                              "assets/Sounds/Chime.wav",
+TEST_F(GuideTest, TheReadersFigureMovesTheirPictureShowsAndTheirSoundsBankLoads) {
+    ASSERT_EQ(Run(fmt::format("mkdir -p assets/Art assets/Sounds assets/UI && python3 '{}' assets/Art/Hero.skin.glb "
+                              "assets/Sounds/Chime.wav assets/UI/Badge.png",
                               ART_SCRIPT)),
               0)
         << Said();
-    const Guide guide = Follow(Files::ReadText(GUIDE));
+    const std::vector<std::string> commands = Follow(Files::ReadText(GUIDE));
     EXPECT_THAT(Said(), testing::HasSubstr(R"(Art/Hero.skin.glb: clips "Wave")"));
 
     Bitmap first;
@@ -201,8 +229,9 @@ TEST_F(GuideTest, TheReadersFigureMovesAndTheirSoundsBankLoads) {
         later = Play(frames + tries * k_LaterFrames);
     }
     EXPECT_GE(MovedPixels(first, later), k_MovedAtLeast);
+    EXPECT_GT(BadgePixels(later), k_BadgeAtLeast);
 
-    for (const std::string& command : guide.commands) {
+    for (const std::string& command : commands) {
         if (IsACheck(command)) {
             EXPECT_EQ(Run(command), 0) << command;
         }

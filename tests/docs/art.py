@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the art that a reader of the guide brings: a skinned, animated figure and a short sound.
+"""Writes the art that a reader of the guide brings: a skinned, animated figure, a short sound and a picture.
 
-    art.py FIGURE.skin.glb SOUND.wav
+    art.py FIGURE.skin.glb SOUND.wav PICTURE.png
 
 The figure is two orange blocks, one on the other, two units tall; the upper one swings from side to side in the
 clip "Wave", a second long. Its colour is the material's base colour factor alone, with no texture and no vertex
-colours. The sound is a chime of half a second, 16-bit mono.
+colours. The sound is a chime of half a second, 16-bit mono. The picture is a blue and white chequer of 64 x 64 pixels.
 """
 
 import json
@@ -13,6 +13,7 @@ import math
 import struct
 import sys
 import wave
+import zlib
 
 ORANGE = [1.0, 0.45, 0.1, 1.0]
 SWING_DEGREES = 40
@@ -128,7 +129,23 @@ def chime(path):
         file.writeframes(b"".join(struct.pack("<h", s) for s in samples))
 
 
+def chequer(path):
+    size, square = 64, 16
+    blue, white = bytes([48, 144, 224, 255]), bytes([255, 255, 255, 255])
+    rows = b"".join(b"\0" + b"".join(blue if (x // square + y // square) % 2 else white for x in range(size))
+                    for y in range(size))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    with open(path, "wb") as file:
+        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+                   chunk(b"IEND", b""))
+
+
 if __name__ == "__main__":
     with open(sys.argv[1], "wb") as out:
         out.write(figure())
     chime(sys.argv[2])
+    chequer(sys.argv[3])
