@@ -21,8 +21,8 @@ constexpr int k_FirstFrames = 300;
 constexpr int k_Longer = 4;
 constexpr int k_MostFrames = k_FirstFrames * k_Longer * k_Longer * k_Longer;
 
-/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its swinging block moves over 2,000 in a quarter of
-/// a second, and the badge is blue in about 600.
+/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its swinging block moves over 2,000 in a quarter
+/// of a second, and the badge is blue in about 600.
 constexpr int k_FigureAtLeast = 1000;
 constexpr int k_MovedAtLeast = 300;
 constexpr int k_BadgeAtLeast = 200;
