@@ -12,7 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(TypeReference, ListsEachFieldWithItsKindAndItsBasesFirst) {
+TEST(TypeReference, ListsEachFieldWithItsKindItsBasesFirstAndTheRecordsItHoldsAfter) {
     TypeRegistry::Register<UIFormMono>();
     const std::string names[] = {"UIFormMono"};
     const std::string reference = content::TypeReference(names);
