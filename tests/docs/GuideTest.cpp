@@ -21,8 +21,8 @@ constexpr int k_FirstFrames = 300;
 constexpr int k_Longer = 4;
 constexpr int k_MostFrames = k_FirstFrames * k_Longer * k_Longer * k_Longer;
 
-/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its swinging block moves over 2,000 in a quarter
-/// of a second, and the badge is blue in about 600.
+/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its upper block turns over more than 1,000 in four
+/// seconds, and the badge is blue in about 600.
 constexpr int k_FigureAtLeast = 1000;
 constexpr int k_MovedAtLeast = 300;
 constexpr int k_BadgeAtLeast = 200;
@@ -30,9 +30,11 @@ constexpr int k_BadgeAtLeast = 200;
 constexpr uint8_t k_Dark = 60;
 /// The badge's blue is bluer than red by that much.
 constexpr int k_Blue = 100;
-/// Frames between the two pictures of the figure, and how often to try again when they catch the same pose: each run
-/// starts the game in a frame of its own, as the server answers.
-constexpr int k_LaterFrames = 7;
+/// Frames between the two pictures of the figure, four seconds, and how often to try again when they catch the same pose.
+/// The two pictures come from two runs, and each run enters the game in a frame of its own, when the server's answers
+/// arrive (between the 25th and the 90th on a quiet machine); the clip plays from there. So they show one pose only when
+/// the runs entered about that many frames apart, or that many less the clip's length.
+constexpr int k_LaterFrames = 120;
 constexpr int k_PoseTries = 3;
 
 /// The first module is whole where this chapter begins.

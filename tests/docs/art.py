@@ -3,8 +3,8 @@
 
     art.py FIGURE.skin.glb SOUND.wav PICTURE.png
 
-The figure is two orange blocks, one on the other, two units tall; the upper one swings from side to side in the
-clip "Wave", a second long. Its colour is the material's base colour factor alone, with no texture and no vertex
+The figure is two orange blocks, one on the other, two units tall; in the clip "Wave", ten seconds long, the upper one
+turns slowly from one side to the other and swings back in its last half second, so that few poses come twice. Its colour is the material's base colour factor alone, with no texture and no vertex
 colours. The sound is a chime of half a second, 16-bit mono. The picture is a blue and white chequer of 64 x 64 pixels.
 """
 
@@ -17,7 +17,8 @@ import zlib
 
 ORANGE = [1.0, 0.45, 0.1, 1.0]
 SWING_DEGREES = 40
-CLIP_SECONDS = 1.0
+CLIP_SECONDS = 10.0
+SWING_BACK_SECONDS = 0.5
 SAMPLE_RATE = 22050
 
 
@@ -84,7 +85,7 @@ def figure():
     identity = [1.0, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 1.0]
     to_upper = identity[:12] + [0, -1.0, 0, 1.0]
     inverse_binds = buffer.add("MAT4", 5126, [identity, to_upper], "f")
-    times = buffer.add("SCALAR", 5126, [0.0, CLIP_SECONDS / 2, CLIP_SECONDS], "f", min=[0.0], max=[CLIP_SECONDS])
+    times = buffer.add("SCALAR", 5126, [0.0, CLIP_SECONDS - SWING_BACK_SECONDS, CLIP_SECONDS], "f", min=[0.0], max=[CLIP_SECONDS])
     turns = buffer.add("VEC4", 5126, [turn_about_z(d) for d in (-SWING_DEGREES, SWING_DEGREES, -SWING_DEGREES)], "f")
 
     document = {
