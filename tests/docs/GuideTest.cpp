@@ -30,7 +30,7 @@ constexpr int k_BadgeAtLeast = 200;
 constexpr uint8_t k_Dark = 60;
 /// The badge's blue is bluer than red by that much.
 constexpr int k_Blue = 100;
-/// Frames between the two pictures of the figure, four seconds, and how often to try again when they catch the same pose.
+/// Frames between the two pictures of the figure, four seconds, and how often to try again when they catch one pose.
 /// The two pictures come from two runs, and each run enters the game in a frame of its own, when the server's answers
 /// arrive (from the 25th to past the 100th in runs alike); the clip plays from there. So they show one pose only when
 /// the runs entered about that many frames apart, or that many less the clip's length.
