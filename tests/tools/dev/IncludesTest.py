@@ -31,8 +31,9 @@ class FolderCycles(unittest.TestCase):
     def test_a_loop_through_three_folders_names_only_its_own_edges(self):
         [problem] = problems({
             "ui/Text.h": ["render/Label.h"],
-            "render/Label.h": ["world/Cull.h"],
-            "world/Cull.h": [],
+            "render/Label.h": ["world/Cull.h", "core/Id.h"],
+            "world/Cull.h": ["core/Id.h"],
+            "core/Id.h": [],
             "world/Grid.h": ["ui/Text.h"],
             "fx/Effect.h": ["ui/Text.h"],
             "render/Pool.h": ["fx/Effect.h"],
