@@ -11,6 +11,7 @@
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
 #include "render/materials/MaterialPropSet.h"
+#include "render/meshes/BindPoints.h"
 #include "render/previews/GPUSkinningMeshObjectPreview.h"
 #include "render/skinning/GPUSkinningMeshRenderAsset.h"
 #include "render/skinning/GPUSkinningPlayer.h"
@@ -187,6 +188,14 @@ bool TimeLineRenderObject::GetShadowDisable(const ShadowDisableTrackInfo& trackI
 
 Ref<Transform> TimeLineRenderObject::rootTransform() const {
     return transform();
+}
+
+Ref<Transform> TimeLineRenderObject::GetBindPointTransform(int32_t index) {
+    return BindPointAt(m_BindPoints, index);
+}
+
+Ref<Transform> TimeLineRenderObject::GetBindPointTransform(std::string_view name) {
+    return BindPointAt(m_BindPoints, name);
 }
 
 bool TimeLineRenderObject::TryGetBindPointTransform(int32_t index, Ref<Transform>& transform) const {

@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/objects/IRenderObject.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"
-#include "render/meshes/BindPoints.h"
-#include "render/meshes/IRenderObject.h"
 
 namespace orrin::engine {
 class Director;
@@ -62,8 +61,8 @@ public:
     static bool GetShadowDisable(const ShadowDisableTrackInfo& trackInfo);
 
     Ref<Transform> rootTransform() const override;
-    Ref<Transform> GetBindPointTransform(int32_t index) override { return BindPointAt(m_BindPoints, index); }
-    Ref<Transform> GetBindPointTransform(std::string_view name) override { return BindPointAt(m_BindPoints, name); }
+    Ref<Transform> GetBindPointTransform(int32_t index) override;
+    Ref<Transform> GetBindPointTransform(std::string_view name) override;
     bool TryGetBindPointTransform(int32_t index, Ref<Transform>& transform) const override;
     bool TryGetBindPointTransform(std::string_view name, Ref<Transform>& transform) const override;
 

@@ -1,7 +1,7 @@
 #include "fx/effects/EffectPlayerPointInfo.h"
 
+#include "core/objects/IRenderObject.h"
 #include "engine/scene/Transform.h"
-#include "render/meshes/IRenderObject.h"
 
 namespace orrin {
 

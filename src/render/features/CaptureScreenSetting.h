@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/containers/Fifo.h"
-#include "render/features/IScreenCaptureObject.h"
+#include "core/objects/IScreenCaptureObject.h"
 #include "render/features/RenderFeatureSettings.h"
 
 namespace orrin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/meshes/IRenderObject.h"
+#include "core/objects/IRenderObject.h"
 
 namespace orrin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/objects/IRenderObject.h"
 #include "engine/math/Color.h"
 #include "engine/scene/DataAsset.h"
-#include "render/meshes/IRenderObject.h"
 
 namespace orrin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/containers/ObjectPool.h"
+#include "core/objects/IRenderObject.h"
 #include "render/materials/MaterialPropSet.h"
-#include "render/meshes/IRenderObject.h"
 #include "render/models/IAnimPlayer.h"
 
 namespace orrin {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/containers/HeapNonSequenceSet.h"
+#include "core/objects/IRenderObject.h"
 #include "core/schema/SchemaBridge.h"
 #include "core/schema/ScpBindModel.h"
 #include "core/schema/ScpModel.h"
 #include "render/materials/MaterialPropSet.h"
-#include "render/meshes/IRenderObject.h"
 #include "render/models/AnimPlayerHandle.h"
 
 namespace orrin {

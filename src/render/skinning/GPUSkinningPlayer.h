@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/objects/IRenderObject.h"
 #include "engine/scene/Asset.h"
-#include "render/meshes/IRenderObject.h"
 #include "render/models/IAnimPlayer.h"
 #include "render/skinning/GPUSkinningSegment.h"
 

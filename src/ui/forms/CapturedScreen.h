@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/objects/IScreenCaptureObject.h"
 #include "engine/math/Color.h"
-#include "render/features/IScreenCaptureObject.h"
 
 namespace orrin {
 

@@ -10,6 +10,7 @@
 #include "core/logging/LOG.h"
 #include "core/objects/GameObjectPool.h"
 #include "core/util/OrrinExtCamera.h"
+#include "fx/effects/EffectHandle.h"
 #include "fx/effects/EffectPlayer.h"
 #include "render/models/ModelObject.h"
 #include "world/navigation/Navgation.h"
@@ -32,6 +33,10 @@ float3 Level(float3 direction) {
 }
 
 } // namespace
+
+AtmosphereObject::AtmosphereObject() : m_BindEffect(std::make_unique<EffectHandle>()) {}
+
+AtmosphereObject::~AtmosphereObject() = default;
 
 std::shared_ptr<AtmosphereObject> AtmosphereObject::Create(Ref<Transform> parent, AssetRef<AtmospherePlayerData> data,
                                                            size_t objectIndex, std::string_view initState,
@@ -58,7 +63,7 @@ std::shared_ptr<AtmosphereObject> AtmosphereObject::Create(Ref<Transform> parent
 
 void AtmosphereObject::Release() {
     LoadDone = false;
-    m_BindEffect.Release(true);
+    m_BindEffect->Release(true);
     ReleaseAndClear(m_EffectPlayer);
     m_BindModelID = 0;
     m_BindModelSetId = {};
@@ -155,10 +160,10 @@ void AtmosphereObject::BindModel(uint32_t bindModelId) {
 }
 
 void AtmosphereObject::BindEffect(uint32_t bindEffectId) {
-    if (m_EffectPlayer && m_BindEffect.ID() != bindEffectId) {
-        m_BindEffect.Release();
+    if (m_EffectPlayer && m_BindEffect->ID() != bindEffectId) {
+        m_BindEffect->Release();
         if (bindEffectId != 0) {
-            m_EffectPlayer->PlayBindEffectLoop(bindEffectId, m_BindEffect);
+            m_EffectPlayer->PlayBindEffectLoop(bindEffectId, *m_BindEffect);
         }
     }
 }

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/containers/NonSequenceSetId.h"
-#include "fx/effects/EffectHandle.h"
 #include "world/atmosphere/AtmospherePlayerData.h"
 
 namespace orrin {
 
+class EffectHandle;
 class EffectPlayer;
 class GameObjectEmpty;
 class ModelObject;
@@ -18,6 +18,10 @@ public:
     /// The actor of the record `objectIndex` of `data`. It starts once its model has loaded.
     static std::shared_ptr<AtmosphereObject> Create(Ref<Transform> parent, AssetRef<AtmospherePlayerData> data,
                                                     size_t objectIndex, std::string_view initState, bool cullState);
+
+    /// For the pool: `Create` gives an actor.
+    AtmosphereObject();
+    ~AtmosphereObject();
 
     /// Does nothing for the name that was asked for last, or one that no state has. A timed translation waits for the
     /// translation under way; an instant switch or a walk replaces it.
@@ -89,7 +93,9 @@ private:
     uint32_t m_BindModelID = 0;
     NonSequenceSetId m_BindModelSetId;
     std::shared_ptr<EffectPlayer> m_EffectPlayer;
-    EffectHandle m_BindEffect;
+    /// Made with the actor and kept through the pool. By pointer: the effects' headers include the world's, so this one
+    /// only names theirs.
+    std::unique_ptr<EffectHandle> m_BindEffect;
 };
 
 } // namespace orrin

@@ -2,6 +2,7 @@
 
 #include "engine/gfx/resources/Texture.h"
 #include "engine/scene/types/Describe.h"
+#include "render/materials/MaterialPropertyArray.h"
 #include "world/navigation/NavgationData.h"
 #include "world/records/MapAtmosphere.h"
 
@@ -73,6 +74,9 @@ void SceneObjectsSerializeData::Describe(TypeBuilder<SceneObjectsSerializeData>&
     type.Field("terrain", &SceneObjectsSerializeData::terrain)
         .Field("lodLandData", &SceneObjectsSerializeData::lodLandData);
 }
+
+SceneSerializeData::SceneSerializeData() = default;
+SceneSerializeData::~SceneSerializeData() = default;
 
 void SceneSerializeData::Describe(TypeBuilder<SceneSerializeData>& type) {
     type.Base<SceneObjectsSerializeData>()

@@ -4,12 +4,17 @@
 // index that leads nowhere throws where it is used.
 
 #include "core/geometry/BoundsSphere.h"
-#include "render/materials/MaterialPropertyArray.h"
 #include "world/records/ObjectLightMapInfo.h"
 #include "world/records/SceneAudioData.h"
 #include "world/records/SceneNavgationInfo.h"
 
+namespace orrin::engine {
+class Texture;
+}
+
 namespace orrin {
+
+struct MaterialPropertyArray;
 
 /// `MapArtPrefab` has no loader, and shows nothing.
 enum class MapAssetType : int32_t { MeshRender, Prefab, Atmosphere, MapArtPrefab, Max };
@@ -111,6 +116,11 @@ public:
 class SceneSerializeData : public SceneObjectsSerializeData {
 public:
     static void Describe(TypeBuilder<SceneSerializeData>& type);
+
+    // Out of line, where the material variants are complete: the renderer's headers include the world's, so this one
+    // only names its records.
+    SceneSerializeData();
+    ~SceneSerializeData() override;
 
     float3 boundsMin{};
     float3 boundsMax{};

@@ -5,6 +5,7 @@
 #include "core/util/Util.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/gfx/resources/Material.h"
+#include "render/materials/MaterialPropertyArray.h"
 #include "world/GameWorldManager.h"
 #include "world/Teardown.h"
 #include "world/scenes/GameScene.h"

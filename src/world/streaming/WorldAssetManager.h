@@ -9,7 +9,8 @@
 
 namespace orrin::engine {
 struct Lightmap;
-}
+class Material;
+} // namespace orrin::engine
 
 namespace orrin {
 

@@ -2,11 +2,12 @@
 
 #include "core/assets/AssetManager.h"
 #include "engine/scene/SceneTemplate.h"
-#include "render/meshes/MeshRenderAsset.h"
 #include "world/atmosphere/AtmospherePlayerData.h"
 #include "world/streaming/WorldAssetObjLoader.h"
 
 namespace orrin {
+
+class MeshRenderAsset;
 
 /// The loader of an asset of the class `T`.
 template <class T>
@@ -35,15 +36,10 @@ private:
     AssetHandlerPtr<T> m_AssetHandler;
 };
 
+/// Its two methods are out of line, where the renderer's asset is complete.
 class WorldAssetMeshRenderObjLoader final : public WorldAssetObjCache<MeshRenderAsset> {
-    bool GetRenderAssetMeshIndex(const std::string& meshName, int32_t& renderIndex) const override {
-        renderIndex = 0;
-        return Asset && Asset->GetRenderObjectIndex(meshName, renderIndex);
-    }
-
-    WorldInstancePtr CreateObject(Ref<Transform> parent, int32_t renderIndex, bool shadowEnable) const override {
-        return Asset ? WorldAssetMeshRenderObj::Create(*Asset, parent, renderIndex, shadowEnable) : nullptr;
-    }
+    bool GetRenderAssetMeshIndex(const std::string& meshName, int32_t& renderIndex) const override;
+    WorldInstancePtr CreateObject(Ref<Transform> parent, int32_t renderIndex, bool shadowEnable) const override;
 };
 
 class WorldAssetPrefabObjLoader final : public WorldAssetObjCache<SceneTemplate> {

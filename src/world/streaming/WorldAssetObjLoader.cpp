@@ -2,6 +2,7 @@
 
 #include "core/app/Core.h"
 #include "core/containers/PooledOwners.h"
+#include "render/meshes/MeshRenderAsset.h"
 #include "world/records/SceneSerializeData.h"
 #include "world/streaming/WorldAsset.h"
 #include "world/streaming/WorldAssetObjCache.h"
@@ -23,6 +24,16 @@ std::shared_ptr<WorldAssetObjLoader> MakeLoader(MapAssetType type) {
 }
 
 } // namespace
+
+bool WorldAssetMeshRenderObjLoader::GetRenderAssetMeshIndex(const std::string& meshName, int32_t& renderIndex) const {
+    renderIndex = 0;
+    return Asset && Asset->GetRenderObjectIndex(meshName, renderIndex);
+}
+
+WorldInstancePtr WorldAssetMeshRenderObjLoader::CreateObject(Ref<Transform> parent, int32_t renderIndex,
+                                                             bool shadowEnable) const {
+    return Asset ? WorldAssetMeshRenderObj::Create(*Asset, parent, renderIndex, shadowEnable) : nullptr;
+}
 
 void WorldAssetObjLoader::Create() {
     m_CacheRoot = Core::GetRoot("WorldAssetObjCache");

@@ -1,6 +1,7 @@
 #include "WorldTest.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/nav/NavigationBaker.h"
+#include "render/materials/MaterialPropertyArray.h"
 #include "world/navigation/NavgationSurface.h"
 #include "world/objects/InnerCityTerrain.h"
 #include "world/streaming/MapNavgation.h"
