@@ -4,8 +4,9 @@
     art.py FIGURE.skin.glb SOUND.wav PICTURE.png
 
 The figure is two orange blocks, one on the other, two units tall; in the clip "Wave", ten seconds long, the upper one
-turns slowly from one side to the other and swings back in its last half second, so that few poses come twice. Its colour is the material's base colour factor alone, with no texture and no vertex
-colours. The sound is a chime of half a second, 16-bit mono. The picture is a blue and white chequer of 64 x 64 pixels.
+turns slowly from one side to the other and swings back in its last half second, so that few poses come twice. Its
+colour is the material's base colour factor alone, with no texture and no vertex colours. The sound is a chime of half
+a second, 16-bit mono. The picture is a blue and white chequer of 64 x 64 pixels.
 """
 
 import json
