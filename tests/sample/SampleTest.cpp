@@ -450,7 +450,7 @@ TEST_F(Sample, TwentyNewSignInsInTheMiddleOfPlayLeaveNoMoreBehindThanTwo) {
     constexpr int k_NewSignIns = 20;
     constexpr void (*k_Visits[])(Tour&) = {WatchWorldMap, WatchCutscene, WatchEffects, WatchTroops, WatchHorde};
     constexpr int k_VisitCount = std::size(k_Visits);
-    Tour tour(backend.packageFolder(), device);
+    Tour tour(backend.packageFolder(), device, Tour::k_SmallScreenSize);
     LocalPlatform& platform = LocalPlatform::Instance();
     platform.script.waitsForPlayer = true;
     SignIn(tour, platform);
