@@ -1,16 +1,16 @@
 #include "ui/util/OrrinExtUI.h"
 
 #include "core/util/OrrinExtUtil.h"
-#include "engine/base/Console.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/strings/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRaycaster.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/input/events/EventSystem.h"
 #include "engine/text/BasicText.h"
-#include "ui/effects/UIImage.h"
 #include "ui/forms/UIFrameWork.h"
+#include "ui/images/UIImage.h"
 #include "ui/util/OrrinExtRect.h"
 
 namespace orrin::OrrinExtUtil {
