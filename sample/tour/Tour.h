@@ -23,7 +23,8 @@ public:
     static constexpr float2 k_SmallScreenSize{320, 180};
 
     /// The folder gets the pictures, and "persistent" for what the player keeps. A tour that looks at no picture may
-    /// take a small screen: the software rasteriser's time grows with the pixels, and taps follow the layout.
+    /// take a small screen, since the software rasteriser's time grows with the pixels. Taps by name follow the UI,
+    /// which scales with the screen; the chapters' taps and drags by position are for `k_ScreenSize`.
     Tour(const std::string& packageFolder, std::string folder, float2 screenSize = k_ScreenSize);
     ~Tour();
 
