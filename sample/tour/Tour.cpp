@@ -32,12 +32,13 @@ bool PathEndsWith(Ref<Transform> transform, std::string_view path) {
 
 } // namespace
 
-Tour::Tour(const std::string& packageFolder, std::string folder) : m_Folder(std::move(folder)) {
+Tour::Tour(const std::string& packageFolder, std::string folder, float2 screenSize)
+    : m_Folder(std::move(folder)), m_ScreenSize(screenSize) {
     Clock::SetRealtime(0);
     Application::device().language = SystemLanguage::English;
     m_Player.emplace(player::Options{.packageFolder = packageFolder,
                                      .persistentFolder = Paths::Join(m_Folder, "persistent"),
-                                     .screenSize = int2(k_ScreenSize),
+                                     .screenSize = int2(screenSize),
                                      .isOffscreen = true,
                                      .fixedStep = k_Step,
                                      .seed = 1});
@@ -152,8 +153,8 @@ void Tour::Pinch(float factor, int frames) {
             frame == 0 ? TouchPhase::Began : (frame > frames ? TouchPhase::Ended : TouchPhase::Moved);
         const float2 reach =
             k_Reach * LerpClamped(1.0f, factor, static_cast<float>(frame) / static_cast<float>(frames));
-        Input::InjectTouch(0, phase, k_ScreenSize / 2.0f - reach);
-        Input::InjectTouch(1, phase, k_ScreenSize / 2.0f + reach);
+        Input::InjectTouch(0, phase, m_ScreenSize / 2.0f - reach);
+        Input::InjectTouch(1, phase, m_ScreenSize / 2.0f + reach);
         RunFrames();
     }
 }

@@ -17,10 +17,15 @@ namespace orrin::sample {
 class Tour : NonCopyable {
 public:
     static constexpr float k_Step = 1.0f / 30;
+    /// The screen of the tours whose pictures people look at.
     static constexpr float2 k_ScreenSize{1280, 720};
+    /// The same shape, for tours that look at no picture.
+    static constexpr float2 k_SmallScreenSize{320, 180};
 
-    /// The folder gets the pictures, and "persistent" for what the player keeps.
-    Tour(const std::string& packageFolder, std::string folder);
+    /// The folder gets the pictures, and "persistent" for what the player keeps. A tour that looks at no picture may
+    /// take a small screen, since the software rasteriser's time grows with the pixels. Taps by name follow the UI,
+    /// which scales with the screen; the chapters' taps and drags by position are for `k_ScreenSize`.
+    Tour(const std::string& packageFolder, std::string folder, float2 screenSize = k_ScreenSize);
     ~Tour();
 
     void RunFrames(int count = 1);
@@ -62,6 +67,7 @@ private:
     void Hear(const Console::Message& message);
 
     std::string m_Folder;
+    float2 m_ScreenSize;
     int m_PictureCount = 0;
     std::mutex m_ErrorMutex;
     std::vector<std::string> m_ExpectedErrors;

@@ -114,6 +114,8 @@ protected:
     }
 
     Launch Start() const { return Launch({AUTOPLAYER, backend.packageFolder(), device}); }
+    /// The sample in this process, on a small screen like the launches': no test here looks at a picture.
+    Tour Play() const { return {backend.packageFolder(), device, Tour::k_SmallScreenSize}; }
 
     int64_t RequestsFor(std::string_view path) const {
         return std::ranges::count_if(backend.web.requests(), [path](const auto& request) {
@@ -312,7 +314,7 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
 TEST_F(Sample, ARejectedModuleIsUpdatedAgainAtTheNextLaunchOnceTheServerIsRepaired) {
     backend.PublishUnderAnotherKey("1.0.1");
     {
-        Tour tour(backend.packageFolder(), device);
+        Tour tour = Play();
         tour.ExpectError("not signed for this package");
         tour.ConfirmDialog();
         tour.WaitForText("Panel/Content", "not signed for this package");
@@ -327,7 +329,7 @@ TEST_F(Sample, RetryingWorksAfterAFailingServerAndACutDownload) {
     backend.web.AddFault(Backend::k_NoticePath, {.kind = Fault::Kind::Status});
     backend.web.AddFault(k_Catalogue, {.kind = Fault::Kind::Cut, .offset = 500});
     backend.web.AddFault(bundle, {.kind = Fault::Kind::Corrupt, .offset = 500});
-    Tour tour(backend.packageFolder(), device);
+    Tour tour = Play();
     for (const char* error : {"HTTP status 503", "DLC_DownloadError", "base_"}) {
         tour.ExpectError(error);
     }
@@ -341,7 +343,7 @@ TEST_F(Sample, RetryingWorksAfterAFailingServerAndACutDownload) {
 }
 
 TEST_F(Sample, AnInvalidatedSessionPassesAllStagesAgainUntilTheModuleChanges) {
-    Tour tour(backend.packageFolder(), device);
+    Tour tour = Play();
     LocalPlatform& platform = LocalPlatform::Instance();
     platform.script.waitsForPlayer = true;
     platform.script.sessionFault = LocalPlatformScript::SessionFault::Invalidate;
@@ -450,7 +452,7 @@ TEST_F(Sample, TwentyNewSignInsInTheMiddleOfPlayLeaveNoMoreBehindThanTwo) {
     constexpr int k_NewSignIns = 20;
     constexpr void (*k_Visits[])(Tour&) = {WatchWorldMap, WatchCutscene, WatchEffects, WatchTroops, WatchHorde};
     constexpr int k_VisitCount = std::size(k_Visits);
-    Tour tour(backend.packageFolder(), device);
+    Tour tour = Play();
     LocalPlatform& platform = LocalPlatform::Instance();
     platform.script.waitsForPlayer = true;
     SignIn(tour, platform);

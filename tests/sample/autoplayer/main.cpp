@@ -9,7 +9,7 @@
 
 int main(int, char** argv) {
     using namespace orrin;
-    sample::Tour tour(argv[1], argv[2]);
+    sample::Tour tour(argv[1], argv[2], sample::Tour::k_SmallScreenSize);
     tour.WaitUntil("the menu", [&] {
         if (tour.Find("UIHotfixDialogForm")) {
             tour.ConfirmDialog();
