@@ -1,5 +1,5 @@
 # A script: writes to `output` a source file that adds `files` to the built-in shaders when its library is loaded.
-set(source "#include \"engine/gfx/resources/ShaderFile.h\"\n\n[[maybe_unused]] static const bool k_AreAdded = [] {\n")
+set(source "#include \"engine/gfx/shading/ShaderFile.h\"\n\n[[maybe_unused]] static const bool k_AreAdded = [] {\n")
 foreach(file IN LISTS files)
     cmake_path(GET file FILENAME name)
     file(READ ${file} text)

@@ -1,7 +1,7 @@
 #include "core/app/Main.h"
 #include "core/assets/AssetManager.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/scene/SceneTemplate.h"
 #include "support/Bench.h"
 #include "support/Publish.h"

@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "core/net/TcpConnection.h"
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/base/threads/Thread.h"
 #include "loopback/TcpListener.h"
 #include "support/Bench.h"

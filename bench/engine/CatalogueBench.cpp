@@ -5,8 +5,8 @@
 
 #include "engine/assets/Catalogues.h"
 #include "engine/assets/Locations.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/io/Digest.h"
 #include "support/Bench.h"

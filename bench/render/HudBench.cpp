@@ -1,5 +1,5 @@
 #include "core/assets/AssetManager.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/canvas/graphics/Image.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/RenderPipeline.h"

@@ -1,5 +1,5 @@
 #include "core/app/Main.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/scene/SceneObject.h"

@@ -3,7 +3,7 @@
 #include "core/app/Core.h"
 #include "core/app/Main.h"
 #include "core/assets/AssetManager.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/host/FrameLoop.h"
 #include "render/batched/BRGRenderManager.h"

@@ -1,8 +1,8 @@
 #include <deque>
 
 #include "core/app/Core.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/scene/Scene.h"

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/io/Owned.h"
 #include "engine/io/Zip.h"

@@ -2,8 +2,8 @@
 
 #include "core/util/LayerUtil.h"
 #include "engine/canvas/RectangleTransform.h"
-#include "engine/gfx/resources/Shader.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
+#include "engine/gfx/shading/Shader.h"
 #include "engine/text/font/Font.h"
 #include "render/hud/HUDCanvas.h"
 #include "render/hud/HUDRenderManager.h"

@@ -1,5 +1,5 @@
 #include "core/assets/AssetManager.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "startup/Framework.h"
 #include "support/Bench.h"
 #include "support/Forms.h"

@@ -2,7 +2,7 @@
 #include "art/Model.h"
 #include "art/Palette.h"
 #include "art/Props.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/math/Random.h"
 #include "world/atmosphere/CustomCruveLine.h"
 

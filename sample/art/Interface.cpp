@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "art/Art.h"
-#include "engine/base/Files.h"
-#include "engine/gfx/resources/Png.h"
+#include "engine/base/files/Files.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/math/Color.h"
 
 namespace orrin::sample::art {

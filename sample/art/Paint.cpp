@@ -1,7 +1,7 @@
 #include "art/Paint.h"
 
-#include "engine/base/Files.h"
-#include "engine/gfx/resources/Png.h"
+#include "engine/base/files/Files.h"
+#include "engine/gfx/decoders/Png.h"
 
 namespace orrin::sample::art {
 

@@ -1,7 +1,7 @@
 #include "art/Art.h"
 #include "art/Lightmap.h"
 #include "art/Palette.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/math/Random.h"
 
 namespace orrin::sample::art {

@@ -1,6 +1,6 @@
 #include "art/Art.h"
 #include "art/Model.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 
 namespace orrin::sample::art {
 

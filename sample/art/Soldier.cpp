@@ -2,7 +2,7 @@
 
 #include "art/Art.h"
 #include "art/Palette.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 
 namespace orrin::sample::art {
 namespace {

@@ -1,7 +1,7 @@
 #include "art/Art.h"
 #include "core/net/PipelineStreamWriter.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/math/Noise.h"
 #include "engine/math/Scalar.h"
 

@@ -4,7 +4,7 @@
 
 #include "art/Art.h"
 #include "art/Props.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/math/Noise.h"
 #include "engine/math/Random.h"
 #include "engine/scene/types/JsonMapper.h"

@@ -8,7 +8,7 @@
 #include "content/Module.h"
 #include "core/app/AppSettings.h"
 #include "engine/assets/ModuleSignature.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "startup/Framework.h"
 

@@ -4,7 +4,7 @@
 #include <list>
 
 #include "Protocol.h"
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin::sample {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Files.h"
-#include "engine/base/Patience.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/time/Clock.h"
+#include "engine/base/time/Patience.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/gfx/resources/RenderTexture.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <mutex>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "player/Player.h"

@@ -7,7 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "tour/chapters/Chapters.h"
 
 namespace orrin::sample {

@@ -3,17 +3,13 @@
 #include "core/app/Main.h"
 #include "core/assets/AssetChecker.h"
 #include "core/assets/AssetSet.h"
-#include "core/objects/GameObjectLineRenderer.h"
 #include "core/objects/GameObjectPool.h"
-#include "core/objects/GameObjectSpriteRenderer.h"
 
 namespace orrin {
 
 void RegisterCoreTypes() {
     TypeRegistry::Register<Main, AssetChecker, AssetSet>();
     GameObjectPool::RegisterKind<GameObjectEmpty>();
-    GameObjectPool::RegisterKind<GameObjectLineRenderer>();
-    GameObjectPool::RegisterKind<GameObjectSpriteRenderer>();
 }
 
 } // namespace orrin

@@ -2,8 +2,8 @@
 
 #include "core/app/AppSettings.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Files.h"
-#include "engine/base/Format.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Format.h"
 #include "engine/scene/Scene.h"
 #include "platform/account/AccountListeners.h"
 #include "platform/agreements/AgreementSigningV2UIHelper.h"

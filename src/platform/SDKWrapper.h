@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "platform/SDKWrapperBase.h"
 #include "platform/notice/NoticeInfo.h"
 #include "platform/sdk/Tamrin.h"

@@ -3,7 +3,7 @@
 #include "analytics/vendors/QVRADVendorFirebase.h"
 #include "core/app/AppSettings.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "platform/SDKWrapper.h"
 #include "platform/sdk/PlatformServices.h"
 #include "startup/versions/HotfixUtil.h"

@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Error.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 
 namespace orrin::player {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "player/Player.h"
 
 namespace orrin::player {

@@ -13,21 +13,23 @@
 #include "render/lighting/DirectionalLightEffect.h"
 #include "render/lighting/EnviromentSetting.h"
 #include "render/lighting/HighQualityShadow.h"
-#include "render/lighting/LoftRoadBehaviour.h"
 #include "render/lighting/MapFlashLightEffect.h"
 #include "render/lighting/MapLightingData.h"
 #include "render/lighting/PointLightEffect.h"
 #include "render/materials/MaterialAnimData.h"
 #include "render/meshes/BakeBuildLightMapAsset.h"
-#include "render/meshes/GameObjectRenderer.h"
 #include "render/meshes/MeshRenderAtlasTreeAsset.h"
 #include "render/meshes/MeshRenderBakeBuildAsset.h"
 #include "render/meshes/MeshRenderMapArtPrefabAsset.h"
 #include "render/meshes/MeshRenderObjectGroupAsset.h"
 #include "render/models/GameObjectAnimator.h"
+#include "render/objects/GameObjectLineRenderer.h"
+#include "render/objects/GameObjectRenderer.h"
+#include "render/objects/GameObjectSpriteRenderer.h"
 #include "render/previews/GPUSkinningMeshObjectPreview.h"
 #include "render/previews/MaterialPropertyArea.h"
 #include "render/previews/RenderDataGroupPreview.h"
+#include "render/roads/LoftRoadBehaviour.h"
 #include "render/skinning/GPUSkinningMeshRenderAsset.h"
 #include "render/skinning/PoseTexture.h"
 
@@ -49,6 +51,8 @@ void RegisterRenderTypes() {
                            PointLightEffect, LoftRoadBehaviour, SplineWidthDataContainer, HighQualityShadow>();
     RegisterHUDTypes();
     GameObjectPool::RegisterKind<GameObjectRenderer>();
+    GameObjectPool::RegisterKind<GameObjectLineRenderer>();
+    GameObjectPool::RegisterKind<GameObjectSpriteRenderer>();
     GameObjectPool::RegisterKind<GameObjectAnimator>();
 }
 

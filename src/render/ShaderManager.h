@@ -2,7 +2,7 @@
 
 #include "core/app/SingletonObj.h"
 #include "core/assets/AssetHandler.h"
-#include "engine/gfx/resources/ShaderVariantList.h"
+#include "engine/gfx/shading/ShaderVariantList.h"
 
 namespace orrin {
 

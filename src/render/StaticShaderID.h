@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/PropertyId.h"
+#include "engine/gfx/shading/PropertyId.h"
 
 /// The ids of the shader properties that the framework's drawing code writes.
 namespace orrin::StaticShaderID {

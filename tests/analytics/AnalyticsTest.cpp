@@ -9,10 +9,10 @@
 #include "analytics/vendors/QVRADVendorAppsflyer.h"
 #include "analytics/vendors/QVRADVendorFirebase.h"
 #include "core/io/FileUtils.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
-#include "engine/base/Preferences.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/files/Preferences.h"
+#include "engine/base/strings/Text.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {

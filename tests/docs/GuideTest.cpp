@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
-#include "engine/gfx/resources/Png.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
+#include "engine/gfx/decoders/Png.h"
 #include "server/Backend.h"
 #include "support/EngineTest.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/base/Application.h"
-#include "engine/base/Console.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/files/Files.h"
 #include "support/Sandbox.h"
 
 namespace orrin::fuzz {

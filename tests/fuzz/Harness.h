@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 /// What libFuzzer and the replay call with each input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);

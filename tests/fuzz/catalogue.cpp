@@ -3,7 +3,7 @@
 #include "engine/assets/Catalogue.h"
 
 #include "engine/assets/Locations.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "fuzz/Harness.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/net/FrameCutter.h"
 #include "core/net/PipelineStreamReader.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "fuzz/Harness.h"
 
 namespace orrin::fuzz {

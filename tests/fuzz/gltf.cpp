@@ -1,6 +1,6 @@
 // A mesh from a bundle, in either of the file's forms, decoded as a load does. Whatever decodes must be geometry that
 // the renderer can take: attributes as long as the positions, and sub-meshes of whole triangles that name them.
-#include "engine/gfx/resources/Gltf.h"
+#include "engine/gfx/decoders/Gltf.h"
 
 #include "fuzz/Harness.h"
 

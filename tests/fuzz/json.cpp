@@ -1,6 +1,6 @@
 // Any JSON text, as content, records and answers from the servers are: parsed, walked through every accessor, and
 // written again. What the writer writes, the reader must read back to the same text.
-#include "engine/base/Json.h"
+#include "engine/base/json/Json.h"
 
 #include "fuzz/Harness.h"
 

@@ -1,7 +1,7 @@
 // An image from a bundle, decoded as a load does. The decoder refuses a chunk whose sum is wrong, which a fuzzer would
 // rarely get right, so when the first byte is odd the harness mends the sums first. Whatever decodes must encode and
 // decode again to the same pixels.
-#include "engine/gfx/resources/Png.h"
+#include "engine/gfx/decoders/Png.h"
 
 #include <zlib.h>
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "fuzz/Harness.h"
 #include "startup/download/MyHttp.h"
 #include "startup/download/PathManagerRuntime.h"

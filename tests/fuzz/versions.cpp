@@ -2,7 +2,7 @@
 // the input, the version file's first and the override text after a zero byte. The packaged version file is the app's
 // own. Read, compared and written again as the update's gates do, nothing here may throw.
 #include "core/io/FileUtils.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "fuzz/Harness.h"
 #include "startup/versions/HotfixUtil.h"
 #include "startup/versions/VersionMgr.h"

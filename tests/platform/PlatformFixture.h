@@ -7,7 +7,7 @@
 #include "core/app/Core.h"
 #include "core/events/EventManager.h"
 #include "core/io/FileUtils.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "loopback/HttpServer.h"
 #include "platform/SDKCore.h"
 #include "platform/SDKUtil.h"

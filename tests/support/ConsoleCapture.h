@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 namespace orrin::test {
 

@@ -5,7 +5,7 @@
 
 #include <sys/resource.h>
 
-#include "engine/base/Patience.h"
+#include "engine/base/time/Patience.h"
 #include "engine/host/FrameLoop.h"
 
 namespace orrin::test {

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Application.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::test {
 

@@ -6,8 +6,8 @@
 #include "engine/assets/BuiltInResources.h"
 #include "engine/assets/Catalogues.h"
 #include "engine/assets/Locations.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/Zip.h"
 
 namespace orrin::test {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Error.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/time/Clock.h"
 #include "engine/host/EngineTypes.h"
 
 namespace orrin::test {

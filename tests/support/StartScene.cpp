@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/BuiltInResources.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/Scene.h"
 
 namespace orrin::test {

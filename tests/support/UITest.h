@@ -4,7 +4,7 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/timers/TimerManager.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/canvas/RectangleTransform.h"
 #include "startup/Framework.h"
 #include "support/EngineTest.h"

@@ -6,7 +6,7 @@
 #include "content/Module.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/BuiltInResources.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Zip.h"
 

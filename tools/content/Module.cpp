@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include "engine/assets/ModuleSignature.h"
-#include "engine/base/Files.h"
-#include "engine/base/Json.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/json/Json.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Ed25519.h"

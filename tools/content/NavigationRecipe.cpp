@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/gfx/resources/Mesh.h"
 #include "engine/nav/NavigationBaker.h"
 #include "engine/scene/types/JsonMapper.h"

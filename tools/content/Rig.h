@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/gfx/resources/GltfFile.h"
+#include "engine/gfx/decoders/GltfFile.h"
 
 namespace orrin::content {
 

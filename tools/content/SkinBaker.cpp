@@ -10,7 +10,7 @@
 #include "content/SkinnedMesh.h"
 #include "core/containers/IndexOf.h"
 #include "core/util/OrrinExtUtil.h"
-#include "engine/gfx/resources/Png.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "render/skinning/GPUSkinningClip.h"
 #include "render/skinning/PoseTexture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/Gltf.h"
+#include "engine/gfx/decoders/Gltf.h"
 
 namespace orrin::content {
 

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/SoundBank.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin::content {

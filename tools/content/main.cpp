@@ -8,8 +8,8 @@
 #include "content/Build.h"
 #include "content/Module.h"
 #include "content/TypeReference.h"
-#include "engine/base/Application.h"
 #include "engine/base/Error.h"
+#include "engine/base/app/Application.h"
 #include "startup/Framework.h"
 
 namespace orrin::content {

@@ -7,9 +7,9 @@
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/base/threads/ManualResetEvent.h"
 #include "engine/base/threads/Thread.h"
 #include "engine/io/Http.h"

@@ -5,7 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin::loopback {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/schema/ScpBindModel.h"
 #include "core/schema/ScpIcon.h"
 #include "core/schema/ScpModel.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 
 namespace orrin::sample {
 

@@ -1,10 +1,10 @@
 #include "pages/UIStoryForm.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "game/Tables.h"
 #include "ui/forms/UIFrameWork.h"
-#include "ui/forms/UIGuideMask.h"
+#include "ui/masks/UIGuideMask.h"
 #include "ui/text/TypeWriter.h"
 #include "ui/text/UIAdvanceText.h"
 #include "ui/widgets/UIGraphicButton.h"

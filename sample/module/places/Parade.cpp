@@ -3,8 +3,8 @@
 #include "core/app/OrrinTime.h"
 #include "core/util/OrrinExtTransform.h"
 #include "places/Soldiers.h"
-#include "render/lighting/LoftRoadBehaviour.h"
 #include "render/lighting/MapLightingManager.h"
+#include "render/roads/LoftRoadBehaviour.h"
 
 namespace orrin::sample {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/base/WallClock.h"
+#include "engine/base/time/WallClock.h"
 #include "tour/chapters/Chapters.h"
 
 namespace orrin::sample {

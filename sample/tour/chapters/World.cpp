@@ -2,7 +2,7 @@
 
 #include "core/assets/AssetManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "render/batched/CustomMeshRenderer.h"
 #include "tour/chapters/Chapters.h"
 #include "world/GameWorldManager.h"

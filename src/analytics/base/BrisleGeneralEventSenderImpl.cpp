@@ -4,7 +4,7 @@
 #include "analytics/base/DateTimeHelper.h"
 #include "analytics/base/LocalStorage.h"
 #include "analytics/base/UniformLogger.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 
 namespace orrin::QVR::Brisle::Module::Base {
 namespace {

@@ -3,9 +3,9 @@
 #include "analytics/base/LocalStorage.h"
 #include "analytics/base/UniformLogger.h"
 #include "core/io/FileUtils.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::QVR::Brisle::Module::Base::BrisleUtils {
 namespace {

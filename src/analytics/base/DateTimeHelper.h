@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/WallClock.h"
+#include "engine/base/time/WallClock.h"
 
 /// The calendar rules of the sign-in events. A timestamp counts the seconds that the local clock has moved since the
 /// Unix epoch, so in summer time it is an hour ahead of Unix time.

@@ -1,7 +1,7 @@
 #include "analytics/base/LocalStorage.h"
 
-#include "engine/base/Preferences.h"
-#include "engine/base/Text.h"
+#include "engine/base/files/Preferences.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/Base64.h"
 
 namespace orrin::QVR::Brisle::Module::Base::LocalStorage {

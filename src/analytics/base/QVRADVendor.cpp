@@ -1,6 +1,6 @@
 #include "analytics/base/QVRADVendor.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::QVR::Brisle::Module::Base {
 

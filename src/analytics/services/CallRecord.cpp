@@ -1,8 +1,8 @@
 #include "analytics/services/CallRecord.h"
 
 #include "core/io/FileUtils.h"
-#include "engine/base/Console.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/files/Files.h"
 
 namespace orrin {
 namespace {

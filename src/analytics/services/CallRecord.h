@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/ByteStream.h"
-#include "engine/base/Json.h"
+#include "engine/base/files/ByteStream.h"
+#include "engine/base/json/Json.h"
 
 namespace orrin {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/services/AnalyticsServices.h"
 #include "analytics/services/CallRecord.h"
-#include "engine/base/DeferredCalls.h"
+#include "engine/base/app/DeferredCalls.h"
 
 namespace orrin {
 

@@ -1,7 +1,7 @@
 #include "analytics/vendors/QVRADVendorAppsflyer.h"
 
 #include "analytics/vendors/EventTracker.h"
-#include "engine/base/Json.h"
+#include "engine/base/json/Json.h"
 
 namespace orrin::QVR::Brisle::Module::AppsflyerVendor {
 namespace {

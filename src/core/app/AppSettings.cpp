@@ -1,7 +1,7 @@
 #include "core/app/AppSettings.h"
 
 #include "core/io/FileUtils.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/types/JsonMapper.h"
 
 namespace orrin {

@@ -5,7 +5,7 @@
 #include "core/app/Core.h"
 #include "core/logging/LOG.h"
 #include "core/util/ShaderUtil.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/scene/SceneObject.h"
 
 namespace orrin {

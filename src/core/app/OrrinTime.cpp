@@ -1,6 +1,6 @@
 #include "core/app/OrrinTime.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 
 namespace orrin {
 

@@ -1,9 +1,9 @@
 #include "core/assets/AssetChecker.h"
 
 #include "core/util/OrrinExtUtil.h"
-#include "engine/base/Application.h"
-#include "engine/base/Console.h"
-#include "engine/base/Format.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/strings/Format.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin {

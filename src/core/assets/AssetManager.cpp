@@ -2,7 +2,7 @@
 
 #include "core/logging/LOG.h"
 #include "core/loop/CoroutineTool.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 
 namespace orrin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/assets/AssetSet.h"
 #include "engine/assets/Operation.h"
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin {
 

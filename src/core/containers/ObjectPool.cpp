@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Error.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 
 namespace orrin {
 namespace {

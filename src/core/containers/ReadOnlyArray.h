@@ -8,7 +8,7 @@
 
 #include "core/containers/ValueEquals.h"
 #include "engine/base/Error.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 
 namespace orrin {
 

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "core/logging/LOG.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/WebRequest.h"
 

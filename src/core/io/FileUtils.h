@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 /// Whole files in the persistent and the packaged folder. A `path` is a cache path, as `GetCachePath` takes it. A file
 /// that is there but cannot be read or written throws `IoError`. `ReadJsonLocal` is in "core/io/JsonFiles.h".

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/io/FileUtils.h"
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/scene/types/JsonMapper.h"
 
 namespace orrin::FileUtils {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Preferences.h"
+#include "engine/base/files/Preferences.h"
 
 /// The game's door to the engine's `Preferences`, which decides when they are written. Main thread only.
 namespace orrin::PrefsUtil {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 /// What the framework and the game write their log through. Entries carry the frame's number and go to this launch's
 /// files in the persistent folder "Log", without waiting for the disk. Before `Create` and after `Release` only the

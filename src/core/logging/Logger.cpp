@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Console.h"
-#include "engine/base/Files.h"
-#include "engine/base/Format.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Format.h"
 
 namespace orrin {
 namespace {

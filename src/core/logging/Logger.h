@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/logging/AutoSleepThread.h"
-#include "engine/base/ByteStream.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/files/ByteStream.h"
+#include "engine/base/time/WallClock.h"
 
 namespace orrin {
 

@@ -1,9 +1,9 @@
 #include "core/loop/GCObjectManager.h"
 
 #include "core/loop/WalkedSet.h"
-#include "engine/base/Application.h"
 #include "engine/base/Error.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/time/WallClock.h"
 
 namespace orrin {
 namespace {

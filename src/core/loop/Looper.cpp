@@ -1,6 +1,6 @@
 #include "core/loop/Looper.h"
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 namespace orrin {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <bit>
 
-#include "engine/base/ByteStream.h"
 #include "engine/base/Slice.h"
+#include "engine/base/files/ByteStream.h"
 
 /// Numbers as bytes. A vector is its components one after the other.
 namespace orrin::ByteOrder {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/net/TcpConnection.h"
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin {
 

@@ -1,6 +1,6 @@
 #include "core/net/PipelineStreamReader.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin {
 

@@ -4,8 +4,8 @@
 
 #include "core/logging/LOG.h"
 #include "core/net/TcpAttempt.h"
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/time/Clock.h"
 
 namespace orrin {
 namespace {

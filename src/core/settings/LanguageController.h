@@ -2,7 +2,7 @@
 
 #include "core/app/SingletonObj.h"
 #include "core/containers/HeapNonSequenceSet.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 
 namespace orrin {
 

@@ -3,7 +3,7 @@
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
 #include "core/settings/LocalSaveDataManager.h"
-#include "engine/base/Json.h"
+#include "engine/base/json/Json.h"
 
 namespace orrin {
 

@@ -5,7 +5,7 @@
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
 #include "core/timers/TimerManager.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin {

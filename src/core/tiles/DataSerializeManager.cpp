@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "core/tiles/SparseQuadNode.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Console.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin {
 namespace {

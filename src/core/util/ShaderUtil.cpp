@@ -1,6 +1,6 @@
 #include "core/util/ShaderUtil.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/graphics/Graphic.h"
 #include "engine/gfx/resources/Material.h"
 

@@ -3,8 +3,8 @@
 #include "core/app/Core.h"
 #include "core/io/HttpUtil.h"
 #include "core/settings/LanguageController.h"
-#include "engine/base/Format.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Format.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::Util {
 namespace {

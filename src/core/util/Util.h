@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Application.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/time/WallClock.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "engine/anim/ClipPlayer.h"
 
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
 #include "engine/scene/Transform.h"
 
 namespace orrin::engine {

@@ -1,6 +1,6 @@
 #include "engine/anim/Skeleton2D.h"
 
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin::engine {

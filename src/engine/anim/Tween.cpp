@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
 #include "engine/math/Curve.h"
 #include "engine/math/Scalar.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/assets/TextAsset.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/SceneTemplate.h"
 #include "engine/scene/types/Describe.h"
 

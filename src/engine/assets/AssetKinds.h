@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/scene/Asset.h"
 
 namespace orrin::engine {

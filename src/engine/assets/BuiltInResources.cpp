@@ -3,8 +3,8 @@
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/LiveAssets.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 
 namespace orrin::engine::BuiltInResources {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/assets/Catalogue.h"
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin::engine {
 

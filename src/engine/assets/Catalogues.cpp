@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Locations.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/io/Digest.h"
 #include "engine/io/InputLimits.h"

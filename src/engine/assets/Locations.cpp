@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 
 namespace orrin::engine::Locations {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/assets/Operation.h"
 
-#include "engine/base/Application.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/FrameStep.h"
 
 namespace orrin::engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/assets/TextAsset.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::engine {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/scene/Asset.h"
 
 namespace orrin::engine {

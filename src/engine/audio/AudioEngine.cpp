@@ -8,9 +8,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/Mixer.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/InputLimits.h"
 #include "engine/scene/SceneObject.h"
 

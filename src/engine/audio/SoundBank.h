@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/scene/types/TypeInfo.h"
 
 namespace orrin::engine {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 namespace orrin::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/CanvasLoop.h"
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/drawing/CanvasBatcher.h"

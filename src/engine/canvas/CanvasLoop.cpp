@@ -1,6 +1,6 @@
 #include "engine/canvas/CanvasLoop.h"
 
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/drawing/CanvasDrawer.h"
 #include "engine/canvas/graphics/Graphic.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/ScrollRectangle.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/scene/SceneObject.h"

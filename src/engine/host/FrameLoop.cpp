@@ -1,8 +1,8 @@
 #include "engine/host/FrameLoop.h"
 
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
 #include "engine/scene/SceneCore.h"
 
 namespace orrin::engine::FrameLoop {

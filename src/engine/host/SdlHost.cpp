@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 #include <link.h>
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/gfx/device/gl/GlDevice.h"
 #include "engine/gfx/resources/Drawing.h"
-#include "engine/gfx/resources/Png.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/host/SdlInput.h"
 

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 
 namespace orrin::engine::Input {
 namespace {

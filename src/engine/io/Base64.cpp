@@ -2,7 +2,7 @@
 
 #include <openssl/evp.h>
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::engine::Base64 {
 namespace {

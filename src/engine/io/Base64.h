@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 /// The standard alphabet, padded with '='.
 namespace orrin::engine::Base64 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 /// Detached signatures. Keys are raw, 32 bytes each; a signature has 64. Any thread.
 namespace orrin::engine::Ed25519 {

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include <openssl/crypto.h>
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/Owned.h"
 
 namespace orrin::engine {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stop_token>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 namespace orrin::engine {
 

@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Console.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Http.h"
 

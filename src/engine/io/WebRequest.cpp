@@ -1,8 +1,8 @@
 #include "engine/io/WebRequest.h"
 
-#include "engine/base/Files.h"
-#include "engine/base/FrameStep.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/io/InputLimits.h"
 

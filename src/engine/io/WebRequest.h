@@ -5,7 +5,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/io/Http.h"
-#include "engine/scene/Task.h"
+#include "engine/scene/tasks/Task.h"
 
 namespace orrin::engine {
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Owned.h"
 

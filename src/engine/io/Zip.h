@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 
 struct zip;
 

@@ -17,7 +17,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 namespace orrin::engine {
 

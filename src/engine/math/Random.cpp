@@ -1,6 +1,6 @@
 #include "engine/math/Random.h"
 
-#include "engine/base/WallClock.h"
+#include "engine/base/time/WallClock.h"
 
 namespace orrin::engine {
 

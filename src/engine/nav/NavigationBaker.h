@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/types/TypeInfo.h"
 

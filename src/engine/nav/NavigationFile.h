@@ -3,7 +3,7 @@
 #include <array>
 #include <bit>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/math/Vector.h"
 
 namespace orrin::engine {

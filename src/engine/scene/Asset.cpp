@@ -1,6 +1,6 @@
 #include "engine/scene/Asset.h"
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 namespace orrin::engine {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/SceneCore.h"
-#include "engine/scene/TaskScheduler.h"
+#include "engine/scene/tasks/TaskScheduler.h"
 
 namespace orrin::engine {
 

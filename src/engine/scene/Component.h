@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneElement.h"
-#include "engine/scene/Task.h"
+#include "engine/scene/tasks/Task.h"
 
 namespace orrin::engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/scene/Component.h"
 
 namespace orrin::engine {

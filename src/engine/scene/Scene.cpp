@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/scene/SceneCore.h"
 #include "engine/scene/SceneReader.h"
 

@@ -1,6 +1,6 @@
 #include "engine/scene/SceneCore.h"
 
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 
 namespace orrin::engine {
 

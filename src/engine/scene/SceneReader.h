@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/Json.h"
+#include "engine/base/json/Json.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 

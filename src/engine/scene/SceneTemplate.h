@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Json.h"
+#include "engine/base/json/Json.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include "engine/text/InputField.h"
 
-#include "engine/base/Clock.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/input/Input.h"
 #include "engine/input/events/EventSystem.h"

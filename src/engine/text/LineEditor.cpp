@@ -1,6 +1,6 @@
 #include "engine/text/LineEditor.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/input/Input.h"
 
 namespace orrin::engine {

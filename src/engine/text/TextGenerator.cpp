@@ -1,6 +1,6 @@
 #include "engine/text/TextGenerator.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/text/TextGraphic.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/font/Font.h"
 

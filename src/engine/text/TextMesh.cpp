@@ -1,6 +1,6 @@
 #include "engine/text/TextMesh.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/resources/Drawing.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/types/Describe.h"

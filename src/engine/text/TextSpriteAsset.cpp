@@ -1,6 +1,6 @@
 #include "engine/text/TextSpriteAsset.h"
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/gfx/resources/Texture.h"
 #include "engine/scene/types/Describe.h"
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/LOG.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "fx/audio/SonraGlobalConfig.h"
 #include "fx/audio/SonraSource.h"
 

@@ -4,7 +4,7 @@
 #include "core/app/Core.h"
 #include "core/logging/LOG.h"
 #include "core/util/Util.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "platform/SDKWrapper.h"
 #include "platform/sdk/PlatformServices.h"
 

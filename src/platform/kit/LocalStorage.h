@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Preferences.h"
-#include "engine/base/Text.h"
+#include "engine/base/files/Preferences.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "platform/sdk/QVRCommon.h"
 
 /// Tagged lines on the console.

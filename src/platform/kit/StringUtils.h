@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/base/ByteStream.h"
 #include "engine/base/Error.h"
+#include "engine/base/files/ByteStream.h"
 
 /// For texts that may be unset. `Length` and `Bytes` count UTF-8 bytes, and throw for an unset one.
 namespace orrin::StringUtils {

@@ -1,6 +1,6 @@
 #include "platform/local/LocalAccounts.h"
 
-#include "engine/base/WallClock.h"
+#include "engine/base/time/WallClock.h"
 
 namespace orrin {
 

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "analytics/services/CallRecord.h"
-#include "engine/base/DeferredCalls.h"
+#include "engine/base/app/DeferredCalls.h"
 #include "engine/scene/types/TypeInfo.h"
 #include "platform/sdk/Tamrin.h"
 

@@ -1,7 +1,7 @@
 #include "platform/local/LocalTamrin.h"
 
 #include "engine/base/Names.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/time/WallClock.h"
 
 namespace orrin {
 

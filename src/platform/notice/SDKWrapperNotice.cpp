@@ -1,6 +1,6 @@
 #include "core/events/EventManager.h"
 #include "core/logging/LOG.h"
-#include "engine/base/WallClock.h"
+#include "engine/base/time/WallClock.h"
 #include "platform/SDKUtil.h"
 #include "platform/SDKWrapper.h"
 #include "platform/notice/SDK_Config.h"

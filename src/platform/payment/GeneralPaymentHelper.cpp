@@ -2,7 +2,7 @@
 
 #include "core/app/AppSettings.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "platform/SDKWrapper.h"
 #include "platform/payment/DataCenter.h"
 #include "platform/sdk/PlatformServices.h"

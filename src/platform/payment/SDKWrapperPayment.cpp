@@ -5,7 +5,7 @@
 #include "analytics/base/BrisleSDK.h"
 #include "core/events/EventManager.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "platform/SDKManager.h"
 #include "platform/SDKWrapper.h"
 #include "platform/payment/InAppPurchaseHelper.h"

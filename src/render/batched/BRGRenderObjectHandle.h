@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/PropertyId.h"
+#include "engine/gfx/shading/PropertyId.h"
 #include "engine/scene/Ref.h"
 #include "render/batched/BRGRenderObjectInfo.h"
 

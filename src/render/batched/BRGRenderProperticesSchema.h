@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/Shader.h"
+#include "engine/gfx/shading/Shader.h"
 #include "engine/scene/DataAsset.h"
 #include "render/batched/BRGRenderProperty.h"
 

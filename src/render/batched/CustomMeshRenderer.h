@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/gfx/resources/PropertyId.h"
+#include "engine/gfx/shading/PropertyId.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/Component.h"

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/pipeline/RenderPass.h"
 #include "engine/gfx/pipeline/RenderPipeline.h"
-#include "engine/gfx/resources/Shader.h"
+#include "engine/gfx/shading/Shader.h"
 
 namespace orrin {
 

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/pipeline/RenderPass.h"
 #include "engine/gfx/pipeline/RenderPipeline.h"
-#include "engine/gfx/resources/ShaderFile.h"
+#include "engine/gfx/shading/ShaderFile.h"
 
 namespace orrin {
 

@@ -1,7 +1,7 @@
 #include "render/lighting/DirectionalLightEffect.h"
 
 #include "engine/gfx/pipeline/DebugDraw.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "engine/gfx/pipeline/RenderSettings.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"

@@ -1,8 +1,8 @@
 #include "render/lighting/MapLightingData.h"
 
-#include "engine/base/Format.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/base/strings/Format.h"
 #include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
 

@@ -1,7 +1,7 @@
 #include "render/lighting/MapLightingManager.h"
 
 #include "core/app/OrrinTime.h"
-#include "engine/gfx/resources/Shader.h"
+#include "engine/gfx/shading/Shader.h"
 #include "render/lighting/DirectionalLightEffect.h"
 #include "render/lighting/MapFlashLightEffect.h"
 

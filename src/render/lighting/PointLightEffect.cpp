@@ -1,7 +1,7 @@
 #include "render/lighting/PointLightEffect.h"
 
 #include "core/loop/Looper.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
 #include "world/GameWorldManager.h"

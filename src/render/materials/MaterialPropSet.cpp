@@ -1,8 +1,8 @@
 #include "render/materials/MaterialPropSet.h"
 
 #include "core/containers/ObjectPool.h"
-#include "engine/gfx/resources/ShaderValues.h"
 #include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "render/materials/MaterialPropAnimManager.h"
 
 namespace orrin {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/PropertyId.h"
+#include "engine/gfx/shading/PropertyId.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Asset.h"
 

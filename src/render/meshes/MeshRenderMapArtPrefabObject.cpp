@@ -6,8 +6,8 @@
 #include "core/util/OrrinExtUtil.h"
 #include "engine/gfx/resources/Mesh.h"
 #include "render/meshes/FinishOrRelease.h"
-#include "render/meshes/GameObjectRenderer.h"
 #include "render/meshes/RenderAssetSingleMesh.h"
+#include "render/objects/GameObjectRenderer.h"
 #include "world/decorations/WorldDecorationManager.h"
 
 namespace orrin {

@@ -3,7 +3,7 @@
 #include "core/containers/IndexOf.h"
 #include "core/logging/LOG.h"
 #include "core/objects/GameObjectPool.h"
-#include "render/meshes/GameObjectRenderer.h"
+#include "render/objects/GameObjectRenderer.h"
 #include "render/skinning/GPUSkinningMeshRenderAsset.h"
 #include "render/skinning/GPUSkinningPlayer.h"
 

@@ -1,7 +1,7 @@
 #include "render/models/ModelRenderDataAsset.h"
 
 #include "core/assets/AssetManager.h"
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "render/WeightedDraw.h"
 #include "render/meshes/MeshRenderObjectAsset.h"
 

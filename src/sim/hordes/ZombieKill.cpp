@@ -1,6 +1,6 @@
 #include "sim/hordes/ZombieKill.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/math/Random.h"
 #include "engine/scene/types/Describe.h"
 

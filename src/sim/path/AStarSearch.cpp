@@ -1,7 +1,7 @@
 #include "sim/path/AStarSearch.h"
 
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "sim/path/Search.h"
 #include "sim/path/SquareGrid.h"
 

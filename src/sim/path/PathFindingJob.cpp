@@ -1,6 +1,6 @@
 #include "sim/path/PathFindingJob.h"
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "sim/path/Search.h"
 
 namespace orrin::AStar {

@@ -2,7 +2,7 @@
 
 #include "core/app/AppConst.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/Http.h"
 #include "startup/download/PathManagerRuntime.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/logging/LOG.h"
 #include "engine/base/Error.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 
 namespace orrin {
 

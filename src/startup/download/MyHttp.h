@@ -6,7 +6,7 @@
 #include <stop_token>
 #include <string>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/io/Zip.h"
 #include "startup/download/HttpDownloadHandler.h"
 

@@ -7,7 +7,7 @@
 #include "core/events/EventManager.h"
 #include "core/logging/LOG.h"
 #include "core/threads/ThreadTaskManager.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/InputLimits.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "platform/SDKManager.h"

@@ -2,7 +2,7 @@
 
 #include "core/app/OrrinTime.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "startup/download/DLCManager.h"
 #include "startup/screens/HotFixTexts.h"
 

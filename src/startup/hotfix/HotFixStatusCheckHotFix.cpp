@@ -1,7 +1,7 @@
 #include "startup/hotfix/HotFixStatusCheckHotFix.h"
 
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "startup/hotfix/HotfixManager.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"

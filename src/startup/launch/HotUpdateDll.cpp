@@ -12,7 +12,7 @@
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
 #include "engine/assets/ModuleSignature.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin {

@@ -7,7 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Catalogues.h"
 #include "engine/assets/ModuleSignature.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "startup/screens/DialogController.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"

@@ -2,7 +2,7 @@
 
 #include "core/logging/LOG.h"
 #include "engine/anim/Tweens.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "platform/SDKManager.h"
 #include "startup/screens/HotFixTexts.h"
 #include "startup/versions/VersionMgr.h"

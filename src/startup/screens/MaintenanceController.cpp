@@ -5,7 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/loop/CoroutineTool.h"
 #include "core/util/Util.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "platform/SDKManager.h"
 #include "startup/hotfix/HotFixFSM.h"
 #include "startup/screens/HotFixTexts.h"

@@ -3,7 +3,7 @@
 #include "core/app/AppConfig.h"
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/InputLimits.h"
 #include "platform/SDKUtil.h"
 #include "startup/versions/VersionMgr.h"

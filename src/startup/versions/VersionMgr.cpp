@@ -5,8 +5,8 @@
 #include "core/io/FileUtils.h"
 #include "core/io/PrefsUtil.h"
 #include "core/logging/LOG.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/InputLimits.h"
 #include "engine/scene/types/JsonMapper.h"
 

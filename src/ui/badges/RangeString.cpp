@@ -1,7 +1,7 @@
 #include "ui/badges/RangeString.h"
 
 #include "engine/base/Error.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 
 namespace orrin {
 

@@ -1,7 +1,7 @@
 #include "ui/badges/RedDotManager.h"
 
 #include "core/logging/LOG.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 namespace orrin {
 

@@ -2,10 +2,10 @@
 
 #include <numeric>
 
-#include "engine/base/Clock.h"
-#include "engine/base/Console.h"
-#include "engine/base/Format.h"
 #include "engine/base/Names.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/strings/Format.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/resources/Material.h"
 #include "engine/math/Noise.h"
 #include "engine/scene/types/Describe.h"

@@ -1,7 +1,7 @@
 #include "ui/forms/UIFormBase.h"
 
 #include "core/util/OrrinExtUtil.h"
-#include "ui/forms/AnimationGroup.h"
+#include "ui/animation/AnimationGroup.h"
 #include "ui/forms/UIFormMono.h"
 #include "ui/forms/UIFrameWork.h"
 

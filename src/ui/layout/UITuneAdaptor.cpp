@@ -1,6 +1,6 @@
 #include "ui/layout/UITuneAdaptor.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/RectangleTransform.h"
 #include "engine/scene/types/Describe.h"
 

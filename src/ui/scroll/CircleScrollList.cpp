@@ -3,7 +3,7 @@
 #include "core/app/OrrinTime.h"
 #include "core/logging/LOG.h"
 #include "engine/base/Callback.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "engine/scene/types/Describe.h"
 #include "ui/scroll/BoundsUtil.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/schema/SchemaBridge.h"
 #include "core/schema/ScpLanguage.h"
-#include "engine/base/ScratchText.h"
+#include "engine/base/strings/ScratchText.h"
 
 namespace orrin::ITextObjectExtension {
 namespace {

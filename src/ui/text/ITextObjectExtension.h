@@ -6,13 +6,14 @@
 //     ITextObjectExtension::SetText(m_Count, 12);
 //     ITextObjectExtension::SetTextFormat(m_Space, "Bag_Space", used, capacity); // "{0} of {1:N0}"
 //
-// A key stands for the value of its `ScpLanguage` record, or for itself when it has none. "engine/base/Format.h"
-// describes the format items. After an error the target keeps the text it had. Main thread only.
+// A key stands for the value of its `ScpLanguage` record, or for itself when it has none.
+// "engine/base/strings/Format.h" describes the format items. After an error the target keeps the text it had. Main
+// thread only.
 
 #include <optional>
 #include <vector>
 
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "ui/text/IUITextObject.h"
 
 namespace orrin {

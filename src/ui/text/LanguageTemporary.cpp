@@ -1,9 +1,9 @@
 #include "ui/text/LanguageTemporary.h"
 
-#include "engine/base/Application.h"
 #include "engine/base/Error.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "ui/text/TextScanning.h"
 
 namespace orrin::LanguageTemporary {

@@ -2,7 +2,7 @@
 
 #include "core/app/OrrinTime.h"
 #include "engine/base/Callback.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/BasicText.h"
 #include "engine/text/DistanceFieldText.h"

@@ -1,6 +1,6 @@
 #include "ui/text/UIAdvanceText.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/scene/types/Describe.h"
 #include "ui/text/TextScanning.h"

@@ -1,6 +1,6 @@
 #include "ui/text/UIDynamicTextEllipsis.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/text/BasicText.h"
 #include "ui/text/TextScanning.h"
 

@@ -1,8 +1,8 @@
 #include "ui/util/OrrinExtUI.h"
 
 #include "core/util/OrrinExtUtil.h"
-#include "engine/base/Console.h"
-#include "engine/base/Text.h"
+#include "engine/base/app/Console.h"
+#include "engine/base/strings/Text.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRaycaster.h"
 #include "engine/canvas/ScreenPoints.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/UIInputField.h"
 
 #include "core/util/OrrinExtUtil.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/scene/types/Describe.h"
 #include "fx/audio/SonraAudioManager.h"
 

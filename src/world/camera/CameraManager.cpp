@@ -5,7 +5,7 @@
 #include "core/app/Core.h"
 #include "core/logging/LOG.h"
 #include "core/util/OrrinExtCamera.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/scene/SceneObject.h"
 #include "fx/effects/EffectPlayer.h"

@@ -1,6 +1,6 @@
 #include "world/gestures/ClickGestureRecognizer.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 
 namespace orrin {
 namespace {

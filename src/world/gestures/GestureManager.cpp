@@ -1,6 +1,6 @@
 #include "world/gestures/GestureManager.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/input/gestures/ScaleGestureRecognizer.h"
 #include "world/gestures/ClickGestureRecognizer.h"
 #include "world/gestures/DragGestureRecognizer.h"

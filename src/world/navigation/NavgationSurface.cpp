@@ -1,7 +1,7 @@
 #include "world/navigation/NavgationSurface.h"
 
 #include "core/logging/LOG.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/types/Describe.h"
 #include "world/navigation/NavgationObstacle.h"

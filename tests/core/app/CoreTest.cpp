@@ -8,8 +8,8 @@
 #include "core/io/FileUtils.h"
 #include "core/logging/LOG.h"
 #include "core/util/Util.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/host/FrameLoop.h"
 #include "support/FrameworkTest.h"
 

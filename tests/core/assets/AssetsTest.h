@@ -3,7 +3,7 @@
 #include "core/app/OrrinTime.h"
 #include "core/assets/AssetManager.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "support/FrameworkTest.h"
 #include "support/Publish.h"
 

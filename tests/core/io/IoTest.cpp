@@ -1,7 +1,7 @@
 #include "core/io/HttpUtil.h"
 #include "core/io/JsonFiles.h"
 #include "core/loop/CoroutineTool.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "loopback/HttpServer.h"
 #include "support/FrameworkTest.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/io/FileUtils.h"
 #include "core/logging/AutoSleepThread.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/base/threads/ManualResetEvent.h"
 #include "support/ConsoleCapture.h"
 

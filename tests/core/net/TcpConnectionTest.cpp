@@ -1,11 +1,11 @@
 #include "core/net/TcpConnection.h"
 
-#include "engine/base/Application.h"
-#include "engine/base/ByteStream.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Names.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/base/threads/ManualResetEvent.h"
+#include "engine/base/time/Clock.h"
 #include "loopback/TcpListener.h"
 #include "support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 #include "core/objects/GameObjectPool.h"
 
-#include "core/objects/GameObjectLineRenderer.h"
-#include "core/objects/GameObjectSpriteRenderer.h"
 #include "core/util/LayerUtil.h"
 #include "engine/gfx/resources/Material.h"
+#include "render/objects/GameObjectLineRenderer.h"
+#include "render/objects/GameObjectSpriteRenderer.h"
 #include "support/FrameworkTest.h"
 
 namespace orrin::test {

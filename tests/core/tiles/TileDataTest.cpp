@@ -4,7 +4,7 @@
 
 #include "core/io/FileUtils.h"
 #include "core/tiles/TileDataCSV.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {

@@ -1,7 +1,7 @@
 #include "core/timers/TimerManager.h"
 
 #include "core/loop/GCObjectManager.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "support/FrameworkTest.h"
 
 namespace orrin::test {

@@ -4,7 +4,7 @@
 #include "core/util/OrrinExtTransform.h"
 #include "core/util/OrrinExtUtil.h"
 #include "core/util/Util.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"

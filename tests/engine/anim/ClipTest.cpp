@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipAnimation.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/scene/types/Describe.h"
 #include "support/EngineTest.h"
 

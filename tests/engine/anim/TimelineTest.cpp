@@ -1,6 +1,6 @@
 #include "engine/anim/timeline/ClipOf.h"
 #include "engine/anim/timeline/Director.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {

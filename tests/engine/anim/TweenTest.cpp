@@ -1,5 +1,5 @@
 #include "engine/anim/Tweens.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/ScrollRectangle.h"
 #include "engine/canvas/graphics/CanvasGroup.h"
 #include "engine/canvas/graphics/Image.h"

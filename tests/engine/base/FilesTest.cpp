@@ -1,4 +1,4 @@
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 
 namespace orrin::test {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/base/Preferences.h"
+#include "engine/base/files/Preferences.h"
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {

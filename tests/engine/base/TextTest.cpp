@@ -1,9 +1,9 @@
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
-#include "engine/base/Format.h"
+#include "engine/base/strings/Format.h"
 
 namespace orrin::test {
 namespace {

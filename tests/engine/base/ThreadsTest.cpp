@@ -5,11 +5,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
-#include "engine/base/Patience.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/base/threads/ConcurrentQueue.h"
 #include "engine/base/threads/ManualResetEvent.h"
 #include "engine/base/threads/Thread.h"
+#include "engine/base/time/Patience.h"
 #include "support/ConsoleCapture.h"
 
 namespace orrin::test {

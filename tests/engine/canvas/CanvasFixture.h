@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasRaycaster.h"
 #include "engine/canvas/graphics/Image.h"

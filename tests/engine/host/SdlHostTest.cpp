@@ -5,12 +5,12 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
-#include "engine/base/Files.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/time/Clock.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/gfx/resources/Drawing.h"
-#include "engine/gfx/resources/Png.h"
 #include "engine/input/Input.h"
 #include "support/GlTest.h"
 #include "support/VirtualDisplay.h"

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Ed25519.h"

@@ -1,5 +1,5 @@
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/base/threads/BlockingPool.h"
 #include "engine/io/WebRequest.h"
 #include "loopback/HttpServer.h"

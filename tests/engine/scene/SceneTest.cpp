@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/scene/Probe.h"
 #include "support/EngineTest.h"

@@ -1,8 +1,8 @@
 #include "engine/text/layout/TextLayout.h"
 
 #include "engine/assets/AssetKinds.h"
-#include "engine/base/Files.h"
-#include "engine/base/Text.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/resources/Texture.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/TextGenerator.h"

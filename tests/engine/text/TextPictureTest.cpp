@@ -1,4 +1,4 @@
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScrollRectangle.h"
 #include "engine/gfx/resources/Sprite.h"

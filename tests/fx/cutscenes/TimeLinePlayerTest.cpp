@@ -1,7 +1,7 @@
 #include "fx/cutscenes/TimeLinePlayer.h"
 
 #include "core/events/EventManager.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "fx/cutscenes/MainCameraPositionSync.h"
 #include "support/FrameworkTest.h"
 #include "support/Ground.h"

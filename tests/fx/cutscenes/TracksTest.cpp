@@ -1,6 +1,6 @@
 #include "core/util/LayerUtil.h"
 #include "engine/anim/timeline/Director.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/types/Describe.h"
 #include "fx/cutscenes/TimeLineRenderObject.h"

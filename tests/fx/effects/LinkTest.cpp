@@ -1,5 +1,5 @@
 #include "EffectsTest.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/particles/ParticleSystem.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/gfx/renderers/LineRenderer.h"

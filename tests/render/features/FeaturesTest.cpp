@@ -1,5 +1,5 @@
 #include "core/util/LayerUtil.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/gfx/pipeline/Stage.h"

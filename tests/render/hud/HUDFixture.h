@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/util/LayerUtil.h"
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/pipeline/RenderPipeline.h"
-#include "engine/gfx/resources/Shader.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
+#include "engine/gfx/shading/Shader.h"
 #include "engine/text/font/Font.h"
 #include "render/features/DefaultPipeline.h"
 #include "render/hud/HUDCanvas.h"

@@ -2,8 +2,8 @@
 
 #include "core/app/OrrinTime.h"
 #include "core/assets/CustomDatas.h"
-#include "engine/gfx/resources/ShaderValues.h"
 #include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "render/StaticShaderID.h"
 #include "render/materials/MaterialPropAnimManager.h"
 #include "support/FrameworkTest.h"

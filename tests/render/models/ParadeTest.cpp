@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "render/batched/Props.h"
 #include "render/features/DefaultPipeline.h"

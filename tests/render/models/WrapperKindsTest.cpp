@@ -2,9 +2,9 @@
 #include "core/util/LayerUtil.h"
 #include "engine/anim/Animator.h"
 #include "render/batched/CustomMeshRenderer.h"
-#include "render/meshes/GameObjectRenderer.h"
 #include "render/models/AnimatorPlayer.h"
 #include "render/models/GameObjectAnimator.h"
+#include "render/objects/GameObjectRenderer.h"
 #include "support/FrameworkTest.h"
 
 namespace orrin::test {

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
+#include "engine/gfx/decoders/Gltf.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
-#include "engine/gfx/resources/Gltf.h"
-#include "engine/gfx/resources/Png.h"
 #include "engine/io/Base64.h"
 #include "render/batched/Props.h"
 #include "render/features/DefaultPipeline.h"

@@ -1,6 +1,6 @@
 #include <list>
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "sim/battle/PveBattleJobSystem.h"
 #include "sim/battle/PveBattleNativeUtil.h"
 #include "sim/battle/values/PveBattleAttributes.h"

@@ -1,5 +1,5 @@
 #include "engine/anim/timeline/Director.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "render/StaticShaderID.h"
 #include "sim/crowd/ORCAScene.h"
 #include "sim/hordes/ZombieCreaterTrack.h"

@@ -2,8 +2,8 @@
 
 #include "core/io/PrefsUtil.h"
 #include "core/threads/ThreadTaskManager.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/host/FrameLoop.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"

@@ -1,6 +1,6 @@
 // A game-rules module that tells, in warnings, what happens to it.
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "startup/Launcher.h"
 
 namespace orrin {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Build.h"
-#include "engine/base/Application.h"
-#include "engine/base/Files.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/types/Describe.h"
 #include "support/EngineTest.h"

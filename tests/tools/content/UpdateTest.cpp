@@ -8,7 +8,7 @@
 #include "engine/assets/Downloads.h"
 #include "engine/assets/Locations.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"

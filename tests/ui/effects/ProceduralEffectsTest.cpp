@@ -1,4 +1,4 @@
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/resources/Material.h"
 #include "engine/gfx/resources/Mesh.h"
 #include "engine/gfx/resources/Sprite.h"

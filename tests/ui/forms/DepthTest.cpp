@@ -3,8 +3,8 @@
 #include "engine/canvas/graphics/CanvasGroup.h"
 #include "engine/gfx/renderers/MeshRenderer.h"
 #include "render/StaticShaderID.h"
-#include "ui/forms/GuideDepth.h"
-#include "ui/forms/UIRenderRectMask.h"
+#include "ui/depth/GuideDepth.h"
+#include "ui/masks/UIRenderRectMask.h"
 
 namespace orrin::test {
 namespace {

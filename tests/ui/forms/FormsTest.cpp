@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/types/Describe.h"
-#include "ui/forms/UIBackground3D.h"
+#include "ui/backdrops/UIBackground3D.h"
 #include "world/camera/CameraStackManager.h"
 
 namespace orrin::test {

@@ -1,14 +1,14 @@
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/gfx/resources/Material.h"
 #include "render/features/DefaultPipeline.h"
 #include "support/GlTest.h"
 #include "support/UITest.h"
+#include "ui/backdrops/UIFormScreenBG.h"
+#include "ui/backdrops/UIScreenTexture.h"
 #include "ui/forms/UIFormBase.h"
 #include "ui/forms/UIFormMono.h"
-#include "ui/forms/UIFormScreenBG.h"
-#include "ui/forms/UIGuideMask.h"
-#include "ui/forms/UIScreenTexture.h"
+#include "ui/masks/UIGuideMask.h"
 #include "world/camera/CameraStackManager.h"
 
 namespace orrin::test {

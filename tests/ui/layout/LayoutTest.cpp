@@ -1,4 +1,4 @@
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "support/EngineTest.h"
 #include "support/ScrollViews.h"
 #include "ui/layout/UIBindPosition.h"

@@ -2,7 +2,7 @@
 #include "core/containers/ReadOnlyArray.h"
 #include "core/schema/SchemaBridge.h"
 #include "core/schema/ScpLanguage.h"
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/gfx/resources/Texture.h"
 #include "engine/text/TextSpriteAsset.h"
 #include "support/Publish.h"

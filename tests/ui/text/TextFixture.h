@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Clock.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/CanvasFixture.h"
 #include "engine/text/TextGraphic.h"
 #include "support/FrameworkTest.h"

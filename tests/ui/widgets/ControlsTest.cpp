@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "WidgetsTest.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/canvas/ScrollRectangle.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "ui/text/UICustomText.h"

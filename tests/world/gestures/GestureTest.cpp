@@ -2,7 +2,7 @@
 
 #include "core/objects/GameObjectPool.h"
 #include "core/util/LayerUtil.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "support/FrameworkTest.h"
 #include "support/Gestures.h"
 #include "world/gestures/GameObjectCollider.h"

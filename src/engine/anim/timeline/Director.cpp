@@ -4,8 +4,8 @@
 #include <cmath>
 #include <span>
 
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
 #include "engine/scene/EnabledComponents.h"
 #include "engine/scene/types/Describe.h"
 

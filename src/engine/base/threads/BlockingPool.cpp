@@ -5,7 +5,7 @@
 #include <mutex>
 #include <optional>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/base/threads/Thread.h"
 
 namespace orrin::engine::BlockingPool {

@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 
 namespace orrin::engine {
 namespace {

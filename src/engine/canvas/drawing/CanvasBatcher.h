@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/drawing/CanvasContent.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 
 namespace orrin::engine {
 

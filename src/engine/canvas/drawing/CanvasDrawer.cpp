@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/ScreenPoints.h"
 #include "engine/canvas/drawing/CanvasBatcher.h"

@@ -1,6 +1,6 @@
 #include "engine/canvas/graphics/Graphic.h"
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasLoop.h"
 #include "engine/canvas/graphics/MeshModifier.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/scene/EnabledComponents.h"
 #include "engine/scene/types/Describe.h"
 

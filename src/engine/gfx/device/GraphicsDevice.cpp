@@ -1,6 +1,6 @@
 #include "engine/gfx/device/GraphicsDevice.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/device/RecordingDevice.h"
 
 namespace orrin::engine {

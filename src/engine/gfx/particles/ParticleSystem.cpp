@@ -1,7 +1,7 @@
 #include "engine/gfx/particles/ParticleSystem.h"
 
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/gfx/renderers/ColoredVertex.h"
 #include "engine/gfx/resources/Drawing.h"

@@ -2,7 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/pipeline/RenderPipeline.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/scene/SceneObject.h"

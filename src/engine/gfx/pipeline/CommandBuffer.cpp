@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/gfx/resources/Drawing.h"
 
 namespace orrin::engine {

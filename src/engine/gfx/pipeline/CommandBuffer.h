@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/gfx/resources/RenderTexture.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 
 namespace orrin::engine {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 
 namespace orrin::engine::DebugDraw {
 namespace {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <numeric>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/gfx/pipeline/CommandBuffer.h"
 #include "engine/gfx/resources/Material.h"

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/gfx/pipeline/Drawable.h"
-#include "engine/gfx/resources/PropertyId.h"
+#include "engine/gfx/shading/PropertyId.h"
 
 namespace orrin::engine {
 

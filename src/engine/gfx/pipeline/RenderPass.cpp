@@ -1,6 +1,6 @@
 #include "engine/gfx/pipeline/RenderPass.h"
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/gfx/resources/Drawing.h"
 
 namespace orrin::engine {

@@ -1,7 +1,7 @@
 #include "engine/gfx/pipeline/RenderPipeline.h"
 
-#include "engine/base/Application.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/gfx/pipeline/RenderPass.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/gfx/pipeline/SceneUniforms.h"

@@ -1,10 +1,10 @@
 #include "engine/gfx/pipeline/SceneUniforms.h"
 
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
-#include "engine/gfx/resources/ShaderValues.h"
 #include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/Transform.h"
 
 namespace orrin::engine::SceneUniforms {

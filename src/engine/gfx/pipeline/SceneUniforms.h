@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/PropertyId.h"
+#include "engine/gfx/shading/PropertyId.h"
 
 /// The names under which shaders get the scene's light. Colours are linear, directions are in world space.
 namespace orrin::engine::SceneUniforms {

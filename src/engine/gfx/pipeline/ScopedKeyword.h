@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 
 namespace orrin::engine {
 

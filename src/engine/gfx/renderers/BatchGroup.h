@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/pipeline/Drawable.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/jobs/Jobs.h"
 
 namespace orrin::engine {

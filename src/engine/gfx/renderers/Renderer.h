@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/gfx/pipeline/Drawable.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/Component.h"
 
 namespace orrin::engine {

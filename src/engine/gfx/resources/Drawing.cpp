@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/gfx/resources/GraphicsBuffer.h"
-#include "engine/gfx/resources/ShaderVariant.h"
+#include "engine/gfx/shading/ShaderVariant.h"
 
 namespace orrin::engine::Drawing {
 namespace {

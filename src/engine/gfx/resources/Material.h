@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/gfx/resources/Shader.h"
 #include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/shading/Shader.h"
 
 namespace orrin::engine {
 

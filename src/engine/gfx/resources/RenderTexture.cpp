@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/base/Application.h"
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/base/app/Application.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
+#include "engine/gfx/shading/ShaderValues.h"
 
 namespace orrin::engine {
 namespace {

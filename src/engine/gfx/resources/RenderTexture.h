@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/gfx/resources/PropertyId.h"
 #include "engine/gfx/resources/Texture.h"
+#include "engine/gfx/shading/PropertyId.h"
 
 namespace orrin::engine {
 

@@ -1,11 +1,11 @@
 #include "engine/gfx/resources/ResourceTypes.h"
 
 #include "engine/assets/AssetKinds.h"
-#include "engine/gfx/resources/Gltf.h"
+#include "engine/gfx/decoders/Gltf.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/gfx/resources/Material.h"
-#include "engine/gfx/resources/Png.h"
-#include "engine/gfx/resources/ShaderVariantList.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
+#include "engine/gfx/shading/ShaderVariantList.h"
 
 namespace orrin::engine {
 namespace {

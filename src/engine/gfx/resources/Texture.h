@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/gfx/device/GraphicsDevice.h"
 #include "engine/scene/Asset.h"
 

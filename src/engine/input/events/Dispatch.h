@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/scene/EnabledComponents.h"
 
 /// How events reach the handlers of "EventHandlers.h".

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
 #include "engine/input/Input.h"
 #include "engine/input/events/Dispatch.h"
 #include "engine/input/events/EventHandlers.h"

@@ -1,7 +1,7 @@
 #include "engine/input/gestures/GestureHost.h"
 
-#include "engine/base/Clock.h"
-#include "engine/base/FrameStep.h"
+#include "engine/base/app/FrameStep.h"
+#include "engine/base/time/Clock.h"
 #include "engine/input/gestures/GestureRecognizer.h"
 
 namespace orrin::engine {

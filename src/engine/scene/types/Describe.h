@@ -39,7 +39,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Json.h"
+#include "engine/base/json/Json.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Files.h"
+#include "engine/base/files/Files.h"
 #include "engine/gfx/resources/Material.h"
 #include "engine/scene/types/Describe.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/base/ByteStream.h"
+#include "engine/base/files/ByteStream.h"
 #include "engine/text/font/GlyphImage.h"
 
 namespace orrin::engine {

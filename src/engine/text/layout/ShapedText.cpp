@@ -1,6 +1,6 @@
 #include "engine/text/layout/ShapedText.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/resources/Texture.h"
 #include "engine/text/font/Font.h"
 #include "engine/text/layout/TagReader.h"

@@ -2,8 +2,8 @@
 
 #include "core/logging/LOG.h"
 #include "core/util/Util.h"
-#include "engine/base/Format.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Format.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/resources/Material.h"
 #include "engine/text/font/Font.h"
 #include "render/StaticShaderID.h"

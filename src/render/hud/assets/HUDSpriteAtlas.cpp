@@ -1,7 +1,7 @@
 #include "render/hud/assets/HUDSpriteAtlas.h"
 
 #include "core/util/Util.h"
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/resources/Material.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
 #include "render/StaticShaderID.h"

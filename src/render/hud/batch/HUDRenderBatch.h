@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/HeapNonSequenceSet.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "render/hud/batch/HUDJobContainer.h"
 
 namespace orrin {

@@ -3,7 +3,7 @@
 #include "core/schema/SchemaBridge.h"
 #include "core/schema/ScpIcon.h"
 #include "engine/canvas/RectangleTransform.h"
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
 #include "render/hud/HUDCanvas.h"

@@ -1,6 +1,6 @@
 #include "render/hud/components/HUDTextRenderComponent.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/scene/types/Describe.h"
 #include "render/hud/HUDCanvas.h"
 #include "ui/text/ITextObjectExtension.h"

@@ -1,6 +1,6 @@
 #include "render/hud/quads/CustomTextMesh.h"
 
-#include "engine/base/Text.h"
+#include "engine/base/strings/Text.h"
 #include "engine/canvas/RectangleTransform.h"
 #include "engine/canvas/graphics/CanvasGroup.h"
 #include "engine/scene/types/Describe.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/text/TextMesh.h"
-#include "ui/forms/IUIAnimationColorObject.h"
+#include "ui/animation/IUIAnimationColorObject.h"
 #include "ui/text/IUITextObject.h"
 
 namespace orrin {

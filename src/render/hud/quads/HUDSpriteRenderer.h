@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/resources/ShaderValues.h"
+#include "engine/gfx/shading/ShaderValues.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "render/MaterialRenderQueue.h"

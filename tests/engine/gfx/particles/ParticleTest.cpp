@@ -1,5 +1,5 @@
 #include "../pipeline/Stage.h"
-#include "engine/base/Clock.h"
+#include "engine/base/time/Clock.h"
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/particles/ParticleSystem.h"
 #include "engine/gfx/renderers/LineRenderer.h"

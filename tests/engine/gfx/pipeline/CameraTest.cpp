@@ -1,6 +1,6 @@
 #include "engine/gfx/pipeline/Camera.h"
 
-#include "engine/base/Application.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"

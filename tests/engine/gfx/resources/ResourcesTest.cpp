@@ -1,7 +1,7 @@
 #include "engine/gfx/device/RecordingDevice.h"
 #include "engine/gfx/resources/Drawing.h"
-#include "engine/gfx/resources/ShaderVariantList.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
+#include "engine/gfx/shading/ShaderVariantList.h"
 #include "engine/scene/types/Describe.h"
 #include "support/EngineTest.h"
 

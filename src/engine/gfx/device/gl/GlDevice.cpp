@@ -8,7 +8,7 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 
-#include "engine/base/Console.h"
+#include "engine/base/app/Console.h"
 #include "engine/gfx/device/gl/GlProgram.h"
 #include "engine/gfx/device/gl/GlState.h"
 

@@ -1,0 +1,209 @@
+#include "engine/gfx/decoders/GltfFile.h"
+
+#include <bit>
+#include <cstring>
+
+#include <tiny_gltf.h>
+
+#include "engine/base/files/ByteStream.h"
+#include "engine/base/json/JsonDepth.h"
+#include "engine/base/strings/Text.h"
+#include "engine/io/InputLimits.h"
+
+namespace orrin::engine {
+namespace {
+
+bool IsBinary(std::span<const uint8_t> file) {
+    return AsText(file).starts_with("glTF");
+}
+
+/// As much of it as the file really holds.
+std::string_view JsonOf(std::span<const uint8_t> file) {
+    constexpr size_t k_LengthOffset = 12;
+    constexpr size_t k_JsonOffset = 20;
+    if (!IsBinary(file) || file.size() < k_JsonOffset) {
+        return AsText(file);
+    }
+    uint32_t length = 0;
+    std::memcpy(&length, &file[k_LengthOffset], sizeof length);
+    return AsText(file).substr(k_JsonOffset, length);
+}
+
+bool Fits(size_t offset, size_t length, size_t size) {
+    return offset <= size && length <= size - offset;
+}
+
+std::span<const uint8_t> BytesOf(const tinygltf::Model& model, const tinygltf::BufferView& view) {
+    const Bytes& buffer = At(model.buffers, view.buffer).data;
+    if (!Fits(view.byteOffset, view.byteLength, buffer.size())) {
+        throw FormatError("a buffer view does not lie in its buffer");
+    }
+    return std::span(buffer).subspan(view.byteOffset, view.byteLength);
+}
+
+void CopyImagesFromViews(tinygltf::Model& model) {
+    for (tinygltf::Image& image : model.images) {
+        if (image.bufferView >= 0) {
+            const std::span<const uint8_t> bytes = BytesOf(model, At(model.bufferViews, image.bufferView));
+            image.image.assign(bytes.begin(), bytes.end());
+        }
+    }
+}
+
+void KeepToItself(tinygltf::TinyGLTF& loader) {
+    loader.SetImageLoader(
+        [](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
+           void*) {
+            // The loader hands over a buffer view without checking that it lies in its buffer.
+            if (image->bufferView < 0) {
+                image->image.assign(bytes, bytes + size);
+            }
+            return true;
+        },
+        nullptr);
+    loader.SetFsCallbacks({[](const std::string&, void*) { return false; },
+                           [](const std::string& path, void*) { return path; },
+                           [](Bytes*, std::string*, const std::string&, void*) { return false; }});
+}
+
+template <class T>
+double Load(const uint8_t* bytes, bool isNormalized) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return isNormalized && std::integral<T> ? Max(value / double{std::numeric_limits<T>::max()}, -1.0) : value;
+}
+
+/// The elements of an accessor, known to lie inside its buffer.
+class Elements {
+public:
+    Elements(const tinygltf::Model& model, int index) : m_Accessor(At(model.accessors, index)) {
+        if (m_Accessor.sparse.isSparse) {
+            throw FormatError("sparse accessors are not supported");
+        }
+        const tinygltf::BufferView& view = At(model.bufferViews, m_Accessor.bufferView);
+        const std::span<const uint8_t> bytes = BytesOf(model, view);
+        const int stride = m_Accessor.ByteStride(view);
+        m_ComponentSize = tinygltf::GetComponentSizeInBytes(m_Accessor.componentType);
+        m_Width = tinygltf::GetNumComponentsInType(m_Accessor.type);
+        m_Stride = stride;
+        if (stride <= 0 || m_ComponentSize <= 0 || m_Width <= 0 || count() == 0 || count() > view.byteLength ||
+            !Fits(m_Accessor.byteOffset, (count() - 1) * m_Stride + m_Width * m_ComponentSize, view.byteLength)) {
+            throw FormatError("an accessor does not lie in its buffer");
+        }
+        m_First = &bytes[m_Accessor.byteOffset];
+    }
+
+    size_t count() const { return m_Accessor.count; }
+    int width() const { return m_Width; }
+
+    double Get(size_t element, int component) const {
+        const uint8_t* bytes = m_First + element * m_Stride + component * m_ComponentSize;
+        switch (m_Accessor.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_BYTE:
+                return Load<int8_t>(bytes, m_Accessor.normalized);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+                return Load<uint8_t>(bytes, m_Accessor.normalized);
+            case TINYGLTF_COMPONENT_TYPE_SHORT:
+                return Load<int16_t>(bytes, m_Accessor.normalized);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                return Load<uint16_t>(bytes, m_Accessor.normalized);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                return Load<uint32_t>(bytes, m_Accessor.normalized);
+            case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                return Load<float>(bytes, false);
+            default:
+                throw FormatError("an accessor's component type is unknown");
+        }
+    }
+
+private:
+    const tinygltf::Accessor& m_Accessor;
+    const uint8_t* m_First = nullptr;
+    size_t m_Stride = 0;
+    int m_ComponentSize = 0;
+    int m_Width = 0;
+};
+
+/// `fallback` for a member that the file leaves out.
+template <class T>
+T FloatsOr(const std::vector<double>& numbers, T fallback) {
+    std::array<float, sizeof(T) / sizeof(float)> floats{};
+    for (size_t i = 0; i < floats.size() && !numbers.empty(); ++i) {
+        floats[i] = static_cast<float>(At(numbers, i));
+    }
+    return numbers.empty() ? fallback : std::bit_cast<T>(floats);
+}
+
+} // namespace
+
+GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<tinygltf::Model>()) {
+    if (const std::optional<std::string> problem = JsonShapeProblem(JsonOf(bytes), k_MaxGltfJsonValues)) {
+        throw FormatError(*problem);
+    }
+    tinygltf::TinyGLTF loader;
+    KeepToItself(loader);
+    loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    const auto size = static_cast<unsigned>(bytes.size());
+    std::string error;
+    std::string warning;
+    bool isLoaded = false;
+    if (IsBinary(bytes)) {
+        // The loader forgets a chunk's header when it checks the chunk's length, and may read that far past the end.
+        constexpr size_t k_ChunkHeaderSize = 8;
+        Bytes padded(bytes.begin(), bytes.end());
+        padded.resize(bytes.size() + k_ChunkHeaderSize);
+        isLoaded = loader.LoadBinaryFromMemory(m_Model.get(), &error, &warning, padded.data(), size);
+    } else {
+        isLoaded = loader.LoadASCIIFromString(m_Model.get(), &error, &warning, AsText(bytes).data(), size, "");
+    }
+    // It passes over some faults, such as a broken primitive, with only a word in `error`.
+    if (!isLoaded || !error.empty()) {
+        throw FormatError(std::string(Text::Trim(error)));
+    }
+    CopyImagesFromViews(*m_Model);
+}
+
+GltfFile::~GltfFile() = default;
+
+std::vector<float4> GltfFile::ReadVectors(int accessor) const {
+    const Elements elements(*m_Model, accessor);
+    std::vector<float4> vectors(elements.count(), float4(0, 0, 0, 1));
+    for (size_t i = 0; i < vectors.size(); ++i) {
+        for (int component = 0; component < Min(elements.width(), float4::length()); ++component) {
+            vectors[i][component] = static_cast<float>(elements.Get(i, component));
+        }
+    }
+    return vectors;
+}
+
+std::vector<uint32_t> GltfFile::ReadIndices(int accessor) const {
+    const Elements elements(*m_Model, accessor);
+    std::vector<uint32_t> indices(elements.count());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        indices[i] = ToInt<uint32_t>(elements.Get(i, 0));
+    }
+    return indices;
+}
+
+std::vector<float4x4> GltfFile::ReadMatrices(int accessor) const {
+    constexpr int k_Side = float4x4::length();
+    const Elements elements(*m_Model, accessor);
+    if (elements.width() != k_Side * k_Side) {
+        throw FormatError("an accessor does not hold matrices");
+    }
+    std::vector<float4x4> matrices(elements.count());
+    for (size_t i = 0; i < matrices.size(); ++i) {
+        for (int component = 0; component < elements.width(); ++component) {
+            matrices[i][component / k_Side][component % k_Side] = static_cast<float>(elements.Get(i, component));
+        }
+    }
+    return matrices;
+}
+
+float4x4 GltfFile::LocalMatrixOf(int index) const {
+    const tinygltf::Node& node = At(m_Model->nodes, index);
+    return FloatsOr(node.matrix, TRS(FloatsOr(node.translation, float3(0)), FloatsOr(node.rotation, quaternion()),
+                                     FloatsOr(node.scale, float3(1))));
+}
+
+} // namespace orrin::engine

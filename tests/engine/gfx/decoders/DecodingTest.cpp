@@ -1,0 +1,207 @@
+#include <numeric>
+
+#include <tiny_gltf.h>
+
+#include "engine/base/strings/Text.h"
+#include "engine/gfx/decoders/Gltf.h"
+#include "engine/gfx/decoders/GltfFile.h"
+#include "engine/gfx/decoders/Png.h"
+#include "engine/io/InputLimits.h"
+#include "support/EngineTest.h"
+
+namespace orrin::test {
+namespace {
+
+using namespace testing;
+
+constexpr std::string_view k_Triangle = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
+"nodes":[{"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]}],
+"meshes":[{"primitives":[{"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2}]}],
+"accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},
+{"bufferView":1,"componentType":5121,"normalized":true,"count":3,"type":"VEC2"},
+{"bufferView":1,"byteOffset":6,"componentType":5121,"count":3,"type":"SCALAR"}],
+"bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":12}],
+"buffers":[{"byteLength":48}]})";
+
+/// Its triangle faces +z.
+Bytes MakeGlb(std::string json) {
+    constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    constexpr uint8_t k_UVsAndIndices[12] = {0, 255, 255, 255, 0, 0, 0, 1, 2};
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto length = static_cast<uint32_t>(json.size());
+    Bytes file;
+    const auto append = [&](const auto& values) {
+        const auto* first = reinterpret_cast<const uint8_t*>(std::data(values));
+        file.insert(file.end(), first, first + std::span(values).size_bytes());
+    };
+    append(std::array<uint32_t, 5>{0x46546C67, 2, 20 + length + 8 + 48, length, 0x4E4F534A});
+    append(json);
+    append(std::array<uint32_t, 2>{48, 0x004E4942});
+    append(k_Positions);
+    append(k_UVsAndIndices);
+    return file;
+}
+
+Bytes MakePng() {
+    return EncodePng(std::array{Color32{1, 2, 3, 4}, Color32{5, 6, 7, 8}}, {1, 2});
+}
+
+/// A PNG file's header, which claims the size, and no pixels behind it.
+Bytes MakePngHeader(uint32_t width, uint32_t height) {
+    const auto appendWord = [](Bytes& bytes, uint32_t word) {
+        for (const int shift : {24, 16, 8, 0}) {
+            bytes.push_back(static_cast<uint8_t>(word >> shift));
+        }
+    };
+    Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto appendChunk = [&](std::string_view type, Bytes data) {
+        appendWord(file, static_cast<uint32_t>(data.size()));
+        data.insert(data.begin(), type.begin(), type.end());
+        file.insert(file.end(), data.begin(), data.end());
+        uint32_t crc = UINT32_MAX;
+        for (const uint8_t byte : data) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit) {
+                crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+            }
+        }
+        appendWord(file, ~crc);
+    };
+    constexpr uint8_t k_EightBitRgba[] = {8, 6, 0, 0, 0};
+    Bytes header;
+    appendWord(header, width);
+    appendWord(header, height);
+    header.insert(header.end(), std::begin(k_EightBitRgba), std::end(k_EightBitRgba));
+    appendChunk("IHDR", header);
+    appendChunk("IDAT", {0x78, 0x9C, 0x63, 0, 0, 0, 1, 0, 1, 0, 0, 0});
+    appendChunk("IEND", {});
+    return file;
+}
+
+/// Every truncation of the file, and the file with a few bits of each byte changed.
+std::vector<Bytes> Damaged(const Bytes& file) {
+    std::vector<Bytes> files;
+    for (size_t i = 0; i < file.size(); ++i) {
+        files.emplace_back(file.begin(), file.begin() + i);
+        for (const uint8_t bits : {0x01, 0x04, 0x08, 0x80}) {
+            files.emplace_back(file)[i] ^= bits;
+        }
+    }
+    return files;
+}
+
+TEST(Png, BottomRowComesFirst) {
+    const AssetRef<Texture> texture = CreateTexture(DecodePng(MakePng(), "a.png"));
+    EXPECT_EQ(texture->size(), int2(1, 2));
+    EXPECT_EQ(ToColor32(texture->GetPixel(0, 0)), (Color32{1, 2, 3, 4}));
+}
+
+TEST(Png, AnyDamageFailsWithTheName) {
+    for (const Bytes& file : Damaged(MakePng())) {
+        EXPECT_THAT([&] { DecodePng(file, "a.png"); }, ThrowsMessage<FormatError>(StartsWith("a.png: ")));
+    }
+}
+
+TEST(Png, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
+    const Bytes gibibyte = MakePngHeader(16384, 16384);
+    EXPECT_EQ(gibibyte.size(), 69);
+    EXPECT_THAT([&] { DecodePng(gibibyte, "a.png"); },
+                ThrowsMessage<FormatError>(fmt::format(
+                    "a.png: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
+    // Within the limit, the header is believed, and the pixels that it promised are missing.
+    EXPECT_THAT([&] { DecodePng(MakePngHeader(16384, 4096), "a.png"); },
+                ThrowsMessage<FormatError>("a.png: the PNG file's pixels cannot be read"));
+}
+
+TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
+    const AssetRef<Mesh> mesh = CreateMesh(DecodeGltf(MakeGlb(std::string(k_Triangle)), "a.glb"));
+    EXPECT_THAT(mesh->positions()[1], IsNear({-12, 0, 0}));
+    EXPECT_THAT(mesh->normals()[0], IsNear(k_Forward));
+    EXPECT_EQ(mesh->GetValue(VertexAttribute::UV0, 2), float4(0, 1, 0, 0));
+}
+
+TEST(Gltf, InconsistentFilesFailWithTheName) {
+    const std::pair<const char*, const char*> edits[] = {
+        {R"("mesh":0)", R"("children":[0])"},
+        {R"("count":3,"type":"VEC3")", R"("count":4,"type":"VEC3")"},
+        {R"("count":3,"type":"VEC3")", R"("count":1537228672809129302,"type":"VEC3")"},
+        {R"("count":3,"type":"VEC2")", R"("count":2,"type":"VEC2")"},
+        {R"("byteOffset":6)", R"("byteOffset":0)"},
+        {R"("indices":2)", R"("indices":2,"mode":1)"},
+        {R"("byteLength":48)", R"("byteLength":48,"uri":"/dev/zero")"}};
+    for (const auto& [from, to] : edits) {
+        const Bytes file = MakeGlb(Text::Replace(k_Triangle, from, to));
+        EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith("a.glb: "))) << to;
+    }
+}
+
+TEST(Gltf, ImageMustLieInItsBuffer) {
+    const auto withImageOf = [](int length) {
+        const std::string view = fmt::format(R"(12}},{{"buffer":0,"byteOffset":42,"byteLength":{}}}],)", length);
+        return MakeGlb(Text::Replace(k_Triangle, "12}],", view + R"("images":[{"bufferView":2}],)"));
+    };
+    EXPECT_THAT(GltfFile(withImageOf(3)).model().images.at(0).image, ElementsAre(0, 1, 2));
+    for (const int length : {7, 100'000'000}) {
+        EXPECT_THAT([&] { DecodeGltf(withImageOf(length), "a.glb"); },
+                    ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
+    }
+}
+
+TEST(Gltf, EndlessNestingFailsWithTheName) {
+    const std::string extras = R"("extras":)" + std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string json = Text::Replace(k_Triangle, R"("mesh":0)", extras);
+    const std::string text = R"({"asset":{"version":"2.0"},)" + extras + "}";
+    for (const Bytes& file : {MakeGlb(json), Bytes(text.begin(), text.end())}) {
+        EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
+    }
+}
+
+/// The file is refused with the message, and decoding it took little memory: the limit held before the copies were
+/// made.
+void ExpectRefusedWithinAPeak(const Bytes& file, const std::string& message) {
+    constexpr size_t k_Slack = 16 << 20;
+    const size_t peak = PeakResidentBytes();
+    EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith(message)));
+    EXPECT_LT(PeakResidentBytes(), peak + k_Slack);
+}
+
+TEST(Gltf, TooManyValuesAreRefusedBeforeTheFileIsParsed) {
+    std::string extras = R"("extras":[)";
+    for (uint64_t i = 0; i <= k_MaxGltfJsonValues / 3; ++i) {
+        extras += "{},{},{},";
+    }
+    extras += "{}]";
+    const Bytes file = MakeGlb(Text::Replace(k_Triangle, R"("mesh":0)", extras));
+    ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} values", k_MaxGltfJsonValues));
+}
+
+TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
+    // A thousand copies of a thousand triangles, from one triangle's data.
+    constexpr int k_Copies = 1000;
+    const std::string primitive = R"({"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2})";
+    std::vector<std::string> primitives(k_Copies, primitive);
+    std::vector<std::string> nodes(k_Copies, R"({"mesh":0})");
+    std::vector<int> roots(k_Copies);
+    std::iota(roots.begin(), roots.end(), 0);
+    std::string json = Text::Replace(k_Triangle, primitive, fmt::format("{}", fmt::join(primitives, ",")));
+    json = Text::Replace(json, R"({"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]})",
+                         fmt::format("{}", fmt::join(nodes, ",")));
+    const Bytes file =
+        MakeGlb(Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ","))));
+    ASSERT_LT(file.size(), 100'000);
+
+    ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
+}
+
+TEST(Gltf, DamageFailsWithTheNameOrStillGivesASoundMesh) {
+    for (const Bytes& file : Damaged(MakeGlb(std::string(k_Triangle)))) {
+        try {
+            CreateMesh(DecodeGltf(file, "a.glb"));
+        } catch (const FormatError& error) {
+            EXPECT_THAT(error.what(), StartsWith("a.glb: "));
+        }
+    }
+}
+
+} // namespace
+} // namespace orrin::test
