@@ -36,24 +36,31 @@ void DropReference(Map& registered, int32_t instanceId, Unregister unregisterWit
 
 } // namespace
 
+BRGRenderBufferPool* BRGWindowBufferHandle::pool() const {
+    BRGRenderBufferPool* const owner = m_BufferPool.get();
+    return owner && BatchId != engine::BatchId::None && owner->BatchOf(m_WindowIndex) == BatchId ? owner : nullptr;
+}
+
 bool BRGWindowBufferHandle::IsVaild() const {
-    return m_BufferPool && m_BufferPool->BufferUsing(m_WindowIndex);
+    return pool() != nullptr;
 }
 
 bool BRGWindowBufferHandle::GetBufferInfo(AssetRef<GraphicsBuffer>& buffer, std::byte*& pSystemBuffer) const {
     buffer = nullptr;
     pSystemBuffer = nullptr;
-    return m_BufferPool && m_BufferPool->GetBufferInfo(m_WindowIndex, buffer, pSystemBuffer);
+    BRGRenderBufferPool* const owner = pool();
+    return owner && owner->GetBufferInfo(m_WindowIndex, buffer, pSystemBuffer);
 }
 
 void BRGWindowBufferHandle::UploadBufferData() const {
-    if (m_BufferPool) {
-        m_BufferPool->UploadBufferData(m_WindowIndex);
+    if (BRGRenderBufferPool* const owner = pool()) {
+        owner->UploadBufferData(m_WindowIndex);
     }
 }
 
 void BRGWindowBufferHandle::Release() {
-    if (m_BufferPool && m_BufferPool->RecycleWindowBuffer(m_WindowIndex, BatchId)) {
+    if (BRGRenderBufferPool* const owner = pool()) {
+        owner->RecycleWindowBuffer(m_WindowIndex, BatchId);
         *this = {};
     }
 }
@@ -69,9 +76,9 @@ BRGRenderBufferPool::BRGRenderBufferPool(size_t singleBufferSize, size_t bufferS
 
 BRGWindowBufferHandle BRGRenderBufferPool::CreateWindowBuffer(std::span<const BatchMetadata> metadata) {
     const int32_t index = TakeWindow();
-    m_UseState[index] = true;
     const size_t windowSize = m_UsesConstantBuffers ? m_BufferSizePerWindow : 0;
-    return {*this, index, m_BatchGroup->AddBatch(metadata, BufferOf(index).Buffer, OffsetOf(index), windowSize)};
+    m_WindowBatches[index] = m_BatchGroup->AddBatch(metadata, BufferOf(index).Buffer, OffsetOf(index), windowSize);
+    return {*this, index, m_WindowBatches[index]};
 }
 
 int32_t BRGRenderBufferPool::TakeWindow() {
@@ -80,27 +87,23 @@ int32_t BRGRenderBufferPool::TakeWindow() {
         m_EmptyWindowBufferIndex.pop_back();
         return index;
     }
-    const auto index = static_cast<int32_t>(m_UseState.size());
+    const auto index = static_cast<int32_t>(m_WindowBatches.size());
     if (index == WindowCapacity()) {
         m_GraphicsBuffers.push_back(
             {MakeAsset<GraphicsBuffer>(m_SingleBufferSize), std::vector<std::byte>(m_SingleBufferSize)});
     }
-    m_UseState.push_back(false);
+    m_WindowBatches.push_back(BatchId::None);
     return index;
 }
 
 bool BRGRenderBufferPool::RecycleWindowBuffer(int32_t windowIndex, BatchId batchId) {
-    if (!BufferUsing(windowIndex)) {
+    if (batchId == BatchId::None || BatchOf(windowIndex) != batchId) {
         return false;
     }
     m_BatchGroup->RemoveBatch(batchId);
     m_EmptyWindowBufferIndex.push_back(windowIndex);
-    m_UseState[windowIndex] = false;
+    m_WindowBatches[windowIndex] = BatchId::None;
     return true;
-}
-
-bool BRGRenderBufferPool::BufferUsing(int32_t windowIndex) const {
-    return windowIndex >= 0 && windowIndex < std::ssize(m_UseState) && m_UseState[windowIndex];
 }
 
 bool BRGRenderBufferPool::GetBufferInfo(int32_t windowIndex, AssetRef<GraphicsBuffer>& buffer,
@@ -142,7 +145,7 @@ void BRGRenderBufferPool::Dispose() {
         m_BatchGroup->DestroyImmediately();
     }
     m_GraphicsBuffers.clear();
-    m_UseState.clear();
+    m_WindowBatches.clear();
     m_EmptyWindowBufferIndex.clear();
     m_RegistedMesh.clear();
     m_RegistedMaterial.clear();

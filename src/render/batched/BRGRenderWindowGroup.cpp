@@ -32,14 +32,15 @@ void Store(std::byte* block, const BRGRenderProperty& property, const void* valu
 BRGRenderWindowGroup::BRGRenderWindowGroup(int32_t id, BRGRenderBufferPool& pool, BRGRenderWindowDescriptor descriptor)
     : Desciptor(std::move(descriptor)),
       m_Id(id),
-      m_BufferPool(pool),
+      m_BufferPool(&pool),
       m_TotalObjects(Desciptor.InstanceCountPerWindow) {}
 
 void BRGRenderWindowGroup::AddObject(const AssetRef<Mesh>& mesh, const AssetRef<Material>& material,
                                      NonSequenceSetId objId, BRGRenderObjectInfo& objectInfo) {
+    BRGRenderBufferPool& pool = *m_BufferPool;
     objectInfo.GroupId = m_Id;
     objectInfo.AssetId = {mesh.instanceId(), material.instanceId()};
-    const BRGRenderAssetInfo& asset = RegistAsset(objectInfo.AssetId, mesh, material);
+    const BRGRenderAssetInfo& asset = RegistAsset(pool, objectInfo.AssetId, mesh, material);
     objectInfo.IdInGroup = m_TotalObjects.Add(objId);
     const int32_t slot = objectInfo.IdInGroup.Index;
     WindowOf(slot).OnObjectAdd(objectInfo.AssetId, asset);
@@ -56,12 +57,13 @@ void BRGRenderWindowGroup::RemoveObject(const BRGRenderObjectInfo& objectInfo) {
     }
 }
 
-const BRGRenderAssetInfo& BRGRenderWindowGroup::RegistAsset(BRGRenderAssetId assetId, const AssetRef<Mesh>& mesh,
+const BRGRenderAssetInfo& BRGRenderWindowGroup::RegistAsset(BRGRenderBufferPool& pool, BRGRenderAssetId assetId,
+                                                            const AssetRef<Mesh>& mesh,
                                                             const AssetRef<Material>& material) {
     BRGRenderAssetInfo& asset = m_RegistedAssets[assetId];
     if (asset.refCount++ == 0) {
-        asset.BatchMeshID = m_BufferPool.RegisterMesh(mesh);
-        asset.BatchMaterialID = m_BufferPool.RegisterMaterial(material);
+        asset.BatchMeshID = pool.RegisterMesh(mesh);
+        asset.BatchMaterialID = pool.RegisterMaterial(material);
         asset.CustomPropertices = ReadDefaults(*material);
     }
     return asset;
@@ -71,8 +73,11 @@ void BRGRenderWindowGroup::UnregistAsset(BRGRenderAssetId assetId) {
     if (const auto found = m_RegistedAssets.find(assetId);
         found != m_RegistedAssets.end() && --found->second.refCount == 0) {
         m_RegistedAssets.erase(found);
-        m_BufferPool.UnregisterMesh(assetId.MeshInstanceId);
-        m_BufferPool.UnregisterMaterial(assetId.MaterialInstanceId);
+        // A pool that is gone has ended every registration.
+        if (BRGRenderBufferPool* const pool = m_BufferPool.get()) {
+            pool->UnregisterMesh(assetId.MeshInstanceId);
+            pool->UnregisterMaterial(assetId.MaterialInstanceId);
+        }
     }
 }
 
@@ -177,6 +182,7 @@ bool BRGRenderWindowGroup::CollectCommandInfo(BRGRenderWindowGroupInfo& groupInf
     if (m_TotalObjects.Count() == 0) {
         return false;
     }
+    BRGRenderBufferPool& pool = *m_BufferPool;
     groupInfo.descriptor = &Desciptor;
     groupInfo.poses.resize(m_SlotChanges.size());
     groupInfo.states.resize(m_SlotChanges.size());
@@ -185,7 +191,7 @@ bool BRGRenderWindowGroup::CollectCommandInfo(BRGRenderWindowGroupInfo& groupInf
         state.layerMask = 0;
     }
     for (BRGRenderWindow& window : m_WindowList) {
-        groupInfo.WindowArray.push_back(window.RefreshBuffer(m_BufferPool, Desciptor.GraphicsMetaDatas));
+        groupInfo.WindowArray.push_back(window.RefreshBuffer(pool, Desciptor.GraphicsMetaDatas));
         window.CollectBRGRenderCommands(commandList, visibleInstancesOffset);
     }
     return true;

@@ -18,7 +18,8 @@ namespace orrin::BRGRender {
 /// Main thread only.
 class BRGRenderWindowGroup : NonCopyable {
 public:
-    /// The pool must outlive it, and the descriptor have room for an instance.
+    /// The descriptor must have room for an instance. Once the pool is gone, adding an object or collecting the windows
+    /// throws `NullReferenceError`, and removing one forgets it alone.
     BRGRenderWindowGroup(int32_t id, BRGRenderBufferPool& pool, BRGRenderWindowDescriptor descriptor);
     ~BRGRenderWindowGroup() { Release(); }
 
@@ -61,8 +62,8 @@ private:
     /// What has happened to a slot since it was last collected.
     enum class SlotChange : uint8_t { None, Values, NewObject };
 
-    const BRGRenderAssetInfo& RegistAsset(BRGRenderAssetId assetId, const AssetRef<Mesh>& mesh,
-                                          const AssetRef<Material>& material);
+    const BRGRenderAssetInfo& RegistAsset(BRGRenderBufferPool& pool, BRGRenderAssetId assetId,
+                                          const AssetRef<Mesh>& mesh, const AssetRef<Material>& material);
     void UnregistAsset(BRGRenderAssetId assetId);
     std::vector<std::byte> ReadDefaults(const Material& material) const;
     /// Adds it when the slot is the first beyond the last one.
@@ -72,7 +73,7 @@ private:
     void SetValue(const BRGRenderObjectInfo& objInfo, PropertyId nameId, BRGRenderPropertyType type, const void* value);
 
     int32_t m_Id;
-    BRGRenderBufferPool& m_BufferPool;
+    WeakPointer<BRGRenderBufferPool> m_BufferPool;
     /// The manager's ids, by slot.
     NativeNonSequenceSet<NonSequenceSetId> m_TotalObjects;
     std::vector<std::byte> m_CustomProperticesBuffer;

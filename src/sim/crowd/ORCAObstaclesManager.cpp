@@ -30,14 +30,16 @@ void ORCAObstaclesManager::Uninit() {
 }
 
 void ORCAObstaclesManager::AddObstacle(IORCAObstacle* obstacle) {
-    if (std::ranges::find(m_Obstacles, obstacle) == m_Obstacles.end()) {
-        m_Obstacles.push_back(&Deref(obstacle));
+    IORCAObstacle& added = Deref(obstacle);
+    if (std::ranges::find(m_Obstacles, &added, &WeakPointer<IORCAObstacle>::get) == m_Obstacles.end()) {
+        m_Obstacles.push_back(&added);
         m_ObstacleChanged = true;
     }
 }
 
 void ORCAObstaclesManager::RemoveObstacle(IORCAObstacle* obstacle) {
-    m_ObstacleChanged |= std::erase(m_Obstacles, obstacle) > 0;
+    // Null would match every member that has ended.
+    m_ObstacleChanged |= obstacle && std::erase(m_Obstacles, obstacle) > 0;
 }
 
 void ORCAObstaclesManager::AddObstacles(std::vector<Obstacle>& obstacles, std::span<const float2> vertices) {
@@ -55,6 +57,7 @@ void ORCAObstaclesManager::GetJobContainer(std::vector<Obstacle>& obstacles,
                                            std::vector<ObstacleTreeNode>& obstacleTree) {
     if (m_Inited && std::exchange(m_ObstacleChanged, false)) {
         ClearLists();
+        std::erase_if(m_Obstacles, [](const WeakPointer<IORCAObstacle>& obstacle) { return !obstacle; });
         for (size_t i = 0; i < m_Obstacles.size(); ++i) {
             AddObstacles(m_ObstaclesList, m_Obstacles[i]->GetPolygonVertices());
         }

@@ -3,11 +3,12 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/WeakPointer.h"
 #include "sim/crowd/KDTree.h"
 
 namespace orrin::ORCA {
 
-class IORCAObstacle {
+class IORCAObstacle : public virtual WeakTarget {
 public:
     /// Counter-clockwise seen from above for a solid; two vertices make a wall with two sides. The view need only last
     /// until the next call on any obstacle.
@@ -20,14 +21,14 @@ protected:
 };
 
 /// A scene's obstacles. Their polygons are read only when one is added or removed, so moving one has no effect until
-/// then. Main thread only.
+/// then; nor has the end of one that was not removed, which the next reading passes over. Main thread only.
 class ORCAObstaclesManager : NonCopyable {
 public:
     void Init();
     /// The members stay, but after the next `Init` none is seen until the set changes.
     void Uninit();
 
-    /// The obstacle stays its owner's, who removes it before it dies.
+    /// The obstacle stays its owner's.
     void AddObstacle(IORCAObstacle* obstacle);
     void RemoveObstacle(IORCAObstacle* obstacle);
 
@@ -46,7 +47,7 @@ private:
     bool m_Inited = false;
     bool m_ObstacleChanged = false;
     /// In the order of their adding, which shapes the tree.
-    std::vector<IORCAObstacle*> m_Obstacles;
+    std::vector<WeakPointer<IORCAObstacle>> m_Obstacles;
     std::vector<Obstacle> m_ObstaclesList;
     std::vector<ObstacleTreeNode> m_ObstacleTree;
 };

@@ -2,6 +2,7 @@
 
 #include "core/schema/ScpBattleModel.h"
 #include "core/schema/ScpModel.h"
+#include "engine/base/WeakPointer.h"
 #include "engine/math/Vector.h"
 
 namespace orrin {
@@ -23,7 +24,7 @@ struct TroopFormationModelInfo {
 
 /// Where the soldiers of a troop stand. Rows and models beyond the tenth are ignored. The sizes, `RefreshFormation` and
 /// `Release` are for the game, which owns its formations.
-class ITroopFormation {
+class ITroopFormation : public virtual WeakTarget {
 public:
     virtual ~ITroopFormation() = default;
 

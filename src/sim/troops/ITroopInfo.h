@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/base/Prelude.h"
+#include "engine/base/WeakPointer.h"
 
 namespace orrin {
 
@@ -32,7 +33,7 @@ struct SoldierDepletionInfo {
 };
 
 /// The game's data of one troop, read in every frame. The heroes and the counts are for the game's own formations.
-class ITroopInfo {
+class ITroopInfo : public virtual WeakTarget {
 public:
     virtual ~ITroopInfo() = default;
 

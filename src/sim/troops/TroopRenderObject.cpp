@@ -73,13 +73,14 @@ void TroopRenderObject::Release() {
 
 TroopJobInfo TroopRenderObject::CollectSoldier(int32_t troopIndex,
                                                const SoldierJobInfoCollect& soldierJobInfoCollect) const {
-    const ITroopInfo& data = Deref(m_TroopInfo);
+    const ITroopInfo& data = *m_TroopInfo;
+    const ITroopFormation& formation = *m_Formation;
     const TroopJobInfo info{
         .id = m_ID,
         .ObjectId = data.ObjectId(),
         .targetObjectId = data.targetObjectId(),
         .moveSpeed = (m_OverrideMoveSpeed > 0 ? m_OverrideMoveSpeed : data.moveSpeed()) * m_MoveSpeedScale,
-        .angleSpeed = m_Formation->AngleSpeed(),
+        .angleSpeed = formation.AngleSpeed(),
         .position = m_Transform->position(),
         .rotation = m_Transform->rotation(),
         .moveSoldierAnim = data.MoveSoldierAnim(),
@@ -96,7 +97,7 @@ TroopJobInfo TroopRenderObject::CollectSoldier(int32_t troopIndex,
 
 void TroopRenderObject::PlayBindEffect() {
     std::exchange(m_BindEffect, {}).Release();
-    const uint32_t effectId = Deref(m_Formation).BindEffectId();
+    const uint32_t effectId = m_Formation->BindEffectId();
     if (effectId != 0 && Deref(EffectPlayer::Default()).PlayBindEffectLoop(effectId, m_BindEffect)) {
         m_BindEffect.SetSourcePoint(m_Transform);
     }

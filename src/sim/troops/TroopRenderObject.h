@@ -11,7 +11,8 @@ namespace orrin {
 ///     m_Troop->SetActive(true);
 ///     std::exchange(m_Troop, nullptr)->Release();
 ///
-/// It borrows the transform, the data and the formation: release it before any of them goes.
+/// The game keeps the transform, the data and the formation. Once any of them is gone, whatever would read it throws
+/// `NullReferenceError`, `CollectSoldier` too; switching off and `Release` still work.
 class TroopRenderObject : public std::enable_shared_from_this<TroopRenderObject> {
 public:
     /// It starts inactive.
@@ -41,8 +42,8 @@ private:
 
     Ref<Transform> m_Transform;
     int32_t m_RenderLayer = 0;
-    ITroopInfo* m_TroopInfo = nullptr;
-    ITroopFormation* m_Formation = nullptr;
+    WeakPointer<ITroopInfo> m_TroopInfo;
+    WeakPointer<ITroopFormation> m_Formation;
     int32_t m_GroupCount = 0;
     bool m_Active = false;
     std::array<std::shared_ptr<TroopSoldierGroup>, TroopSoldierManager::MAX_ROW_COUNT> m_Groups;

@@ -67,6 +67,46 @@ TEST_F(BatchedTest, AWindowIsGivenBackOnlyOnce) {
     EXPECT_EQ(pool.WindowCapacity(), 4);
 }
 
+TEST_F(BatchedTest, AHandleOfAWindowGivenBackOrOfAGonePoolDoesNothing) {
+    auto pool =
+        std::make_unique<BRGRenderBufferPool>(2 * k_Window, k_Window, 0, [](auto&, auto&) { return JobHandle(); });
+    BRGWindowBufferHandle stale = pool->CreateWindowBuffer({});
+    BRGWindowBufferHandle copy = stale;
+    copy.Release();
+    BRGWindowBufferHandle holder = pool->CreateWindowBuffer({});
+    BRGWindowBufferHandle orphan = pool->CreateWindowBuffer({});
+    ASSERT_TRUE(pool->BufferUsing(0));
+
+    // The stale one names the window that the holder has now.
+    const auto isInert = [](BRGWindowBufferHandle& handle) {
+        AssetRef<GraphicsBuffer> buffer;
+        std::byte unchanged{};
+        std::byte* window = &unchanged;
+        const bool hasInfo = handle.GetBufferInfo(buffer, window);
+        handle.UploadBufferData();
+        handle.Release();
+        return !handle.IsVaild() && !hasInfo && !buffer && !window;
+    };
+    EXPECT_TRUE(isInert(stale));
+    EXPECT_TRUE(holder.IsVaild());
+    EXPECT_FALSE(pool->RecycleWindowBuffer(0, stale.BatchId));
+    EXPECT_TRUE(pool->BufferUsing(0));
+
+    const auto group = std::make_unique<BRGRenderWindowGroup>(0, *pool, BRGRenderWindowDescriptor(k_Window, {}));
+    BRGRenderObjectInfo object;
+    group->AddObject(Mesh::Quad(), material, {}, object);
+    pool.reset();
+    EXPECT_TRUE(isInert(orphan));
+    BRGRenderWindowGroupInfo snapshot;
+    std::vector<BRGRenderCommandInfo> commands;
+    int32_t offset = 0;
+    EXPECT_THROW(group->CollectCommandInfo(snapshot, commands, offset), NullReferenceError);
+    BRGRenderObjectInfo another;
+    EXPECT_THROW(group->AddObject(Mesh::Quad(), material, {}, another), NullReferenceError);
+    group->RemoveObject(object);
+    EXPECT_FALSE(group->CollectCommandInfo(snapshot, commands, offset)) << "it has no objects left";
+}
+
 TEST_F(BatchedTest, OnlyUsableEntriesOfTheSchemaAreBatched) {
     const AssetRef<Shader> disabled = Shader::Find("World/Terrain");
     const AssetRef<Shader> oversized = Shader::Find("Unlit/Opaque");

@@ -308,6 +308,29 @@ TEST_F(Crowd, CrossingWallsAreSplitAndStillHoldFromBothSides) {
     }
 }
 
+TEST_F(Crowd, AnObstacleThatEndsUnremovedLastsOnlyUntilTheSetChanges) {
+    const auto obstacleCount = [&] {
+        std::vector<Obstacle> obstacles;
+        std::vector<ObstacleTreeNode> tree;
+        scene.ObstaclesManager.GetJobContainer(obstacles, tree);
+        return obstacles.size();
+    };
+    auto fleeting = std::make_unique<Shape>(std::vector<float2>{{-10, 0}, {10, 0}});
+    Shape lasting({{0, -10}, {0, 10}});
+    scene.ObstaclesManager.AddObstacle(fleeting.get());
+    EXPECT_EQ(obstacleCount(), 2);
+    fleeting.reset();
+    EXPECT_EQ(obstacleCount(), 2);
+    EXPECT_THROW(scene.ObstaclesManager.AddObstacle(nullptr), NullReferenceError) << "though an ended one is listed";
+    scene.ObstaclesManager.RemoveObstacle(nullptr);
+    EXPECT_EQ(obstacleCount(), 2) << "nothing has changed";
+
+    scene.ObstaclesManager.AddObstacle(&lasting);
+    EXPECT_EQ(obstacleCount(), 2) << "the two sides of the wall that lasts, unsplit";
+    scene.ObstaclesManager.RemoveObstacle(&lasting);
+    EXPECT_EQ(obstacleCount(), 0);
+}
+
 class Arena : public ORCASceneMonoBase {
 public:
     std::shared_ptr<ORCA::ORCAScene> ORCAScene() const override { return scene; }

@@ -283,5 +283,25 @@ TEST_F(Troops, TheFormationsEffectLastsWhileTheTroopIsActive) {
     EXPECT_THAT(Shown(), ElementsAre());
 }
 
+TEST_F(Troops, WhatTheGameLetGoFirstThrowsUntilTheTroopIsReleased) {
+    TestTroop troop(1, 2);
+    Muster(troop);
+    auto lender = std::make_unique<TestTroop>(1, 2);
+    troop.render->SetFormation(*lender);
+    const std::shared_ptr<TroopRenderObject> borrower =
+        TroopRenderObject::Create(troop.transform, *lender, troop, TroopSoldierManager::k_DefaultLayer);
+    borrower->SetActive(true);
+    lender.reset();
+
+    // One lost its formation, the other its data.
+    for (TroopRenderObject* holder : {troop.render.get(), borrower.get()}) {
+        EXPECT_THROW(holder->CollectSoldier(0, [](const TroopSoldierJobInfo&) {}), NullReferenceError);
+        holder->SetActive(false);
+    }
+    EXPECT_THROW(troop.render->SetActive(true), NullReferenceError);
+    borrower->Release();
+    EXPECT_THAT(Models(), ElementsAre());
+}
+
 } // namespace
 } // namespace orrin::test
