@@ -6,8 +6,8 @@
 #include "game/Tables.h"
 #include "startup/download/DLCManager.h"
 #include "startup/versions/VersionMgr.h"
-#include "ui/effects/UIImage.h"
 #include "ui/forms/UIItemPool.h"
+#include "ui/images/UIImage.h"
 #include "ui/text/UICustomText.h"
 #include "ui/widgets/UIGraphicButton.h"
 

@@ -2,8 +2,8 @@
 
 #include "ui/badges/RedDotManager.h"
 #include "ui/badges/UIRedDot.h"
-#include "ui/effects/UIImage.h"
 #include "ui/forms/UIItemPool.h"
+#include "ui/images/UIImage.h"
 #include "ui/text/UICustomText.h"
 #include "ui/widgets/UIGraphicButton.h"
 #include "ui/widgets/UIToggle.h"

@@ -3,7 +3,7 @@
 #include "core/app/OrrinTime.h"
 #include "core/containers/ObjectPool.h"
 #include "engine/anim/Animator.h"
-#include "ui/effects/SkeletonAnimCtrl.h"
+#include "ui/animation/SkeletonAnimCtrl.h"
 
 namespace orrin {
 

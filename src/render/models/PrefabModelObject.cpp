@@ -7,7 +7,7 @@
 #include "engine/gfx/renderers/Renderer.h"
 #include "fx/effects/EffectComponentContainer.h"
 #include "render/models/AnimatorPlayer.h"
-#include "ui/effects/SkeletonAnimCtrl.h"
+#include "ui/animation/SkeletonAnimCtrl.h"
 
 namespace orrin {
 

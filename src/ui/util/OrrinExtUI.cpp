@@ -9,8 +9,8 @@
 #include "engine/gfx/pipeline/Camera.h"
 #include "engine/input/events/EventSystem.h"
 #include "engine/text/BasicText.h"
-#include "ui/effects/UIImage.h"
 #include "ui/forms/UIFrameWork.h"
+#include "ui/images/UIImage.h"
 #include "ui/util/OrrinExtRect.h"
 
 namespace orrin::OrrinExtUtil {

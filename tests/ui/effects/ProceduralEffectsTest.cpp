@@ -6,11 +6,11 @@
 #include "support/GlTest.h"
 #include "support/ScrollViews.h"
 #include "support/UITest.h"
+#include "ui/animation/SkeletonAnimCtrl.h"
 #include "ui/effects/ClickScreenEffect.h"
 #include "ui/effects/GraphicEffect_AudioVisualizer.h"
 #include "ui/effects/GraphicEffect_Glitch.h"
 #include "ui/effects/GraphicMirror.h"
-#include "ui/effects/SkeletonAnimCtrl.h"
 #include "ui/effects/UIVertexHelper.h"
 
 namespace orrin::test {

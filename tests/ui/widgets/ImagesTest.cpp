@@ -11,9 +11,9 @@
 #include "ui/effects/UIEffectLoader.h"
 #include "ui/effects/UIGraphicAlphaMask.h"
 #include "ui/effects/UIGraphicEffect.h"
-#include "ui/effects/UIImage.h"
 #include "ui/effects/UIImageEffect.h"
-#include "ui/effects/UISpriteLoader.h"
+#include "ui/images/UIImage.h"
+#include "ui/images/UISpriteLoader.h"
 #include "ui/text/UICustomText.h"
 
 namespace orrin::test {

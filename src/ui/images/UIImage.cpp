@@ -1,4 +1,4 @@
-#include "ui/effects/UIImage.h"
+#include "ui/images/UIImage.h"
 
 #include "core/assets/AssetManager.h"
 #include "core/schema/SchemaBridge.h"

@@ -1,4 +1,4 @@
-#include "ui/effects/SkeletonAnimCtrl.h"
+#include "ui/animation/SkeletonAnimCtrl.h"
 
 #include "engine/scene/types/Describe.h"
 

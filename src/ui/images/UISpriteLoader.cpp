@@ -1,11 +1,11 @@
-#include "ui/effects/UISpriteLoader.h"
+#include "ui/images/UISpriteLoader.h"
 
 #include "core/assets/AssetManager.h"
 #include "core/schema/SchemaBridge.h"
 #include "core/schema/ScpIcon.h"
 #include "engine/gfx/renderers/SpriteRenderer.h"
 #include "engine/gfx/resources/Sprite.h"
-#include "ui/effects/UIImage.h"
+#include "ui/images/UIImage.h"
 
 namespace orrin {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/LayoutMaxClamp.h"
+#include "ui/layout/LayoutMaxClamp.h"
 
 #include "engine/canvas/layout/LayoutElement.h"
 #include "engine/canvas/layout/LayoutGroup.h"
