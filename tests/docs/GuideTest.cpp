@@ -21,6 +21,25 @@ constexpr int k_FirstFrames = 300;
 constexpr int k_Longer = 4;
 constexpr int k_MostFrames = k_FirstFrames * k_Longer * k_Longer * k_Longer;
 
+/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its upper block turns over more than 1,000 in four
+/// seconds, and the badge is blue in about 600.
+constexpr int k_FigureAtLeast = 1000;
+constexpr int k_MovedAtLeast = 300;
+constexpr int k_BadgeAtLeast = 200;
+/// The figure's orange in shade is brighter than that.
+constexpr uint8_t k_Dark = 60;
+/// The badge's blue is bluer than red by that much.
+constexpr int k_Blue = 100;
+/// Frames between the two pictures of the figure, four seconds, and how often to try again when they catch one pose.
+/// The two pictures come from two runs, and each run enters the game in a frame of its own, when the server's answers
+/// arrive (from the 25th to past the 100th in runs alike); the clip plays from there. So they show one pose only when
+/// the runs entered about that many frames apart, or that many less the clip's length.
+constexpr int k_LaterFrames = 120;
+constexpr int k_PoseTries = 3;
+
+/// The first module is whole where this chapter begins.
+constexpr std::string_view k_ModelChapter = "## Your own model";
+
 /// White letters across the middle of a black screen, where the loading screen has a coloured one.
 bool ShowsTheForm(const Bitmap& picture) {
     if (picture.pixels.empty()) {
@@ -34,22 +53,62 @@ bool ShowsTheForm(const Bitmap& picture) {
     return redAt(5, 5) == 0 && lit > k_LitAtLeast;
 }
 
-/// What a reader of the guide types and writes: the files that it gives whole, and the commands of its shell blocks.
-struct Guide {
-    std::map<std::string, std::string> files;
+/// The figure's orange, lit or in shade: more red than green, and more green than blue, where the world is black and
+/// the label white.
+bool IsFigure(const uint8_t* pixel) {
+    return pixel[0] > k_Dark && pixel[0] > pixel[1] * 5 / 4 && pixel[1] > pixel[2];
+}
+
+int FigurePixels(const Bitmap& picture) {
+    int count = 0;
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
+        count += IsFigure(&picture.pixels[i]) ? 1 : 0;
+    }
+    return count;
+}
+
+/// Pixels that are the figure's in one picture and not in the other.
+int MovedPixels(const Bitmap& one, const Bitmap& other) {
+    int count = 0;
+    for (size_t i = 0; i < one.pixels.size() && i < other.pixels.size(); i += 4) {
+        count += IsFigure(&one.pixels[i]) != IsFigure(&other.pixels[i]) ? 1 : 0;
+    }
+    return count;
+}
+
+/// The chequer's blue, in the upper left quarter, where the guide puts the badge.
+int BadgePixels(const Bitmap& picture) {
+    int count = 0;
+    for (int y = picture.size.y / 2; y < picture.size.y; ++y) {
+        for (int x = 0; x < picture.size.x / 2; ++x) {
+            const uint8_t* pixel = &picture.pixels[(y * picture.size.x + x) * 4];
+            count += pixel[2] > pixel[0] + k_Blue ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// What a reader of the guide writes and then types, one chapter after another: the files that it gives whole, and the
+/// commands of its shell blocks.
+struct Step {
+    std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> commands;
 };
 
-/// A file is a fenced block right after a line that names it, "`path`:"; a command is a line indented by four spaces,
-/// with the lines that a backslash carries on.
-Guide Read(const std::string& text) {
-    Guide guide;
+/// A chapter begins at a heading "## ". A file is a fenced block right after a line that ends in its name, "`path`:"; a
+/// later one of the same path replaces it. A command is a line indented by four spaces, with the lines that a backslash
+/// carries on. Other fenced blocks are run in the repository, where the test has done their work, or show output.
+std::vector<Step> Read(const std::string& text) {
+    std::vector<Step> steps(1);
     const std::vector<std::string_view> lines = Text::SplitLines(text);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (line.size() > 3 && line.starts_with('`') && line.ends_with("`:") && i + 2 < lines.size() &&
-            lines[i + 2].starts_with("```")) {
-            std::string& file = guide.files[std::string(line.substr(1, line.size() - 3))];
+        const size_t pathStart = line.ends_with("`:") ? line.rfind('`', line.size() - 3) : line.npos;
+        if (line.starts_with("## ")) {
+            steps.emplace_back();
+        } else if (pathStart != line.npos && i + 2 < lines.size() && lines[i + 2].starts_with("```")) {
+            auto& [path, file] =
+                steps.back().files.emplace_back(line.substr(pathStart + 1, line.size() - pathStart - 3), "");
             for (i += 3; i < lines.size() && !lines[i].starts_with("```"); ++i) {
                 file.append(lines[i]).push_back('\n');
             }
@@ -59,16 +118,24 @@ Guide Read(const std::string& text) {
                 command.pop_back();
                 command += Text::Trim(lines[++i]);
             }
-            guide.commands.push_back(std::move(command));
+            steps.back().commands.push_back(std::move(command));
         }
     }
-    return guide;
+    return steps;
 }
 
-/// The commands that belong in this repository, or that start the server or the player, are the test's to run.
+/// What looks at the player's traces, and so comes after it.
+bool IsACheck(std::string_view command) {
+    return command.starts_with("grep");
+}
+
+/// The player is the test's to run.
 bool IsTheReaders(std::string_view command) {
-    return !command.starts_with("./dev") && !command.starts_with("cmake --install") &&
-           !command.starts_with("orrin-player") && command.find("orrin-sample-server") == command.npos;
+    return !command.starts_with("orrin-player") && !IsACheck(command);
+}
+
+std::string Cut(const std::string& text, std::string_view heading) {
+    return text.substr(0, text.find(heading));
 }
 
 class GuideTest : public EngineTest {
@@ -79,52 +146,98 @@ protected:
         const std::string file = Paths::Join(root, "script.sh");
         Files::WriteText(file, script);
         return std::system(
-            fmt::format("cd '{}' && env -u XDG_DATA_HOME HOME='{}' bash -e '{}' >>'{}' 2>&1", module, home, file, log)
+            fmt::format("mkdir -p '{0}' && cd '{0}' && env -u XDG_DATA_HOME HOME='{1}' bash -e '{2}' >>'{3}' 2>&1",
+                        module, home, file, log)
                 .c_str());
     }
 
     std::string Said() const { return Files::ReadText(log); }
 
+    /// Installs this build, and writes the guide's files and runs its commands, up to the player, chapter by chapter.
+    /// What a chapter exports holds in the next ones, as in the reader's shell. Answers the commands.
+    std::vector<std::string> Follow(const std::string& text) {
+        EXPECT_EQ(Run(fmt::format("cmake --install \"{}\" --prefix ~/orrin", BUILD_FOLDER)), 0) << Said();
+        std::vector<std::string> commands;
+        std::string exports;
+        for (const Step& step : Read(text)) {
+            for (const auto& [path, file] : step.files) {
+                Files::WriteText(Paths::Join(module, path), file);
+            }
+            std::string script = "set -x\n" + exports;
+            for (const std::string& command : step.commands) {
+                const std::string line =
+                    Text::Replace(command, "/tmp/orrin-server", Paths::Join(root, "server")) + '\n';
+                script += IsTheReaders(command) ? line : "";
+                exports += command.starts_with("export ") ? line : "";
+                commands.push_back(command);
+            }
+            EXPECT_EQ(Run(script), 0) << Said();
+        }
+        return commands;
+    }
+
     /// Runs the player as the guide does, for that many frames, and answers the last.
     Bitmap Play(int frames) const {
         EXPECT_EQ(Run(fmt::format("~/orrin/bin/orrin-player --package out/package --offscreen --size 320x180 "
-                                  "--frames {} --fixed-step 0.033 --screenshot hello.png",
+                                  "--frames {} --fixed-step 0.033 --screenshot shown.png",
                                   frames)),
                   0)
             << Said();
-        return DecodePng(Files::ReadBytes(Paths::Join(module, "hello.png")), "hello.png");
+        return DecodePng(Files::ReadBytes(Paths::Join(module, "shown.png")), "shown.png");
+    }
+
+    /// The frames do not wait for the server, which a busy machine may keep waiting: the player runs again, longer each
+    /// time, until the picture shows what it should. Answers the number of frames that it took.
+    template <class Shows>
+    int PlayUntil(Shows shows, Bitmap& picture) const {
+        int frames = k_FirstFrames;
+        for (picture = Play(frames); !shows(picture) && frames < k_MostFrames; picture = Play(frames)) {
+            frames *= k_Longer;
+        }
+        return frames;
     }
 
     const std::string root = Application::folders().data;
     const std::string home = Paths::Join(root, "home");
-    const std::string module = Paths::Join(root, "hello");
+    const std::string module = Paths::Join(home, "hello");
     const std::string log = Paths::Join(root, "said.txt");
+    const sample::Backend server{Paths::Join(root, "server")};
 };
 
 TEST_F(GuideTest, TheFirstModuleIsBuiltSignedPackagedAndShowsItsForm) {
-    const Guide guide = Read(Files::ReadText(GUIDE));
-    ASSERT_THAT(guide.files, testing::Contains(testing::Key("Hello.cpp")));
-    for (const auto& [path, text] : guide.files) {
-        Files::WriteText(Paths::Join(module, path), text);
-    }
-    ASSERT_EQ(Run(fmt::format("cmake --install \"{}\" --prefix ~/orrin", BUILD_FOLDER)), 0) << Said();
+    Follow(Cut(Files::ReadText(GUIDE), k_ModelChapter));
+    ASSERT_TRUE(Files::Exists(Paths::Join(module, "Hello.cpp")));
 
-    const sample::Backend server(Paths::Join(root, "server"));
-    std::string script = "set -x\n";
-    for (const std::string& command : guide.commands) {
-        if (IsTheReaders(command)) {
-            script += Text::Replace(command, "/tmp/orrin-server", Paths::Join(root, "server")) + '\n';
+    Bitmap picture;
+    PlayUntil(ShowsTheForm, picture);
+    EXPECT_TRUE(ShowsTheForm(picture)) << Said();
+}
+
+TEST_F(GuideTest, TheReadersFigureMovesTheirPictureShowsAndTheirSoundsBankLoads) {
+    ASSERT_EQ(Run(fmt::format("mkdir -p assets/Art assets/Sounds assets/UI && python3 '{}' assets/Art/Hero.skin.glb "
+                              "assets/Sounds/Chime.wav assets/UI/Badge.png",
+                              ART_SCRIPT)),
+              0)
+        << Said();
+    const std::vector<std::string> commands = Follow(Files::ReadText(GUIDE));
+    EXPECT_THAT(Said(), testing::HasSubstr(R"(Art/Hero.skin.glb: clips "Wave")"));
+
+    Bitmap first;
+    const auto showsTheFigure = [](const Bitmap& picture) { return FigurePixels(picture) > k_FigureAtLeast; };
+    const int frames = PlayUntil(showsTheFigure, first);
+    ASSERT_TRUE(showsTheFigure(first)) << Said();
+    Bitmap later;
+    for (int tries = 1; tries <= k_PoseTries && MovedPixels(first, later) < k_MovedAtLeast; ++tries) {
+        later = Play(frames + tries * k_LaterFrames);
+    }
+    EXPECT_GE(MovedPixels(first, later), k_MovedAtLeast);
+    EXPECT_GT(BadgePixels(later), k_BadgeAtLeast);
+
+    for (const std::string& command : commands) {
+        if (IsACheck(command)) {
+            EXPECT_EQ(Run(command), 0) << command;
         }
     }
-    ASSERT_EQ(Run(script), 0) << Said();
-
-    // The frames do not wait for the server, which a busy machine may keep waiting: the player runs again, longer each
-    // time, until it shows the form.
-    Bitmap picture;
-    for (int frames = k_FirstFrames; frames <= k_MostFrames && !ShowsTheForm(picture); frames *= k_Longer) {
-        picture = Play(frames);
-    }
-    EXPECT_TRUE(ShowsTheForm(picture)) << Said();
 }
 
 } // namespace

@@ -30,20 +30,44 @@ void AppendType(const TypeInfo& type, std::string& text) {
     AppendFields(type, text);
 }
 
+/// Adds the type, and after it each record that its fields or its bases' hold and that is not there yet.
+void AddWithRecords(const TypeInfo& type, std::vector<const TypeInfo*>& types) {
+    if (std::ranges::find(types, &type) != types.end()) {
+        return;
+    }
+    types.push_back(&type);
+    for (const TypeInfo* described = &type; described; described = described->base) {
+        for (const auto& field : described->fields) {
+            if (const TypeInfo* record = field->record()) {
+                AddWithRecords(*record, types);
+            }
+        }
+    }
+}
+
+/// What content may name: the registered types and the records that their fields hold.
+std::vector<const TypeInfo*> Nameable() {
+    std::vector<const TypeInfo*> types;
+    for (const TypeInfo* type : TypeRegistry::All()) {
+        AddWithRecords(*type, types);
+    }
+    return types;
+}
+
 } // namespace
 
 std::string TypeReference(std::span<const std::string> names) {
-    std::string text;
-    if (names.empty()) {
-        for (const TypeInfo* type : TypeRegistry::All()) {
-            AppendType(*type, text);
-        }
-    }
+    const std::vector<const TypeInfo*> nameable = Nameable();
+    std::vector<const TypeInfo*> listed = names.empty() ? nameable : std::vector<const TypeInfo*>();
     for (const std::string& name : names) {
-        const TypeInfo* type = TypeRegistry::Find(name);
-        if (!type) {
+        const auto found = std::ranges::find(nameable, name, &TypeInfo::name);
+        if (found == nameable.end()) {
             throw KeyError(fmt::format("There is no type \"{}\" among the framework's.", name));
         }
+        AddWithRecords(**found, listed);
+    }
+    std::string text;
+    for (const TypeInfo* type : listed) {
         AppendType(*type, text);
     }
     return text;

@@ -65,6 +65,7 @@ void SonraBankObj::OnLoaded(AudioEngine::LoadedBank loaded) {
         return LOG::ERROR(
             fmt::format("sonra== LoadBank failed: {0}  result: {1}", m_bankName, EnumName(loaded.result)));
     }
+    LOG::INFO("Sound bank " + m_bankName + " loaded");
     for (const Sonra3D& event : std::exchange(m_EventQueue, {})) {
         PostEvent(event.eventName, event.go);
     }

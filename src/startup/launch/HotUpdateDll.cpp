@@ -81,6 +81,7 @@ std::optional<Bytes> ReadVerifiedCacheFile(const std::string& name) {
     try {
         Bytes image = Files::ReadBytes(path);
         Verify(image, Files::ReadText(path + std::string(ModuleSignature::k_SignatureEnding)));
+        LOG::INFO(fmt::format("{} runs in place of the packaged module.", path));
         return image;
     } catch (const Error& error) {
         LOG::ERROR(fmt::format("{} is passed over. {}", path, error.what()));

@@ -15,8 +15,9 @@ class SceneObject;
 
 class UIFormMono;
 
-/// The logic half of a form, as the form manager sees it; derive from `UIFormBase`. A form is never destroyed, so a
-/// pointer to one stays good. `OnUIOpen` and `OnUIClose` carry it as an `EventContext<FormBase*>`.
+/// The logic half of a form, as the form manager sees it; derive from `UIFormBase`. A form made by `Instance` is never
+/// destroyed; one that is leaves the form manager, which drops its cached instance. `OnUIOpen` and `OnUIClose` carry it
+/// as an `EventContext<FormBase*>`.
 class FormBase : NonCopyable {
 public:
     using Callback = std::function<void(FormBase& form)>;
@@ -63,7 +64,7 @@ public:
     bool directlyClose = false;
 
 protected:
-    virtual ~FormBase() = default;
+    virtual ~FormBase();
 
     /// Whether a close is under way, which an open has to wait for and another close adds nothing to.
     bool isInClose() const { return isClosing || m_IsRunningCloseHooks; }

@@ -23,6 +23,9 @@ public:
     void Release();
 
     FormBase& IFormBase() const { return Deref(m_IFormBase); }
+    bool Holds(const FormBase& form) const { return m_IFormBase == &form; }
+    /// The form's name when it asked.
+    std::string_view uiName() const { return m_uiName; }
     /// Whether it neither has an instance nor waits for one, as when other code has destroyed it.
     bool isLost() const { return !uiObject && (!m_assetHander || m_assetHander->IsLoadDone()); }
 

@@ -14,6 +14,13 @@ std::shared_ptr<AnimationGroup> AnimationsOf(Ref<UIFormMono> formMono) {
 
 } // namespace
 
+UIFormLogic::~UIFormLogic() {
+    // Its instance may outlive it, and finish an animation.
+    if (const auto animations = AnimationsOf(formMono)) {
+        animations->onCompeleted = nullptr;
+    }
+}
+
 std::string_view UIFormLogic::uiName() const {
     if (m_uiName.empty()) {
         m_uiName = formMono ? formMono->name() : m_ClassName;

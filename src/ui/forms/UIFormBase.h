@@ -32,6 +32,7 @@ public:
 
 protected:
     explicit UIFormLogic(std::string_view className) : m_ClassName(className) {}
+    ~UIFormLogic() override;
 
     /// Whenever it is newly shown, also from the cache.
     virtual void OnAwake() = 0;

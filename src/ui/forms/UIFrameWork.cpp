@@ -168,6 +168,32 @@ void UIFrameWork::AbandonClose(FormBase& form) {
     ++form.m_StackVersion;
 }
 
+void UIFrameWork::Forget(FormBase& form) {
+    if (const Ref<UIFormMono> mono = form.formMono) {
+        mono->formBase = nullptr;
+    }
+    m_UIStack.Remove(form);
+    if (m_LoadingScreenForm == &form) {
+        m_LoadingScreenForm = nullptr;
+        UnlistEverywhere(k_LoadingFormName);
+    }
+    const auto isItsEntry = [&form](const std::shared_ptr<UICacheObject>& entry) { return entry->Holds(form); };
+    // Releasing the instance runs its parts' hooks, which may change the cache.
+    for (auto found = std::ranges::find_if(uiPooling, isItsEntry); found != uiPooling.end();
+         found = std::ranges::find_if(uiPooling, isItsEntry)) {
+        const std::shared_ptr<UICacheObject> entry = *found;
+        uiPooling.erase(found);
+        UnlistEverywhere(entry->uiName());
+        entry->Release();
+    }
+}
+
+void UIFrameWork::UnlistEverywhere(std::string_view name) {
+    for (Names* names : {&m_OpenList, &m_LoadingList, &m_WaitCloseList}) {
+        std::erase(*names, name);
+    }
+}
+
 void UIFrameWork::AbandonLoadingScreen() {
     if (FormBase* form = std::exchange(m_LoadingScreenForm, nullptr)) {
         AbandonClose(*form);
@@ -261,9 +287,7 @@ void UIFrameWork::PreShow(Ref<SceneObject> uiObject, FormBase& form) {
 }
 
 void UIFrameWork::OnLoadFailed(FormBase& form) {
-    for (Names* names : {&m_OpenList, &m_LoadingList, &m_WaitCloseList}) {
-        Unlist(*names, form);
-    }
+    UnlistEverywhere(form.uiName());
     ReleaseUIObject(form, false);
 }
 

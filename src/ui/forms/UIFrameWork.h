@@ -120,12 +120,19 @@ public:
     Ref<RectangleTransform> bindEffectRoot;
 
 private:
+    friend class FormBase;
+
     using Names = std::vector<std::string>;
     using CacheEntries = std::vector<std::shared_ptr<UICacheObject>>;
 
     void OnCreate() override;
     void OnRelease() override;
 
+    /// For the destructor of a form: drops every pointer to it, its name from the lists and its cached instance,
+    /// calling none of its hooks.
+    void Forget(FormBase& form);
+    /// From the open, loading and wait-close lists.
+    void UnlistEverywhere(std::string_view name);
     void FindRoots();
     /// Leaves a form ready for the next game stage, wherever in a close it was.
     static void AbandonClose(FormBase& form);

@@ -24,7 +24,7 @@ public:
     /// nothing is touched or refreshed.
     void SyncVirtualCamera();
 
-    /// Borrowed. Among equal orders the newest counts as the highest.
+    /// It leaves by itself when it is destroyed. Among equal orders the newest counts as the highest.
     void AddVirtualCamera(IVirtualCamera* virtualCamera);
     void RemoveVirtualCamera(IVirtualCamera* virtualCamera);
     /// A disabled camera on a new object, for a virtual camera to take its values from.

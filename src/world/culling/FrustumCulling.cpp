@@ -79,8 +79,10 @@ void FrustumCulling::Deliver(NonSequenceSetId index, bool isVisible) {
     m_JobInfoArray[index.Index].CullState = isVisible;
     FrustumCullingObjectInfo& info = m_TotalObjects[index];
     info.CullState = isVisible;
-    if (info.CullingObject) {
-        info.CullingObject->OnFrustumCullingChanged(isVisible);
+    if (IFrustumCullingObejct* object = info.CullingObject.get()) {
+        object->OnFrustumCullingChanged(isVisible);
+    } else if (info.HasObject) {
+        RemoveCullObject(index);
     }
 }
 
@@ -110,7 +112,7 @@ FrustumCullingHandle FrustumCulling::Register(IFrustumCullingObejct* cullingObj,
     if (!m_inited) {
         return {};
     }
-    record.CacheIndex = m_TotalObjects.Add({.CullingObject = cullingObj});
+    record.CacheIndex = m_TotalObjects.Add({.CullingObject = cullingObj, .HasObject = cullingObj != nullptr});
     m_JobInfoArray.resize(m_TotalObjects.UsedBufferLength());
     m_JobInfoArray[record.CacheIndex.Index] = record;
     return {this, record.CacheIndex};

@@ -16,11 +16,11 @@ class Transform;
 class GameScene;
 
 /// Tells registered objects whether the world camera sees them. They are tested in one job between `OnUpdate` and
-/// `OnLateUpdate`, start as not visible, and hear only changes. It must outlive its handles. Main thread only.
+/// `OnLateUpdate`, start as not visible, and hear only changes. Main thread only.
 ///
 ///     m_Culling = culling.AddCullObject(this, transform(), BoundsSphere(center, radius));
 ///     m_Culling.Release();
-class FrustumCulling : NonCopyable {
+class FrustumCulling final : public WeakTarget {
 public:
     ~FrustumCulling() { m_JobHandle.Complete(); }
 
@@ -67,7 +67,9 @@ private:
 
     struct FrustumCullingObjectInfo {
         bool CullState = false;
-        IFrustumCullingObejct* CullingObject = nullptr;
+        WeakPointer<IFrustumCullingObejct> CullingObject;
+        /// Whether it was registered with an object, which may since have gone.
+        bool HasObject = false;
     };
 
     FrustumCullingHandle Register(IFrustumCullingObejct* cullingObj, FrustumCullingJobInfo record);

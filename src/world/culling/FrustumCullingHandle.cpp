@@ -4,6 +4,9 @@
 
 namespace orrin {
 
+FrustumCullingHandle::FrustumCullingHandle(FrustumCulling* culling, NonSequenceSetId index)
+    : m_Index(index), m_Culling(culling) {}
+
 bool FrustumCullingHandle::IsVaild() const {
     return m_Culling && m_Culling->Contains(m_Index);
 }
@@ -35,8 +38,9 @@ void FrustumCullingHandle::RefreshCullStateImmediate() const {
 }
 
 void FrustumCullingHandle::Release() {
+    const NonSequenceSetId index = std::exchange(m_Index, {});
     if (m_Culling) {
-        m_Culling->RemoveCullObject(std::exchange(m_Index, {}));
+        m_Culling->RemoveCullObject(index);
     }
 }
 

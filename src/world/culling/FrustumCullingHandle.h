@@ -2,14 +2,15 @@
 
 #include "core/containers/NonSequenceSetId.h"
 #include "core/geometry/BoundsBox.h"
+#include "engine/base/WeakPointer.h"
 
 namespace orrin {
 
 class FrustumCulling;
 
-/// What `FrustumCulling` calls. It is borrowed: release the handle before the object goes, in its destructor at the
-/// latest.
-class IFrustumCullingObejct {
+/// What `FrustumCulling` calls. Once it is destroyed it hears nothing, and its registration leaves at the first change
+/// that it would have heard; releasing the handle in its destructor spares the registry that work.
+class IFrustumCullingObejct : public virtual WeakTarget {
 public:
     virtual ~IFrustumCullingObejct() = default;
 
@@ -17,11 +18,12 @@ public:
     virtual void OnFrustumCullingChanged(bool cullResult) = 0;
 };
 
-/// One registration with `FrustumCulling`. An empty, released or stale handle does nothing and answers false.
+/// One registration with `FrustumCulling`. An empty, released or stale handle does nothing and answers false, and so
+/// does one whose registry is gone.
 class FrustumCullingHandle {
 public:
     FrustumCullingHandle() = default;
-    FrustumCullingHandle(FrustumCulling* culling, NonSequenceSetId index) : m_Index(index), m_Culling(culling) {}
+    FrustumCullingHandle(FrustumCulling* culling, NonSequenceSetId index);
 
     bool IsVaild() const;
     /// Whether the object was last told that it is visible.
@@ -39,7 +41,7 @@ public:
 
 private:
     NonSequenceSetId m_Index;
-    FrustumCulling* m_Culling = nullptr;
+    WeakPointer<FrustumCulling> m_Culling;
 };
 
 } // namespace orrin

@@ -20,7 +20,7 @@ class DragGestureRecognizer;
 /// equals, and the first that accepts holds the gesture to its end. Main thread only.
 class GestureManager : public SingletonObj<GestureManager> {
 public:
-    /// Borrowed. Adding it again is a warning.
+    /// It leaves by itself when it is destroyed. Adding it again is a warning.
     void AddGesture(CustomGesture* gesture) { m_TotalGesture.Add(&Deref(gesture)); }
     /// It loses what it holds, unannounced. Harmless at any time.
     void RemoveGesture(CustomGesture* gesture);

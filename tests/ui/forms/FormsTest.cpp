@@ -49,6 +49,10 @@ ProbeForm& FormsTest::AddForm(const std::string& name, UILayer layer, UIType typ
                               std::string_view children) {
     const std::string settings = fmt::format(R"("layerType": "{}", "uiType": "{}")", EnumName(layer), EnumName(type));
     PublishForm(name, FormTemplate(settings, components, children));
+    return MakeForm(name);
+}
+
+ProbeForm& FormsTest::MakeForm(const std::string& name) {
     ProbeForm& form = *m_Forms.emplace_back(std::make_unique<ProbeForm>());
     form.name = name;
     return form;
@@ -206,6 +210,37 @@ TEST_F(FormsTest, CachedInstanceIsUsedAgainUntilTheSweepOrItsDestruction) {
     bag.formMono->sceneObject()->DestroyImmediately();
     bag.Open();
     EXPECT_TRUE(bag.IsActive());
+}
+
+TEST_F(FormsTest, DestroyedFormsLeaveTheManagerWhereverTheyWere) {
+    ProbeForm& shown = AddForm("Bag", UILayer::Pop, UIType::Window);
+    ProbeForm& cached = AddForm("Shop", UILayer::Pop, UIType::Window);
+    cached.isCached = true;
+    cached.Open();
+    cached.Close();
+    shown.Open();
+    const Ref<UIFormMono> instance = shown.formMono;
+    const Ref<SceneObject> screen = Show(FormTemplate(R"("layerType": "Loading", "uiType": "Standalone")"));
+    ProbeForm& loading = AddForm("UILoadingForm", UILayer::HUD, UIType::Window);
+    ui.SetLoadingScreenSource([screen] { return screen; });
+    ui.SetUIFormInfo(screen, loading);
+    loading.Open();
+    ProbeForm& pending = AddForm("Mail", UILayer::Pop, UIType::Window);
+    pending.isAsync = true;
+    pending.Open();
+
+    for (const ProbeForm* form : {&shown, &cached, &loading, &pending}) {
+        DestroyForm(*form);
+    }
+    RunFrames();
+    EXPECT_FALSE(instance);
+    EXPECT_TRUE(ui.GetFullStack().empty());
+    EXPECT_EQ(ui.LoadingCount(), 0);
+    GCObjectManager::DoFullGC();
+    ProbeForm& next = MakeForm("Mail");
+    next.Open();
+    EXPECT_TRUE(next.IsActive());
+    ui.Release();
 }
 
 TEST_F(FormsTest, FormWhoseLoadFailedOpensOnceItsTemplateIsThere) {

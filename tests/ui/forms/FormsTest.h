@@ -79,6 +79,11 @@ protected:
 
     ProbeForm& AddForm(const std::string& name, UILayer layer, UIType type, std::string_view components = {},
                        std::string_view children = {});
+    /// Another logic object for a form that `AddForm` has published.
+    ProbeForm& MakeForm(const std::string& name);
+    void DestroyForm(const ProbeForm& form) {
+        std::erase_if(m_Forms, [&form](const auto& made) { return made.get() == &form; });
+    }
     /// The JSON of a child called "Part".
     static std::string Part(int waits);
 

@@ -110,6 +110,33 @@ TEST_F(Culling, AnObjectMayRegisterReleaseThrowOrClearWhileItIsCalled) {
     EXPECT_TRUE(released.heard.empty() && forgotten.heard.empty());
 }
 
+TEST_F(Culling, AnObjectDestroyedBeforeItsNextChangeHearsNothingAndLeaves) {
+    auto gone = std::make_unique<Watcher>();
+    const FrustumCullingHandle handle = AddInView(gone.get());
+    AddInView(&watcher);
+    gone.reset();
+    RunPass();
+    EXPECT_THAT(watcher.heard, ElementsAre(true));
+    EXPECT_FALSE(handle.IsVaild());
+    EXPECT_EQ(culling.Count(), 1);
+}
+
+TEST_F(Culling, AHandleThatOutlivesItsRegistryDoesNothing) {
+    FrustumCullingHandle handle;
+    {
+        FrustumCulling gone;
+        gone.Init(culling.BindCamera());
+        handle = gone.AddCullObject(&watcher, int2(0), {}, ball);
+        ASSERT_TRUE(handle.IsVaild());
+    }
+    EXPECT_FALSE(handle.IsVaild() || handle.CullState() || handle.JobInfoCullState() || handle.SetPosition({}) ||
+                 handle.SetLocalBounds(ball));
+    handle.RefreshCullStateImmediate();
+    handle.Release();
+    EXPECT_FALSE(handle.CacheIndex().IsVaild());
+    EXPECT_THAT(watcher.heard, IsEmpty());
+}
+
 TEST(CullingBounds, TouchingCounts) {
     const Plane planes[] = {{k_Right, 0}};
     EXPECT_TRUE(FrustumCullUtil::Intersects(planes, BoundsSphere({-2, 0, 0}, 2)));

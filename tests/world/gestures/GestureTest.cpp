@@ -158,6 +158,18 @@ TEST_F(WorldGestures, AReceiverMayLeaveOrReleaseTheManagerWhileItAccepts) {
     EXPECT_THAT(last.heard, ElementsAre("press"));
 }
 
+TEST_F(WorldGestures, AReceiverDestroyedWhileItHoldsAPressAndADragHearsNothingMore) {
+    auto holder = std::make_unique<Receiver>(GestureLayer::UILayer);
+    FingerDown(k_Spot);
+    FingerMove(k_Spot + float2(30, 0));
+    FingerMove(k_Spot + float2(60, 0));
+    ASSERT_THAT(holder->heard, ElementsAre("press", "drag 100"));
+    holder.reset();
+    FingerMove(k_Spot + float2(90, 0));
+    FingerUp(k_Spot + float2(90, 0));
+    EXPECT_THAT(receiver.heard, IsEmpty());
+}
+
 TEST_F(WorldGestures, APendingLongPressGoesWithTheManager) {
     FingerDown(k_Spot);
     manager.Release();

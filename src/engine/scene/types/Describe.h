@@ -373,6 +373,22 @@ void CheckValue([[maybe_unused]] JsonValue json, [[maybe_unused]] const ReadCont
     }
 }
 
+/// The described record that a value of this kind is, or holds, as `FieldInfo::record` says it.
+template <class V>
+const TypeInfo* RecordOf() {
+    if constexpr (k_IsA<V, std::optional>) {
+        return RecordOf<typename V::value_type>();
+    } else if constexpr (TextKeyedMap<V>) {
+        return RecordOf<typename V::mapped_type>();
+    } else if constexpr (Sequence<V>) {
+        return RecordOf<typename V::value_type>();
+    } else if constexpr (detail::Described<V> && !std::derived_from<V, Object>) {
+        return &TypeOf<V>();
+    } else {
+        return nullptr;
+    }
+}
+
 template <class T, class V>
 class MemberField final : public FieldInfo {
 public:
@@ -393,6 +409,7 @@ public:
     }
 
     std::string kind() const override { return KindName<V>(); }
+    const TypeInfo* record() const override { return RecordOf<V>(); }
 
 private:
     V T::*m_Member;
@@ -423,6 +440,7 @@ public:
     std::string kind() const override {
         return std::is_null_pointer_v<Setter> ? fmt::format("{}, written only", KindName<V>()) : KindName<V>();
     }
+    const TypeInfo* record() const override { return RecordOf<V>(); }
 
 private:
     using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;

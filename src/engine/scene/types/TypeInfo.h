@@ -18,6 +18,7 @@ class JsonValue;
 class JsonWriter;
 class Transform;
 struct ReadContext;
+struct TypeInfo;
 
 /// What a class's `static void Describe(TypeBuilder<T>& type)` is given. Include "Describe.h" to write one.
 template <class T>
@@ -36,6 +37,9 @@ public:
     virtual void Copy(void* owner, const void* original) const = 0;
     /// How content spells a value of it, for people: "whole number", "[x, y, z]", "key of a Texture".
     virtual std::string kind() const = 0;
+    /// The record that a value of it is, or is a list, map or optional of, whose fields people look up with it; null
+    /// for any other kind.
+    virtual const TypeInfo* record() const { return nullptr; }
 
     const std::string_view name;
 };
