@@ -1,7 +1,7 @@
-// A font file from a bundle, loaded as an asset with its default settings and again through a font asset of another
-// size, and the glyphs of a text drawn into their atlases as a label draws them. A font opens a collection's first
-// face, so for each further face the harness moves that face to the front of the collection's table and draws it too.
-// Every glyph lies within a page of its own font.
+// A font file from a bundle, loaded as an asset, and the glyphs of a text drawn at two sizes through font assets that
+// take their outlines from it, as labels draw them. A font opens a collection's first face, so for each further face
+// the harness moves that face to the front of the collection's table and draws it too. Every glyph lies within a page
+// of its own font. The pages are kept small, since each input fills new ones.
 #include "engine/text/font/Font.h"
 
 #include "engine/host/FrameLoop.h"
@@ -11,8 +11,11 @@ namespace orrin::fuzz {
 namespace {
 
 constexpr std::string_view k_FontPath = "Fonts/Title.ttf";
-constexpr std::string_view k_SmallPath = "Fonts/Small.json";
-constexpr std::string_view k_Small = R"({"$type": "Font", "source": "Fonts/Title", "pointSize": 14, "pageSize": 256})";
+constexpr std::string_view k_SizesPath = "Fonts/Size.json";
+constexpr std::string_view k_Sizes[] = {
+    R"({"$type": "Font", "source": "Fonts/Title", "pointSize": 14, "padding": 2, "pageSize": 128})",
+    R"({"$type": "Font", "source": "Fonts/Title", "pointSize": 48, "pageSize": 512})",
+};
 /// Latin, Chinese and Korean, punctuation, and a character that few fonts have.
 constexpr std::u32string_view k_Text = U"Keep 城堡 & 성, 1024 — Æ!\U0001F3F0";
 
@@ -66,14 +69,13 @@ void DrawFace(std::span<const uint8_t> file) {
     if (!Parses<FormatError>([&] { loaded = LoadAsset(k_FontPath, file); })) {
         return;
     }
-    const AssetRef<Font> font = dynamic_cast<Font*>(loaded.get());
-    Check(static_cast<bool>(font), "a font file gives a font");
-    DrawText(*font);
-    const AssetRef<Font> small =
-        dynamic_cast<Font*>(LoadAsset(k_SmallPath, AsBytes(k_Small), [&](const std::string&) { return loaded; }).get());
-    DrawText(*small);
-    small->Destroy();
-    font->Destroy();
+    Check(dynamic_cast<Font*>(loaded.get()) != nullptr, "a font file gives a font");
+    for (const std::string_view size : k_Sizes) {
+        const AssetRef<Asset> sized = LoadAsset(k_SizesPath, AsBytes(size), [&](const std::string&) { return loaded; });
+        DrawText(*dynamic_cast<Font*>(sized.get()));
+        sized->Destroy();
+    }
+    loaded->Destroy();
 }
 
 } // namespace

@@ -57,31 +57,41 @@ std::optional<Ground> GroundOf(const NavigationMesh& mesh) {
     return ground;
 }
 
-/// Searches from the ground's first corner to its last, and checks that the path stays on the ground.
+/// A little outside the box of the corners, for the rounding of points on an edge.
+bool IsOnGround(const std::optional<Ground>& ground, float3 point) {
+    if (!ground) {
+        return false;
+    }
+    const Bounds& box = ground->box;
+    return Bounds{box.center, box.extents + k_Tolerance * (glm::length(box.extents) + 1)}.Contains(point);
+}
+
+/// Searches between two points, and checks that the path stays on the ground that the mesh has at the time: carving
+/// may split a stretch of ground that was too intricate to walk on into pieces that are not.
 class Search {
 public:
-    Search(NavigationMesh& mesh, const Ground& ground, PathStyle style)
-        : m_Mesh(mesh), m_Ground(ground), m_Style(style), m_Points(NavigationMesh::k_MaxPathLength) {
-        m_Ground.box.extents += k_Tolerance * (glm::length(ground.box.extents) + 1);
-    }
+    Search(NavigationMesh& mesh, const Ground& ends, PathStyle style)
+        : m_Mesh(mesh),
+          m_From(ends.first),
+          m_To(ends.last),
+          m_Style(style),
+          m_Points(NavigationMesh::k_MaxPathLength) {}
 
     std::vector<float3> Across() {
-        const int count = m_Mesh.FindPath(k_SearchReach, m_Ground.first, m_Ground.last, m_Points, m_Style);
+        const int count = m_Mesh.FindPath(k_SearchReach, m_From, m_To, m_Points, m_Style);
         Check(count >= 0 && count <= std::ssize(m_Points), "a path fits the room it was given");
-        std::vector<float3> path(m_Points.begin(), m_Points.begin() + count);
+        const std::vector<float3> path(m_Points.begin(), m_Points.begin() + count);
+        const std::optional<Ground> ground = GroundOf(m_Mesh);
         for (const float3 point : path) {
-            CheckOnGround(point);
+            Check(IsOnGround(ground, point), "a path lies on the ground");
         }
         return path;
     }
 
-    void CheckOnGround(float3 point) const {
-        Check(m_Ground.box.Contains(point), "a point that is found lies on the ground");
-    }
-
 private:
     NavigationMesh& m_Mesh;
-    Ground m_Ground;
+    float3 m_From;
+    float3 m_To;
     PathStyle m_Style;
     std::vector<float3> m_Points;
 };
@@ -121,7 +131,7 @@ void TestOneInput(std::span<const uint8_t> input) {
     Search search(mesh, *ground, k_Styles[input[0] / 2 % std::size(k_Styles)]);
     const std::vector<float3> open = search.Across();
     if (const std::optional<float3> point = mesh.FindNearestPoint(k_SearchReach, ground->box.center)) {
-        search.CheckOnGround(*point);
+        Check(IsOnGround(ground, *point), "the nearest point lies on the ground");
     }
 
     const std::vector<uint32_t> obstacles = CarveAcross(mesh, ground->box);
