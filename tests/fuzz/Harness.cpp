@@ -28,6 +28,17 @@ AssetRef<Asset> LoadAsset(std::string_view path, std::span<const uint8_t> input,
     return AssetKinds::Create(key, create, findAsset ? findAsset : findNone);
 }
 
+std::optional<Bytes> Mended(std::span<const uint8_t> input, const std::function<void(Bytes&)>& mend) {
+    if (input.empty()) {
+        return std::nullopt;
+    }
+    Bytes file(input.begin() + 1, input.end());
+    if (input[0] % 2 == 1) {
+        mend(file);
+    }
+    return file;
+}
+
 std::string WriteInput(std::span<const uint8_t> input, std::string_view name) {
     const std::string path = Paths::Join(Paths::Join(Application::folders().data, "input"), name);
     Files::WriteBytes(path, input);

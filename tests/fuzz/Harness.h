@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +43,10 @@ void TestOneInput(std::span<const uint8_t> input);
 /// every reference to another asset finds `findAsset`'s answer, or none without it. Throws `FormatError` for bad
 /// content.
 AssetRef<Asset> LoadAsset(std::string_view path, std::span<const uint8_t> input, const AssetResolver& findAsset = {});
+
+/// The input but its first byte, and mended by `mend` first when that byte is odd: for a format with sums that a fuzzer
+/// would rarely get right. None for an empty input.
+std::optional<Bytes> Mended(std::span<const uint8_t> input, const std::function<void(Bytes&)>& mend);
 
 /// Writes the input to a file of this name in a folder of its own, for a parser that reads files, and answers its path.
 std::string WriteInput(std::span<const uint8_t> input, std::string_view name);

@@ -113,15 +113,9 @@ std::vector<uint32_t> CarveAcross(NavigationMesh& mesh, const Bounds& ground) {
 } // namespace
 
 void TestOneInput(std::span<const uint8_t> input) {
-    if (input.empty()) {
-        return;
-    }
-    Bytes file(input.begin() + 1, input.end());
-    if (input[0] % 2 == 1) {
-        MendFile(file);
-    }
+    const std::optional<Bytes> file = Mended(input, MendFile);
     NavigationMesh mesh;
-    if (mesh.InitData(file) != NavigationStatus::Ok) {
+    if (!file || mesh.InitData(*file) != NavigationStatus::Ok) {
         return;
     }
     const std::optional<Ground> ground = GroundOf(mesh);
