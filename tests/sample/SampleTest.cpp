@@ -311,17 +311,36 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     EXPECT_EQ(backend.web.requests().back().rangeStart, 100'000);
 }
 
-TEST_F(Sample, ARejectedModuleIsUpdatedAgainAtTheNextLaunchOnceTheServerIsRepaired) {
+/// Plays the launch that refuses the module of the update that the server announces.
+void PlayARefusal(Tour&& tour) {
+    tour.ExpectError("not signed for this package");
+    tour.ConfirmDialog();
+    tour.WaitForText("Panel/Content", "not signed for this package");
+}
+
+TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnceTheServerIsRepaired) {
     backend.PublishUnderAnotherKey("1.0.1");
-    {
-        Tour tour = Play();
-        tour.ExpectError("not signed for this package");
-        tour.ConfirmDialog();
-        tour.WaitForText("Panel/Content", "not signed for this package");
-    }
+    PlayARefusal(Play());
     EXPECT_FALSE(Files::Exists(OnDevice("version.json")));
+    backend.notice.hotUpdateVersion = "1.0.0";
+    backend.Announce();
+    EXPECT_EQ(Start().Finish(), "Content 1.0.0, rules edition 1");
+    PublishUpdate("1.0.2");
+    EXPECT_EQ(Start().Finish(), "Content 1.0.2, rules edition 2: Fresh");
+}
+
+/// The server withdraws the update, announcing the version that the device has, and then an older one.
+TEST_F(Sample, ARejectedModuleIsSetAsideForTheLastContentWhoseModulePassed) {
     PublishUpdate();
     EXPECT_EQ(Start().Finish(), k_Updated);
+    backend.PublishUnderAnotherKey("1.0.2");
+    PlayARefusal(Play());
+    for (const char* version : {"1.0.1", "1.0.0"}) {
+        backend.notice.hotUpdateVersion = version;
+        backend.Announce();
+        EXPECT_EQ(Start().Finish(), k_Updated) << version;
+    }
+    EXPECT_THAT(Files::ListFiles(OnDevice("download")), testing::Not(testing::Contains(testing::HasSubstr("1_0_2"))));
 }
 
 TEST_F(Sample, RetryingWorksAfterAFailingServerAndACutDownload) {

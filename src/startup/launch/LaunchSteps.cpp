@@ -8,6 +8,7 @@
 #include "engine/assets/Catalogues.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/base/app/Application.h"
+#include "startup/launch/RejectedUpdate.h"
 #include "startup/screens/DialogController.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"
@@ -60,11 +61,18 @@ void LaunchStepLoadDll::Begin() {
     }
     m_Handle = Assets::Load<HotUpdateAssemblys>(key);
     WhenLoaded(m_Handle, [this](const HotUpdateAssemblys& record) {
-        m_IsDone = HotUpdateDll::Init(record);
+        try {
+            m_IsDone = HotUpdateDll::Init(record);
+        } catch (const ModuleRefused&) {
+            RejectedUpdate::SetAside(Catalogues::current(), HotfixUtil::GetHeldVersion());
+            throw;
+        }
         if (!m_IsDone) {
             ShowFinalDialog("TipsTitle", PreGameText("HotDllChanged"));
             return;
         }
+        // In this order, so that a kill between the two leaves content that is updated again.
+        RejectedUpdate::KeepPassedCatalogue(!HotfixUtil::GetHeldVersion().empty());
         HotfixUtil::WriteHeldVersionFile();
         EnterGameLoadingProgerss::Instance().LoadVersion();
     });
