@@ -133,10 +133,14 @@ void KeepPassedCatalogue(bool hasInstalled) {
     const std::string catalogue = CatalogueName();
     const std::string lastGood = LastGoodFile(catalogue);
     const std::string passed = PassedFile(catalogue);
-    if (!Files::Exists(lastGood)) {
-        Files::Delete(passed);
-    } else if (hasInstalled || !Files::Exists(passed) || Files::Size(passed) != Files::Size(lastGood)) {
-        Files::WriteText(passed, Files::ReadText(lastGood, k_MaxCatalogueBytes));
+    try {
+        if (!Files::Exists(lastGood)) {
+            Files::Delete(passed);
+        } else if (hasInstalled || !Files::Exists(passed) || Files::Size(passed) != Files::Size(lastGood)) {
+            Files::WriteText(passed, Files::ReadText(lastGood, k_MaxCatalogueBytes));
+        }
+    } catch (const std::exception& exception) {
+        LOG::ERROR(fmt::format("The catalogue is not kept aside, and a later refusal would go back to older content: {}", exception.what()));
     }
 }
 

@@ -14,7 +14,7 @@
 namespace orrin::RejectedUpdate {
 
 /// Once the module has passed. `hasInstalled` tells that this pass installed content, which may have changed the
-/// catalogue.
+/// catalogue. A failure is logged.
 void KeepPassedCatalogue(bool hasInstalled);
 
 /// Once the module was refused. `refused` is the catalogue in force; `version` is what this pass installed, if anything.
