@@ -140,7 +140,7 @@ void KeepPassedCatalogue(bool hasInstalled) {
             Files::WriteText(passed, Files::ReadText(lastGood, k_MaxCatalogueBytes));
         }
     } catch (const std::exception& exception) {
-        LOG::ERROR(fmt::format("The catalogue is not kept aside, and a later refusal would go back to older content: {}", exception.what()));
+        LOG::ERROR(fmt::format("A later refusal goes back to older content than this: {}", exception.what()));
     }
 }
 

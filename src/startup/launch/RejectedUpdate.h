@@ -17,8 +17,8 @@ namespace orrin::RejectedUpdate {
 /// catalogue. A failure is logged.
 void KeepPassedCatalogue(bool hasInstalled);
 
-/// Once the module was refused. `refused` is the catalogue in force; `version` is what this pass installed, if anything.
-/// A failure is logged.
+/// Once the module was refused. `refused` is the catalogue in force; `version` is what this pass installed, if
+/// anything. A failure is logged.
 void SetAside(const engine::Catalogue& refused, const std::string& version);
 
 /// Before any content is read. A failure is logged, and the next launch tries again.
