@@ -330,8 +330,8 @@ TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnce
     EXPECT_FALSE(Files::Exists(OnDevice("version.json")));
     Announce("1.0.0");
     EXPECT_EQ(Start().Finish(), "Content 1.0.0, rules edition 1");
-    PublishUpdate("1.0.2");
-    EXPECT_EQ(Start().Finish(), "Content 1.0.2, rules edition 2: Fresh");
+    PublishUpdate();
+    EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
 /// The server withdraws the update, announcing the version that the device has, and then an older one.
