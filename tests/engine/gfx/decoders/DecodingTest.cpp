@@ -128,14 +128,12 @@ TEST(Jpeg, DecodesBottomRowFirstAndAFileCutAnywhereFailsWithTheName) {
     EXPECT_EQ(bitmap.size, int2(16, 16));
     EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
     EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
-    // The decoder alone would make up the missing part of each.
     for (size_t length = 0; length < file.size(); ++length) {
         EXPECT_THAT([&] { DecodeJpeg(std::span(file).first(length), "a.jpg"); },
                     ThrowsMessage<FormatError>(StartsWith("a.jpg: ")))
             << length;
     }
-    EXPECT_THAT([&] { DecodeJpeg(MakePng(), "a.jpg"); },
-                ThrowsMessage<FormatError>("a.jpg: not a JPEG file, or a damaged one"));
+    EXPECT_THAT([&] { DecodeJpeg(MakePng(), "a.jpg"); }, ThrowsMessage<FormatError>("a.jpg: not a JPEG file"));
 }
 
 TEST(Jpeg, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
