@@ -63,9 +63,10 @@ void TestOneInput(std::span<const uint8_t> input) {
         }
         return Bytes(input.begin(), input.end());
     };
+    // The tool takes any of the file's errors for bad content, and names the file.
     std::unique_ptr<GltfFile> file;
-    if (Parses<FormatError>([&] { file = std::make_unique<GltfFile>(input, readInput); })) {
-        if (Parses<FormatError>([&] { mesh = ReadMeshData(*file); })) {
+    if (Parses<Error>([&] { file = std::make_unique<GltfFile>(input, readInput); })) {
+        if (Parses<Error>([&] { mesh = ReadMeshData(*file); })) {
             CheckMesh(mesh);
         }
         DecodeImages(*file);
