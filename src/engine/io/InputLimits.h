@@ -42,6 +42,14 @@ inline constexpr uint64_t k_MaxBankFrames = 3 * k_MaxSoundFrames;
 /// A sound file's channels: the mixer plays mono or stereo.
 inline constexpr int k_MaxSoundChannels = 2;
 
+/// The passes of a shader. The built-in shaders have at most three, and every pass is one more draw of each object.
+inline constexpr uint64_t k_MaxShaderPasses = 16;
+/// The lines of a shader's passes, each stage of each pass counted with the lines shared before the first pass and
+/// those of its includes. The largest built-in shader holds some 2,000 in all.
+inline constexpr uint64_t k_MaxShaderLines = uint64_t{1} << 16;
+/// The text of those lines: GLSL that some tens of bytes a line make of that many lines.
+inline constexpr uint64_t k_MaxShaderTextBytes = uint64_t{4} << 20;
+
 /// "notice.json", as the content server sends it.
 inline constexpr int64_t k_MaxNoticeBytes = int64_t{4} << 20;
 /// "version.json", both copies.
