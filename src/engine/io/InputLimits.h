@@ -50,6 +50,10 @@ inline constexpr uint64_t k_MaxShaderLines = uint64_t{1} << 16;
 /// The text of those lines: GLSL that some tens of bytes a line make of that many lines.
 inline constexpr uint64_t k_MaxShaderTextBytes = uint64_t{4} << 20;
 
+/// A font's page, the texture that its glyphs are drawn into: 16 MiB. A glyph larger than a page, whose outline may
+/// span 32,767 pixels a side, is measured and left out before it is drawn.
+inline constexpr int k_MaxFontPageSize = 4096;
+
 /// "notice.json", as the content server sends it.
 inline constexpr int64_t k_MaxNoticeBytes = int64_t{4} << 20;
 /// "version.json", both copies.

@@ -27,8 +27,9 @@ public:
     float ascent() const;
     float descent() const;
 
-    /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it.
-    std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, GlyphImage& coverage);
+    /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it. A glyph
+    /// wider or taller than `maxSide` is measured but not drawn: its size is that of its box, and `coverage` is empty.
+    std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, int maxSide, GlyphImage& coverage);
 
 private:
     struct Handles;
