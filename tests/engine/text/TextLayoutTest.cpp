@@ -181,7 +181,7 @@ TEST_F(TextLayoutTest, AGlyphLargerThanAPageIsLeftOutWithoutBeingDrawn) {
                                                  huge->name(), largest, huge->pageSize())));
     GlyphImage coverage;
     FontFace face(FontOfATriangle({int2(0), int2(k_Huge, 0), int2(0, k_Huge)}));
-    EXPECT_EQ(face.Rasterize(U'A', 48, largest, coverage)->size, float2(3 * k_Huge));
+    EXPECT_EQ(face.Rasterize(U'A', 48, coverage, largest)->size, float2(3 * k_Huge));
     EXPECT_TRUE(coverage.empty());
 }
 

@@ -109,7 +109,7 @@ const Glyph* Font::FindOwnGlyph(char32_t code) {
     const auto [entry, isNew] = m_Glyphs.try_emplace(code);
     std::optional<Glyph>& glyph = entry->second;
     if (isNew) {
-        const std::optional<GlyphMetrics> metrics = face()->Rasterize(code, m_PointSize, largestGlyph(), m_Coverage);
+        const std::optional<GlyphMetrics> metrics = face()->Rasterize(code, m_PointSize, m_Coverage, largestGlyph());
         if (metrics && FitsOnAPage(code, *metrics)) {
             glyph = AddGlyph(*metrics);
         }

@@ -58,7 +58,7 @@ float FontFace::descent() const {
     return static_cast<float>(-m_Handles->face->descender) / m_Handles->face->units_per_EM;
 }
 
-std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, int maxSide, GlyphImage& coverage) {
+std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, GlyphImage& coverage, int maxSide) {
     // Hinting suits one size only, and a glyph is shown at all of them.
     constexpr FT_Int32 k_Flags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
