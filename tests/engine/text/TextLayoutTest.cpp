@@ -165,9 +165,10 @@ TEST_F(TextLayoutTest, AGlyphLargerThanAPageIsLeftOutWithoutBeingDrawn) {
         return AssetKinds::Create("Huge.ttf", decode({"Huge.ttf", FontOfATriangle(corners)}), {}).As<Font>();
     };
     // At 48 pixels to the em of 16 units, 3 pixels to a unit.
-    const Glyph* small = load({int2(2, 0), int2(14, 0), int2(8, 12)})->FindGlyph(U'A');
-    ASSERT_NE(small, nullptr);
-    EXPECT_EQ(small->rectSize, int2(36));
+    const AssetRef<Font> small = load({int2(2, 0), int2(14, 0), int2(8, 12)});
+    const Glyph* glyph = small->FindGlyph(U'A');
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->rectSize, int2(36));
 
     // Drawing this one took 2.1 GB, before the page's limit dropped it.
     constexpr int k_Huge = 10'900;
