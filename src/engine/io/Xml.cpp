@@ -142,10 +142,8 @@ struct XmlDocument::Tree : pugi::xml_document {
 
 XmlDocument::XmlDocument(std::string_view text, std::string_view source) : m_Tree(std::make_unique<Tree>()) {
     if (MostNodesIn(text) > k_MaxXmlNodes) {
-        throw FormatError(
-            fmt::format("{}: more than the {} elements, attributes and texts that such an XML text may "
-                        "hold",
-                        source, k_MaxXmlNodes));
+        throw FormatError(fmt::format("{}: more than the {} elements, attributes and texts that an XML text may hold",
+                                      source, k_MaxXmlNodes));
     }
     if (const pugi::xml_parse_result result =
             m_Tree->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
