@@ -42,6 +42,10 @@ inline constexpr uint64_t k_MaxBankFrames = 3 * k_MaxSoundFrames;
 /// A sound file's channels: the mixer plays mono or stereo.
 inline constexpr int k_MaxSoundChannels = 2;
 
+/// A glTF file's buffers and images in files beside it, all together, which the content tool reads as an artist's
+/// tools export them: as much as a bundle's file, since what is made of them ships in bundles.
+inline constexpr uint64_t k_MaxGltfOutsideBytes = k_MaxEntryBytes;
+
 /// The passes of a shader. The built-in shaders have at most three, and every pass is one more draw of each object.
 inline constexpr uint64_t k_MaxShaderPasses = 16;
 /// The lines of a shader's passes, each stage of each pass counted with the lines shared before the first pass and
