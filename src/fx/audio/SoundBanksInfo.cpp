@@ -22,7 +22,8 @@ SoundBanksInfo::SoundBanksInfo(std::string_view xml) {
     for (const XmlElement bank : document.top().Descendants("SoundBank")) {
         const std::optional<XmlElement> pathElement = bank.FirstChild("Path");
         const std::string_view path = pathElement ? pathElement->innerText() : "";
-        if (path.empty()) {
+        const std::vector<XmlElement> events = ElementsAt(bank, "IncludedEvents", "Event");
+        if (path.empty() || events.empty()) {
             continue;
         }
         if (path.size() > k_MaxBankPathBytes) {
@@ -30,7 +31,7 @@ SoundBanksInfo::SoundBanksInfo(std::string_view xml) {
                                           k_MaxBankPathBytes));
         }
         const auto shared = std::make_shared<const std::string>(path);
-        for (const XmlElement event : ElementsAt(bank, "IncludedEvents", "Event")) {
+        for (const XmlElement event : events) {
             const std::string name = event.GetAttribute("Name");
             AddEvent(name, shared);
             for (const XmlElement file : ElementsAt(event, "ReferencedStreamedFiles", "File")) {

@@ -367,7 +367,8 @@ TEST(SoundBanksInfo, NestedBanksHaveTheirPathsAndTheMapsLimitsAreNamed) {
         {NestedBanks(k_MaxXmlDepth / 2), fmt::format("nested more than {} levels deep", k_MaxXmlDepth)},
         {fmt::format("<a>{}</a>", fmt::join(std::vector<std::string_view>(k_MaxXmlNodes / 2, "<b/>"), "")),
          fmt::format("more than the {} elements", k_MaxXmlNodes)},
-        {"<SoundBank><Path>" + std::string(k_MaxBankPathBytes + 1, 'a') + "</Path></SoundBank>",
+        {"<SoundBank><Path>" + std::string(k_MaxBankPathBytes + 1, 'a') +
+             "</Path><IncludedEvents><Event Name=\"A\"/></IncludedEvents></SoundBank>",
          fmt::format("longer than the {} bytes", k_MaxBankPathBytes)},
     };
     for (const auto& [xml, refusal] : cases) {
