@@ -371,9 +371,10 @@ TEST(SoundBanksInfo, NestedBanksHaveTheirPathsAndTheMapsLimitsAreNamed) {
              "</Path><IncludedEvents><Event Name=\"A\"/></IncludedEvents></SoundBank>",
          fmt::format("longer than the {} bytes", k_MaxBankPathBytes)},
     };
-    for (const auto& [xml, refusal] : cases) {
-        EXPECT_THAT([&] { SoundBanksInfo{xml}; },
-                    testing::ThrowsMessage<FormatError>(AllOf(StartsWith("SoundbanksInfo.xml: "), HasSubstr(refusal))));
+    for (const auto& testCase : cases) {
+        EXPECT_THAT([&testCase] { SoundBanksInfo{testCase.xml}; },
+                    testing::ThrowsMessage<FormatError>(
+                        AllOf(StartsWith("SoundbanksInfo.xml: "), HasSubstr(testCase.refusal))));
     }
 }
 

@@ -191,12 +191,13 @@ TEST(ShaderFile, PassesAndTheTextThatTheyHoldAreBounded) {
          fmt::format("more than the {} lines", k_MaxShaderLines)},
         {longLine + allPasses, fmt::format("more than the {} bytes", k_MaxShaderTextBytes)},
     };
-    for (const auto& [text, refusal] : cases) {
-        const auto decode = [&] { DecodeShader("#pragma shader A\n" + text, "a.shader"); };
-        if (refusal.empty()) {
+    for (const auto& testCase : cases) {
+        const std::string file = "#pragma shader A\n" + testCase.text;
+        const auto decode = [&file] { DecodeShader(file, "a.shader"); };
+        if (testCase.refusal.empty()) {
             EXPECT_NO_THROW(decode());
         } else {
-            EXPECT_THAT(decode, ThrowsMessage<FormatError>(AllOf(StartsWith("a.shader"), HasSubstr(refusal))));
+            EXPECT_THAT(decode, ThrowsMessage<FormatError>(AllOf(StartsWith("a.shader"), HasSubstr(testCase.refusal))));
         }
     }
 }
