@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/Signal.h"
 #include "engine/scene/Ref.h"
@@ -30,6 +31,8 @@ struct LoadedBank {
     Result result = Result::NotInitialized;
     /// 0 unless it has succeeded.
     uint32_t id = 0;
+    /// The names of its sounds, as the content names their files, in order.
+    std::vector<std::string> sounds;
 };
 
 /// The host chooses, before the engine is started; `None` at first.

@@ -25,7 +25,7 @@ AssetCreator DecodeFont(AssetFile file) {
 void RegisterTextTypes() {
     TypeRegistry::Register<BasicText, DistanceFieldText, Font, InputField, TextMesh, TextSpriteAsset>();
     for (const char* ending : {".ttf", ".otf", ".ttc"}) {
-        AssetKinds::Add(ending, DecodeFont);
+        AssetKinds::Add(ending, DecodeFont, &TypeOf<Font>);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/app/Console.h"
 #include "engine/base/files/Files.h"
 #include "engine/gfx/resources/Material.h"
 #include "engine/scene/types/Describe.h"
@@ -110,6 +111,11 @@ const Glyph* Font::FindOwnGlyph(char32_t code) {
     if (isNew) {
         if (const std::optional<GlyphMetrics> metrics = face()->Rasterize(code, m_PointSize, m_Coverage)) {
             glyph = AddGlyph(*metrics);
+        } else if (face()->Has(code) && !std::exchange(m_HasToldOfDamage, true)) {
+            Console::Warning(
+                fmt::format("Font {}: it has a glyph for U+{:04X} but cannot draw it; the file may be damaged", name(),
+                            static_cast<uint32_t>(code)),
+                this);
         }
     }
     return glyph ? &*glyph : nullptr;

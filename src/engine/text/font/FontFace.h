@@ -19,13 +19,16 @@ struct GlyphMetrics {
 /// The outlines of a TrueType or OpenType file; of a collection, the first face. One thread at a time.
 class FontFace : NonCopyable {
 public:
-    /// Throws `FormatError` when the bytes are no scalable font.
+    /// Throws `FormatError` when the bytes are no scalable font, or one of its tables is cut short.
     explicit FontFace(Bytes file);
     ~FontFace();
 
     /// How far a line reaches above and below its baseline, as shares of the font size.
     float ascent() const;
     float descent() const;
+
+    /// Whether the face claims a glyph for the character, which `Rasterize` can still fail to draw when it is damaged.
+    bool Has(char32_t code) const;
 
     /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it.
     std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, GlyphImage& coverage);
