@@ -22,7 +22,10 @@ using Kind = JsonValue::Kind;
 /// `subject` begins the message: "\"UI/Badge\" is ", or nothing for an asset written in place.
 void ExpectType(JsonValue place, std::string_view subject, const TypeInfo* type, const TypeInfo& wanted) {
     if (type && !type->IsA(wanted)) {
-        place.Fail(fmt::format("{}{}, where the field takes {}", subject, detail::WithArticle(type->name),
+        // A JSON file whose "$type" is misspelt or missing is the usual way to have made a text.
+        const bool isText = type == &TypeOf<TextAsset>();
+        place.Fail(fmt::format("{}{}{}, where the field takes {}", subject, detail::WithArticle(type->name),
+                               isText ? R"( (as is a JSON file without "$type"))" : "",
                                detail::WithArticle(wanted.name)));
     }
 }

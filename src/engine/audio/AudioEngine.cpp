@@ -192,11 +192,13 @@ void Start(std::string bankKeyPrefix) {
     if (state.output != AudioOutput::None) {
         state.mixer = state.output == AudioOutput::Device ? Mixer::ForDevice() : Mixer::ForMemory();
     }
-    if (!state.mixer && state.output == AudioOutput::Device) {
-        Console::Warning("No sound device opens, so sound is off: banks load and events play, unheard");
-    }
     OnFrameStep(FrameStep::EndOfFrame).Add(Update);
     Application::onShutdown().Add(Shutdown);
+}
+
+bool isDeviceMissing() {
+    const State& state = TheState();
+    return state.isStarted && state.output == AudioOutput::Device && !state.mixer;
 }
 
 LoadedBank LoadBank(const std::string& name) {

@@ -41,6 +41,9 @@ void SetOutput(AudioOutput output);
 /// `AudioInitializer` calls it. A bank's asset key is `bankKeyPrefix` and its name.
 void Start(std::string bankKeyPrefix);
 
+/// Whether it was started for a sound device and none opened: it goes on, and nothing is heard.
+bool isDeviceMissing();
+
 /// By its name without ".bnk". Both block until the bank is ready.
 LoadedBank LoadBank(const std::string& name);
 LoadedBank LoadBankFromMemory(std::span<const uint8_t> bytes);

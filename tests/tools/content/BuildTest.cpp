@@ -131,7 +131,7 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.json", R"({"$type": "Chapter", "titel": ""})", "A.json: titel"},
         {"assets/A.json", R"({"$type": "Chapter", "$tpye": ""})", R"(A.json: $tpye: no key but "$type")"},
         {"assets/A.json", R"({"$type": "Sprite", "texture": "Texts/hello"})",
-         R"(A.json: texture: "Texts/hello" is a TextAsset, where the field takes a Texture)"},
+         R"(A.json: texture: "Texts/hello" is a TextAsset (as is a JSON file without "$type"), where the field takes a Texture)"},
         {"assets/A.json", R"({"$type": "Chapter", "parts": [{"$type": "Sprite", "texture": {"$type": "Chapter"}}]})",
          "A.json: parts[0].texture.$type: a Chapter, where the field takes a Texture"},
         {"assets/A.template.json", "{", "A.template.json"},
