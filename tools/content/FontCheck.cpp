@@ -20,6 +20,7 @@ constexpr int k_SampleSize = 48;
 void CheckFont(const AssetFile& file) {
     try {
         FontFace face(file.bytes);
+        face.CheckTables();
         GlyphImage coverage;
         for (const char32_t code : k_Sample) {
             if (face.Has(code) && !face.Rasterize(code, k_SampleSize, coverage)) {

@@ -153,10 +153,11 @@ Keys CheckFile(const AssetFile& file, const KeyTypes& keys, const Keys& builtInN
     if (file.path.ends_with(".json")) {
         finder.Visit(JsonDocument(AsText(file.bytes), file.path).root(), false);
     } else {
-        AssetKinds::DecoderFor(file.path)(file);
+        // Before the decoder, which would only warn of a font cut short.
         if (TypeOfFile(file) == &TypeOf<Font>()) {
             CheckFont(file);
         }
+        AssetKinds::DecoderFor(file.path)(file);
     }
     return std::move(finder.found);
 }

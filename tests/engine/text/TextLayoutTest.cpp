@@ -104,14 +104,13 @@ TEST_F(TextLayoutTest, FontFileLoadsAsAFontAndBadContentFails) {
     EXPECT_THROW(ReadFont(R"("padding": 0)"), FormatError);
 }
 
-TEST_F(TextLayoutTest, AFontCutShortIsRefusedAndADamagedOneSaysOnceThatItCannotDrawItsGlyphs) {
+TEST_F(TextLayoutTest, AFontCutShortOrDamagedStillLoadsAndSaysSoOnce) {
     const AssetDecoder decode = AssetKinds::DecoderFor("Sans.ttf");
-    EXPECT_THAT(
-        [&] {
-            decode({"Sans.ttf", CutFont()});
-        },
-        testing::ThrowsMessage<FormatError>(testing::StartsWith(
-            R"(Sans.ttf: The font's table "prep" reaches to byte 759720, past the end of the file at 758720)")));
+    const AssetRef<Font> cut = AssetKinds::Create("Sans.ttf", decode({"Sans.ttf", CutFont()}), {}).As<Font>();
+    EXPECT_TRUE(cut->FindGlyph(U'T'));
+    EXPECT_THAT(console.TakeWarnings(),
+                testing::ElementsAre(R"(Sans.ttf: The font's table "prep" reaches to byte 759720, past the end of the )"
+                                     "file at 758720: the file is cut short. Some of its glyphs show empty."));
 
     const AssetRef<Font> font = AssetKinds::Create("Sans.ttf", decode({"Sans.ttf", DamagedFont()}), {}).As<Font>();
     EXPECT_FALSE(font->FindGlyph(U'T'));

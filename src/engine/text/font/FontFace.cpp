@@ -23,10 +23,8 @@ uint32_t Read32(std::span<const uint8_t> file, uint64_t offset, int byteCount = 
     return value;
 }
 
-/// FreeType opens a face whose tables run past the end of the file and draws what they lose as empty glyphs, so that
-/// a file cut short shows text with holes and says nothing. Only the plain forms are read here: a compressed one has
-/// checks of its own.
-void CheckTables(std::span<const uint8_t> file) {
+/// Only the plain forms are read here: a compressed one has checks of its own.
+void CheckTablesOf(std::span<const uint8_t> file) {
     constexpr uint32_t k_Collection = 0x74746366;                                        // "ttcf"
     constexpr std::array<uint32_t, 3> k_Outlines = {0x00010000, 0x4F54544F, 0x74727565}; // TrueType, "OTTO", "true"
     constexpr uint64_t k_FirstFaceOffset = 12;
@@ -74,7 +72,6 @@ FontFace::FontFace(Bytes file) : m_File(std::move(file)), m_Handles(std::make_un
         !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
         throw FormatError("The file is not a scalable font.");
     }
-    CheckTables(m_File);
 }
 
 FontFace::~FontFace() = default;
@@ -85,6 +82,10 @@ float FontFace::ascent() const {
 
 float FontFace::descent() const {
     return static_cast<float>(-m_Handles->face->descender) / m_Handles->face->units_per_EM;
+}
+
+void FontFace::CheckTables() const {
+    CheckTablesOf(m_File);
 }
 
 bool FontFace::Has(char32_t code) const {

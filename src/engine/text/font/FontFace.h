@@ -19,13 +19,17 @@ struct GlyphMetrics {
 /// The outlines of a TrueType or OpenType file; of a collection, the first face. One thread at a time.
 class FontFace : NonCopyable {
 public:
-    /// Throws `FormatError` when the bytes are no scalable font, or one of its tables is cut short.
+    /// Throws `FormatError` when the bytes are no scalable font.
     explicit FontFace(Bytes file);
     ~FontFace();
 
     /// How far a line reaches above and below its baseline, as shares of the font size.
     float ascent() const;
     float descent() const;
+
+    /// Throws `FormatError`, naming the table, when one runs past the end of the file. The face opens all the same, and
+    /// draws what the table has lost as empty glyphs.
+    void CheckTables() const;
 
     /// Whether the face claims a glyph for the character, which `Rasterize` can still fail to draw when it is damaged.
     bool Has(char32_t code) const;
