@@ -116,17 +116,18 @@ bool IsA([[maybe_unused]] const Object& object) {
     }
 }
 
-// A handler converts a thrown pointer to its base class as `dynamic_cast` would, and needs no object to do it.
+// A handler converts a thrown pointer to its base class as `dynamic_cast` would, and needs no object to do it: the
+// pointers are thrown for that, and never leave the pair.
 template <class T>
 [[noreturn]] void ThrowNull() {
-    throw static_cast<T*>(nullptr);
+    throw static_cast<T*>(nullptr); // NOLINT(misc-throw-by-value-catch-by-reference)
 }
 
 template <class T>
 bool CatchesNull(void (*throwNull)()) {
     try {
         throwNull();
-    } catch (const T*) {
+    } catch (const T*) { // NOLINT(misc-throw-by-value-catch-by-reference)
         return true;
     } catch (...) {
     }
