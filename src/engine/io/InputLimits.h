@@ -42,6 +42,10 @@ inline constexpr uint64_t k_MaxBankFrames = 3 * k_MaxSoundFrames;
 /// A sound file's channels: the mixer plays mono or stereo.
 inline constexpr int k_MaxSoundChannels = 2;
 
+/// A glTF file's buffers and images in files beside it, all together, which the content tool reads as an artist's
+/// tools export them: as much as a bundle's file, since what is made of them ships in bundles.
+inline constexpr uint64_t k_MaxGltfOutsideBytes = k_MaxEntryBytes;
+
 /// "notice.json", as the content server sends it.
 inline constexpr int64_t k_MaxNoticeBytes = int64_t{4} << 20;
 /// "version.json", both copies.

@@ -113,7 +113,7 @@ protected:
         const std::string folder = Application::folders().data;
         Files::WriteText(folder + "/Tone.wav", MakeTone());
         const std::vector<AssetFile> baked =
-            content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
+            content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder).files;
         bank = AsText(baked.front().bytes);
         Publish(baked.front().path, bank);
         Files::WriteBytes(mapPath, baked.back().bytes);
