@@ -334,12 +334,15 @@ TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnce
     EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
-/// The server withdraws the update, announcing the version that the device has, and then an older one.
+/// The server withdraws the update, announcing the version that the device has, and then an older one. The bundles that
+/// only the refused update lists are gone, and those of the content that stays are kept.
 TEST_F(Sample, ARejectedModuleIsSetAsideForTheLastContentWhoseModulePassed) {
     PublishUpdate();
     EXPECT_EQ(Start().Finish(), k_Updated);
+    const std::map<std::string, std::string> passed = DigestsBelow(OnDevice(""), {{"content_cache"}});
     backend.PublishUnderAnotherKey("1.0.2");
     PlayARefusal(Play());
+    EXPECT_EQ(DigestsBelow(OnDevice(""), {{"content_cache"}}), passed);
     for (const char* version : {"1.0.1", "1.0.0"}) {
         Announce(version);
         EXPECT_EQ(Start().Finish(), k_Updated) << version;

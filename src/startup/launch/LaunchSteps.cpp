@@ -50,7 +50,7 @@ bool TakeModule(const HotUpdateAssemblys& record) {
         throw;
     }
     // In this order, so that a kill between the two leaves content that is updated again.
-    RejectedUpdate::KeepPassedCatalogue(!HotfixUtil::GetHeldVersion().empty());
+    RejectedUpdate::KeepPassedCatalogue();
     HotfixUtil::WriteHeldVersionFile();
     return true;
 }
