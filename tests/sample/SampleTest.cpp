@@ -363,17 +363,15 @@ TEST_P(SampleRejection, IsSetAsideForTheLastContentWhoseModulePassed) {
     EXPECT_THAT(Files::ListFiles(OnDevice("download")), testing::Not(testing::Contains(testing::HasSubstr("1_0_2"))));
 }
 
+/// With other news, so that the update has a bundle to download.
+void PublishWithoutAModule(Backend& backend, const std::string& version) {
+    Files::WriteText(Paths::Join(backend.sourceFolder(), "assets/News.txt"), "Stale");
+    backend.PublishWithoutModule(version);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sample, SampleRejection,
                          testing::Values(Rejection{"UnderAnotherKey", &Backend::PublishUnderAnotherKey, k_NotSigned},
-                                         // With other news, so that the update has a bundle to download.
-                                         Rejection{"WithoutAModule",
-                                                   [](Backend& backend, const std::string& version) {
-                                                       Files::WriteText(
-                                                           Paths::Join(backend.sourceFolder(), "assets/News.txt"),
-                                                           "Stale");
-                                                       backend.PublishWithoutModule(version);
-                                                   },
-                                                   "No module was found"}),
+                                         Rejection{"WithoutAModule", PublishWithoutAModule, "No module was found"}),
                          [](const testing::TestParamInfo<Rejection>& info) { return info.param.name; });
 
 /// Kills the launch that refuses a module at random moments after it has begun to set the update aside, which is quick:

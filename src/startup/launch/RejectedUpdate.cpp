@@ -124,7 +124,7 @@ void Finish(const SetAsideRecord& record) {
         Files::Delete(Paths::JoinInside(Locations::cacheFolder(), bundle));
     }
     Files::Delete(SetAsideFile());
-    LOG::INFO(fmt::format("The update with the refused module is set aside: the next launch runs the {} content.",
+    LOG::INFO(fmt::format("The update whose module cannot run is set aside: the next launch runs the {} content.",
                           Files::Exists(PassedFile(record.catalogue)) ? "last passed" : "packaged"));
 }
 
@@ -157,7 +157,7 @@ void SetAside(const Catalogue& refused, const std::string& version) {
         Files::WriteText(SetAsideFile(), ToJson(record));
         Finish(record);
     } catch (const std::exception& exception) {
-        LOG::ERROR(fmt::format("The update with the refused module is not set aside: {}", exception.what()));
+        LOG::ERROR(fmt::format("The update whose module cannot run is not set aside: {}", exception.what()));
     }
 }
 
@@ -176,7 +176,7 @@ void FinishSettingAside() {
         }
         Finish(*record);
     } catch (const std::exception& exception) {
-        LOG::ERROR(fmt::format("The update with the refused module is not set aside yet: {}", exception.what()));
+        LOG::ERROR(fmt::format("The update whose module cannot run is not set aside yet: {}", exception.what()));
     }
 }
 
