@@ -317,11 +317,13 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     EXPECT_EQ(backend.web.requests().back().rangeStart, 100'000);
 }
 
-/// Plays the launch that refuses the module of the update that the server announces.
-void PlayARefusal(Tour&& tour) {
-    tour.ExpectError("not signed for this package");
+constexpr const char* k_NotSigned = "not signed for this package";
+
+/// Plays the launch that refuses the module of the update that the server announces, saying `error`.
+void PlayARefusal(Tour&& tour, const std::string& error = k_NotSigned) {
+    tour.ExpectError(error);
     tour.ConfirmDialog();
-    tour.WaitForText("Panel/Content", "not signed for this package");
+    tour.WaitForText("Panel/Content", error);
 }
 
 TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnceTheServerIsRepaired) {
@@ -334,18 +336,43 @@ TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnce
     EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
-/// The server withdraws the update, announcing the version that the device has, and then an older one.
-TEST_F(Sample, ARejectedModuleIsSetAsideForTheLastContentWhoseModulePassed) {
+/// An update that no launch can run, as a broken server publishes it, and what its launch says.
+struct Rejection {
+    std::string name;
+    std::function<void(Backend&, const std::string& version)> publish;
+    std::string error;
+
+    friend void PrintTo(const Rejection& rejection, std::ostream* stream) { *stream << rejection.name; }
+};
+
+class SampleRejection : public Sample, public testing::WithParamInterface<Rejection> {};
+
+/// The server withdraws the update, announcing the version that the device has, and then an older one. The bundles that
+/// only the refused update lists are gone, and those of the content that stays are kept.
+TEST_P(SampleRejection, IsSetAsideForTheLastContentWhoseModulePassed) {
     PublishUpdate();
     EXPECT_EQ(Start().Finish(), k_Updated);
-    backend.PublishUnderAnotherKey("1.0.2");
-    PlayARefusal(Play());
+    const std::map<std::string, std::string> passed = DigestsBelow(OnDevice(""), {{"content_cache"}});
+    GetParam().publish(backend, "1.0.2");
+    PlayARefusal(Play(), GetParam().error);
+    EXPECT_EQ(DigestsBelow(OnDevice(""), {{"content_cache"}}), passed);
     for (const char* version : {"1.0.1", "1.0.0"}) {
         Announce(version);
         EXPECT_EQ(Start().Finish(), k_Updated) << version;
     }
     EXPECT_THAT(Files::ListFiles(OnDevice("download")), testing::Not(testing::Contains(testing::HasSubstr("1_0_2"))));
 }
+
+/// With other news, so that the update has a bundle to download.
+void PublishWithoutAModule(Backend& backend, const std::string& version) {
+    Files::WriteText(Paths::Join(backend.sourceFolder(), "assets/News.txt"), "Stale");
+    backend.PublishWithoutModule(version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleRejection,
+                         testing::Values(Rejection{"UnderAnotherKey", &Backend::PublishUnderAnotherKey, k_NotSigned},
+                                         Rejection{"WithoutAModule", PublishWithoutAModule, "No module was found"}),
+                         [](const testing::TestParamInfo<Rejection>& info) { return info.param.name; });
 
 /// Kills the launch that refuses a module at random moments after it has begun to set the update aside, which is quick:
 /// each next launch, to which the server announces the device's version, runs the content whose module passed.
