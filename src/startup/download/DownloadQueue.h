@@ -19,9 +19,11 @@ public:
 
     DownloadStatus GetDownloadStatusByName(const std::string& name) const;
 
-    /// Answers `error` also when the pack has been queued. `onDone` is never called: ask for the status.
+    /// Answers `error` also when the pack has been queued. `onDone` is never called: ask for the status. A zip of
+    /// another `length` (when it is above 0) or `sha256` (when it is given) is refused.
     DownloadCode StartDownload(const std::string& name, const std::string& remotePath, int64_t length,
-                               int64_t contentLength, const std::function<void()>& onDone = {});
+                               int64_t contentLength, const std::function<void()>& onDone = {},
+                               const std::string& sha256 = {});
     bool IsInDownloadQueue(const std::string& name) const;
     DownloadCode StopDownload(const std::string& name);
     void StopAllDownloadDLC();
