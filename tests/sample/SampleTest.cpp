@@ -17,16 +17,16 @@
 #include "engine/assets/Operation.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
-#include "engine/gfx/device/GraphicsDevice.h"
 #include "engine/base/strings/Text.h"
+#include "engine/gfx/device/GraphicsDevice.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Zip.h"
-#include "engine/scene/types/JsonMapper.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/types/JsonMapper.h"
 #include "platform/local/LocalPlatform.h"
 #include "server/Backend.h"
-#include "startup/download/DLCManager.h"
 #include "sim/hordes/ZombieManager.h"
+#include "startup/download/DLCManager.h"
 #include "startup/screens/HotFixTexts.h"
 #include "tour/Tour.h"
 #include "world/GameWorldManager.h"
@@ -307,9 +307,10 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
 struct HostilePack {
     std::string name;
     Bytes (*make)(const std::string& honestPack, const std::string& serverBefore, int64_t listedLength);
-    /// What the packaged list gives of the pack; a list of an older package has no digest, and may have no length.
-    bool isLengthListed;
-    bool isDigestListed;
+    /// What the packaged list gives of the pack: an older package's list has no digest, and may have no length.
+    bool isLengthListed = false;
+    bool isDigestListed = false;
+    /// What the refusal logs.
     std::vector<std::string> errors;
 };
 
@@ -344,7 +345,7 @@ Bytes WithOneMoreFile(const std::string& honestPack, const std::string&, int64_t
     return Saved(zip);
 }
 
-/// A sound zip of the listed length, whose bundle has the name of the honest one and 11 bytes of garbage.
+/// A zip that opens, of the listed length, whose bundle has the honest one's name and 11 bytes of garbage.
 Bytes GarbageOfTheListedLength(const std::string& honestPack, const std::string&, int64_t listedLength) {
     const std::string bundle = ZipReader(honestPack).entries().front().name;
     Bytes padding(listedLength);
@@ -369,12 +370,16 @@ void PrintTo(const HostilePack& pack, std::ostream* stream) {
 
 class AHostilePack : public Sample, public testing::WithParamInterface<HostilePack> {
 protected:
-    /// As the package's list of an older version would give the pack.
     void ListPack(const HostilePack& pack) const {
         const std::string path = Paths::Join(backend.packageFolder(), "DLCListConfig.json");
         DLCData list = FromJson<DLCData>(Files::ReadText(path), path).value();
-        list.allDLC.at(0).length = pack.isLengthListed ? list.allDLC.at(0).length : 0;
-        list.allDLC.at(0).sha256 = pack.isDigestListed ? list.allDLC.at(0).sha256 : "";
+        DLCEntry& entry = list.allDLC.at(0);
+        if (!pack.isLengthListed) {
+            entry.length = 0;
+        }
+        if (!pack.isDigestListed) {
+            entry.sha256.clear();
+        }
         Files::WriteText(path, Text::Replace(ToJson(list), R"(,"sha256":"")", ""));
     }
 };
@@ -412,13 +417,21 @@ TEST_P(AHostilePack, TakesNothingAndTheNextLaunchInstallsTheHonestOne) {
     EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sample, AHostilePack,
-    testing::Values(HostilePack{"WithTheFrameworksNames", WithTheFrameworksNames, false, false,
-                                {R"(holds "DLC_Other.txt")", R"(holds "DLC_Other.txt")"}},
-                    HostilePack{"OfAnotherLength", WithOneMoreFile, true, false, {"bytes arrived, where"}},
-                    HostilePack{"OfGarbage", GarbageOfTheListedLength, true, true, {"does not have the SHA-256"}}),
-    [](const testing::TestParamInfo<HostilePack>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sample, AHostilePack,
+                         testing::Values(HostilePack{.name = "WithTheFrameworksNames",
+                                                     .make = WithTheFrameworksNames,
+                                                     .errors = {R"(holds "DLC_Other.txt")",
+                                                                R"(holds "DLC_Other.txt")"}},
+                                         HostilePack{.name = "OfAnotherLength",
+                                                     .make = WithOneMoreFile,
+                                                     .isLengthListed = true,
+                                                     .errors = {"bytes arrived, where"}},
+                                         HostilePack{.name = "OfGarbage",
+                                                     .make = GarbageOfTheListedLength,
+                                                     .isLengthListed = true,
+                                                     .isDigestListed = true,
+                                                     .errors = {"does not have the SHA-256"}}),
+                         [](const testing::TestParamInfo<HostilePack>& info) { return info.param.name; });
 
 TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     PublishUpdate();

@@ -204,8 +204,9 @@ std::string MyHttp::Download(const std::stop_token& stop) {
     try {
         Fetch(stop);
     } catch (const Refusal& refusal) {
-        LOG::ERROR(refusal.what());
+        // Gone before anyone hears of it, so that a kill then leaves nothing to be refused again.
         Forget(PartialPath());
+        LOG::ERROR(refusal.what());
         failure = refusal.what();
     } catch (const std::exception& exception) {
         m_IsError = true;
@@ -291,8 +292,8 @@ void MyHttp::UnpackDownload() {
     try {
         UnpackFiles(m_TargetName, m_ZipPath, PathManagerRuntime::downloadPath());
     } catch (const std::exception& exception) {
-        LOG::ERROR(fmt::format("unzip error!{} {}", m_TargetName, exception.what()));
         Forget(m_ZipPath);
+        LOG::ERROR(fmt::format("unzip error!{} {}", m_TargetName, exception.what()));
     }
     m_IsUnpacking = false;
 }

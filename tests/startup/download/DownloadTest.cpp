@@ -4,8 +4,8 @@
 #include "core/threads/ThreadTaskManager.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
-#include "engine/host/FrameLoop.h"
 #include "engine/base/strings/Text.h"
+#include "engine/host/FrameLoop.h"
 #include "engine/io/Digest.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
@@ -77,7 +77,8 @@ protected:
 
     static std::vector<std::string> AllUnpacked() {
         const std::string folder = PathManagerRuntime::downloadPath();
-        return Files::FolderExists(folder) ? Files::ListFiles(folder, Files::Depth::Recursive) : std::vector<std::string>();
+        return Files::FolderExists(folder) ? Files::ListFiles(folder, Files::Depth::Recursive)
+                                           : std::vector<std::string>();
     }
 
     static std::string Unpacked(std::string_view file) { return Paths::Join(PathManagerRuntime::downloadPath(), file); }
@@ -215,8 +216,8 @@ TEST_F(Download, OnlyTheEntriesAskedForAreUnpacked) {
 
 TEST_F(Download, APackWithAnEntryInThePlaceOfTheFrameworksOwnFilesWritesNothing) {
     const std::pair<std::string, bool> entries[] = {
-        {"catalog_1.0.0.json", true},   {"catalog_1.0.0.hash", true},     {"DLC_Other.txt", true},
-        {"./Catalog_1.0.0.JSON", true}, {"DLC_Other.txt/inner.bin", true}, {"DLC_x/y.txt", true},
+        {"catalog_1.0.0.json", true},   {"catalog_1.0.0.hash", true},        {"DLC_Other.txt", true},
+        {"./Catalog_1.0.0.JSON", true}, {"DLC_Other.txt/inner.bin", true},   {"DLC_x/y.txt", true},
         {"DLCListConfig.json", true},   {"DLCDownloadingConfig.json", true}, {"a/catalog_1.0.0.json", false},
         {"DLC_Art.bundle", false},
     };
