@@ -132,6 +132,7 @@ MyHttp::MyHttp(std::string targetName, std::string url, std::string savePath, in
       m_ZipPath(Paths::JoinInside(m_SavePath, m_TargetName + ".zip")),
       m_NeedUnzip(needUnzip),
       m_ZipContentLength(zipContentLength),
+      m_ListedLength(length),
       m_Length(length) {}
 
 void MyHttp::SetHandler(std::shared_ptr<HttpDownloadHandler> handler) {
@@ -266,8 +267,10 @@ void MyHttp::RefuseUnlessListed(const std::string& path, int64_t size) {
 }
 
 void MyHttp::Forget(const std::string& path) {
-    // Kept, the file would count as downloaded and fail in the same way at every start.
+    // Kept, the file would count as downloaded and fail in the same way at every start; and the length that the server
+    // told may have been as wrong.
     RunGuarded([&] { Files::Delete(path); });
+    m_Length = m_ListedLength;
     m_FileLength = 0;
     m_Progress = 0;
     m_IsError = true;

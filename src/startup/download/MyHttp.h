@@ -91,6 +91,8 @@ private:
     const std::string m_ZipPath;
     const bool m_NeedUnzip;
     const int64_t m_ZipContentLength;
+    /// 0 when the server is asked.
+    const int64_t m_ListedLength;
 
     /// Guards the next five, and every change of `m_Running`.
     std::mutex m_Mutex;

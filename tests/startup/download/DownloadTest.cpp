@@ -232,6 +232,16 @@ TEST_F(Download, APackWithAnEntryInThePlaceOfTheFrameworksOwnFilesWritesNothing)
         Files::Delete(PathManagerRuntime::downloadPath());
         Files::Delete(PathManagerRuntime::savePath());
     }
+
+    // Started again once the server is honest, the job asks for the length again.
+    ServeZip("a", {{"a/sub/bulk.bin", bulk}, {"DLC_Other.txt", {}}});
+    const auto job = Start("a");
+    EXPECT_FALSE(Succeeds(*job));
+    EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr(R"(holds "DLC_Other.txt")")));
+    ServeZip("a", {{"a/sub/bulk.bin", bulk}});
+    ASSERT_TRUE(job->TryStart(true));
+    EXPECT_TRUE(Succeeds(*job));
+    EXPECT_TRUE(IsWhole("a"));
 }
 
 TEST_F(Download, APackIsTakenOnlyWithTheLengthAndDigestOfItsListWhereItGivesThem) {
