@@ -16,6 +16,7 @@
 #include "startup/GameCore.h"
 #include "startup/hotfix/HotfixCore.h"
 #include "startup/launch/GameLaunchCore.h"
+#include "startup/launch/RejectedUpdate.h"
 #include "startup/screens/LoadingController.h"
 #include "ui/UITypes.h"
 #include "ui/forms/UIFrameWork.h"
@@ -62,6 +63,7 @@ void RegisterFrameworkTypes() {
 
 void InstallFramework() {
     Files::DeleteStaleTemporaryFiles(Application::folders().persistent);
+    RejectedUpdate::FinishSettingAside();
     RegisterFrameworkTypes();
     TrustPackagedRoots();
     RenderPipeline::SetAsset(MakeDefaultPipeline());

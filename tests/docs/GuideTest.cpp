@@ -21,12 +21,13 @@ constexpr int k_FirstFrames = 300;
 constexpr int k_Longer = 4;
 constexpr int k_MostFrames = k_FirstFrames * k_Longer * k_Longer * k_Longer;
 
-/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, its upper block turns over more than 1,000 in four
-/// seconds, and the badge is blue in about 600.
+/// Of the picture's 320 x 180 pixels: the figure covers about 5,000, each of its blocks about half, its upper block
+/// turns over more than 1,000 in four seconds, and the badge is blue in about 600.
 constexpr int k_FigureAtLeast = 1000;
+constexpr int k_BlockAtLeast = 400;
 constexpr int k_MovedAtLeast = 300;
 constexpr int k_BadgeAtLeast = 200;
-/// The figure's orange in shade is brighter than that.
+/// The texture's colours in shade are brighter than that.
 constexpr uint8_t k_Dark = 60;
 /// The badge's blue is bluer than red by that much.
 constexpr int k_Blue = 100;
@@ -53,10 +54,36 @@ bool ShowsTheForm(const Bitmap& picture) {
     return redAt(5, 5) == 0 && lit > k_LitAtLeast;
 }
 
-/// The figure's orange, lit or in shade: more red than green, and more green than blue, where the world is black and
-/// the label white.
-bool IsFigure(const uint8_t* pixel) {
+/// The texture's orange on the upper block and its green on the lower, lit or in shade, where the world is black, the
+/// label white and the badge blue. A figure in the white of its base colour factor has neither.
+bool IsOrange(const uint8_t* pixel) {
     return pixel[0] > k_Dark && pixel[0] > pixel[1] * 5 / 4 && pixel[1] > pixel[2];
+}
+
+bool IsGreen(const uint8_t* pixel) {
+    return pixel[1] > k_Dark && pixel[1] > pixel[0] * 5 / 4 && pixel[1] > pixel[2] * 5 / 4;
+}
+
+bool IsFigure(const uint8_t* pixel) {
+    return IsOrange(pixel) || IsGreen(pixel);
+}
+
+/// The pixels of one colour: how many, and the mean of their rows, counted from the bottom.
+struct Patch {
+    int count = 0;
+    double meanRow = 0;
+};
+
+Patch PatchOf(const Bitmap& picture, bool (*isOfIt)(const uint8_t*)) {
+    Patch patch;
+    for (size_t i = 0; i < picture.pixels.size(); i += 4) {
+        if (isOfIt(&picture.pixels[i])) {
+            patch.meanRow += static_cast<double>(i / 4 / picture.size.x);
+            ++patch.count;
+        }
+    }
+    patch.meanRow /= Max(patch.count, 1);
+    return patch;
 }
 
 int FigurePixels(const Bitmap& picture) {
@@ -213,19 +240,30 @@ TEST_F(GuideTest, TheFirstModuleIsBuiltSignedPackagedAndShowsItsForm) {
     EXPECT_TRUE(ShowsTheForm(picture)) << Said();
 }
 
-TEST_F(GuideTest, TheReadersFigureMovesTheirPictureShowsAndTheirSoundsBankLoads) {
-    ASSERT_EQ(Run(fmt::format("mkdir -p assets/Art assets/Sounds assets/UI && python3 '{}' assets/Art/Hero.skin.glb "
-                              "assets/Sounds/Chime.wav assets/UI/Badge.png",
-                              ART_SCRIPT)),
+/// With the figure in each of the forms that exporters write: whole in one ".glb" file, or as a ".gltf" file with its
+/// buffer and its JPEG texture beside it.
+class ReadersArt : public GuideTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ReadersArt, TheFigureIsTexturedAndMovesThePictureShowsAndTheSoundsBankLoads) {
+    const std::string figure = "assets/Art/Hero" + GetParam();
+    ASSERT_EQ(Run(fmt::format("mkdir -p assets/Art assets/Sounds assets/UI && python3 '{}' {} assets/Sounds/Chime.wav "
+                              "assets/UI/Badge.png",
+                              ART_SCRIPT, figure)),
               0)
         << Said();
     const std::vector<std::string> commands = Follow(Files::ReadText(GUIDE));
-    EXPECT_THAT(Said(), testing::HasSubstr(R"(Art/Hero.skin.glb: clips "Wave")"));
+    EXPECT_THAT(Said(), testing::HasSubstr(fmt::format(R"(Art/Hero{}: clips "Wave")", GetParam())));
 
     Bitmap first;
     const auto showsTheFigure = [](const Bitmap& picture) { return FigurePixels(picture) > k_FigureAtLeast; };
     const int frames = PlayUntil(showsTheFigure, first);
     ASSERT_TRUE(showsTheFigure(first)) << Said();
+    const Patch upper = PatchOf(first, IsOrange);
+    const Patch lower = PatchOf(first, IsGreen);
+    EXPECT_GT(upper.count, k_BlockAtLeast);
+    EXPECT_GT(lower.count, k_BlockAtLeast);
+    EXPECT_GT(upper.meanRow, lower.meanRow);
+
     Bitmap later;
     for (int tries = 1; tries <= k_PoseTries && MovedPixels(first, later) < k_MovedAtLeast; ++tries) {
         later = Play(frames + tries * k_LaterFrames);
@@ -239,6 +277,12 @@ TEST_F(GuideTest, TheReadersFigureMovesTheirPictureShowsAndTheirSoundsBankLoads)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, ReadersArt, testing::Values(".skin.glb", ".skin.gltf"),
+                         [](const testing::TestParamInfo<std::string>& form) {
+                             return form.param == ".skin.glb" ? std::string("Binary")
+                                                              : std::string("TextAndFilesBeside");
+                         });
 
 } // namespace
 } // namespace orrin::test

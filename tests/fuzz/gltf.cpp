@@ -1,7 +1,14 @@
 // A mesh from a bundle, in either of the file's forms, decoded as a load does. Whatever decodes must be geometry that
-// the renderer can take: attributes as long as the positions, and sub-meshes of whole triangles that name them.
+// the renderer can take: attributes as long as the positions, and sub-meshes of whole triangles that name them. Then
+// the file is read as the content tool reads an artist's, with files beside it (each of them the input again), and its
+// JPEG images are decoded.
 #include "engine/gfx/decoders/Gltf.h"
 
+#include <tiny_gltf.h>
+
+#include "engine/gfx/decoders/GltfFile.h"
+#include "engine/gfx/decoders/Jpeg.h"
+#include "engine/io/InputLimits.h"
 #include "fuzz/Harness.h"
 
 namespace orrin::fuzz {
@@ -33,12 +40,36 @@ void CheckMesh(const MeshData& mesh) {
     }
 }
 
+/// The JPEG harness checks what decodes.
+void DecodeImages(const GltfFile& file) {
+    for (const tinygltf::Image& image : file.model().images) {
+        if (IsJpeg(image.image)) {
+            Parses<FormatError>([&] { DecodeJpeg(image.image, "image"); });
+        }
+    }
+}
+
 } // namespace
 
 void TestOneInput(std::span<const uint8_t> input) {
     MeshData mesh;
     if (Parses<FormatError>([&] { mesh = DecodeGltf(input, "input.glb"); })) {
         CheckMesh(mesh);
+    }
+    const GltfFile::OutsideFiles readInput = [&](const std::string&, uint64_t mostBytes) {
+        Check(mostBytes <= k_MaxGltfOutsideBytes, "the files beside it are given no more room than the limit");
+        if (input.size() > mostBytes) {
+            throw FormatError("too large");
+        }
+        return Bytes(input.begin(), input.end());
+    };
+    // The tool takes any of the file's errors for bad content, and names the file.
+    std::unique_ptr<GltfFile> file;
+    if (Parses<Error>([&] { file = std::make_unique<GltfFile>(input, readInput); })) {
+        if (Parses<Error>([&] { mesh = ReadMeshData(*file); })) {
+            CheckMesh(mesh);
+        }
+        DecodeImages(*file);
     }
 }
 

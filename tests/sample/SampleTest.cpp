@@ -78,12 +78,13 @@ public:
     }
 
     /// Kills it once `condition` holds, unless it has ended by then, and answers whether it has.
-    bool EndsBefore(const std::function<bool()>& condition) {
+    bool EndsBefore(const std::function<bool()>& condition,
+                    std::chrono::microseconds interval = std::chrono::microseconds(200)) {
         while (!condition()) {
             if (waitpid(m_Process, &m_Status, WNOHANG) == m_Process) {
                 return true;
             }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(interval);
         }
         kill(m_Process, SIGKILL);
         waitpid(m_Process, &m_Status, 0);
@@ -118,6 +119,11 @@ protected:
     }
 
     Launch Start() const { return Launch({AUTOPLAYER, backend.packageFolder(), device}); }
+    /// Withdraws what was published after `version`, or announces it again.
+    void Announce(const std::string& version) {
+        backend.notice.hotUpdateVersion = version;
+        backend.Announce();
+    }
     /// The sample in this process, on a small screen like the launches': no test here looks at a picture.
     Tour Play() const { return {backend.packageFolder(), device, Tour::k_SmallScreenSize}; }
 
@@ -445,17 +451,67 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     EXPECT_EQ(backend.web.requests().back().rangeStart, 100'000);
 }
 
-TEST_F(Sample, ARejectedModuleIsUpdatedAgainAtTheNextLaunchOnceTheServerIsRepaired) {
+/// Plays the launch that refuses the module of the update that the server announces.
+void PlayARefusal(Tour&& tour) {
+    tour.ExpectError("not signed for this package");
+    tour.ConfirmDialog();
+    tour.WaitForText("Panel/Content", "not signed for this package");
+}
+
+TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnceTheServerIsRepaired) {
     backend.PublishUnderAnotherKey("1.0.1");
-    {
-        Tour tour = Play();
-        tour.ExpectError("not signed for this package");
-        tour.ConfirmDialog();
-        tour.WaitForText("Panel/Content", "not signed for this package");
-    }
+    PlayARefusal(Play());
     EXPECT_FALSE(Files::Exists(OnDevice("version.json")));
+    Announce("1.0.0");
+    EXPECT_EQ(Start().Finish(), "Content 1.0.0, rules edition 1");
     PublishUpdate();
     EXPECT_EQ(Start().Finish(), k_Updated);
+}
+
+/// The server withdraws the update, announcing the version that the device has, and then an older one.
+TEST_F(Sample, ARejectedModuleIsSetAsideForTheLastContentWhoseModulePassed) {
+    PublishUpdate();
+    EXPECT_EQ(Start().Finish(), k_Updated);
+    backend.PublishUnderAnotherKey("1.0.2");
+    PlayARefusal(Play());
+    for (const char* version : {"1.0.1", "1.0.0"}) {
+        Announce(version);
+        EXPECT_EQ(Start().Finish(), k_Updated) << version;
+    }
+    EXPECT_THAT(Files::ListFiles(OnDevice("download")), testing::Not(testing::Contains(testing::HasSubstr("1_0_2"))));
+}
+
+/// Kills the launch that refuses a module at random moments after it has begun to set the update aside, which is quick:
+/// each next launch, to which the server announces the device's version, runs the content whose module passed.
+TEST_F(Sample, KillsWhileARejectedUpdateIsSetAsideLeaveALaunchThatStarts) {
+    constexpr int k_Kills = 16;
+    /// Setting aside takes about a millisecond here.
+    constexpr int64_t k_LatestMicroseconds = 1500;
+    constexpr auto k_Interval = std::chrono::microseconds(20);
+    PublishUpdate();
+    EXPECT_EQ(Start().Finish(), k_Updated);
+    backend.PublishUnderAnotherKey("1.0.2");
+    const std::string record = OnDevice("RejectedUpdate.json");
+    std::minstd_rand random{32};
+    std::uniform_int_distribution<int64_t> delay{0, k_LatestMicroseconds};
+    int killsInside = 0;
+    for (int kill = 0; kill < k_Kills; ++kill) {
+        Announce("1.0.2");
+        Launch refusal = Start();
+        std::optional<std::chrono::steady_clock::time_point> moment;
+        const bool hasEnded = refusal.EndsBefore(
+            [&] {
+                if (!moment && Files::Exists(record)) {
+                    moment = std::chrono::steady_clock::now() + std::chrono::microseconds(delay(random));
+                }
+                return moment && std::chrono::steady_clock::now() >= *moment;
+            },
+            k_Interval);
+        killsInside += !hasEnded && Files::Exists(record);
+        Announce("1.0.1");
+        EXPECT_EQ(Start().Finish(), k_Updated) << "after kill " << kill;
+    }
+    EXPECT_GT(killsInside, 0);
 }
 
 TEST_F(Sample, RetryingWorksAfterAFailingServerAndACutDownload) {

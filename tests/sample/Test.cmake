@@ -6,4 +6,5 @@ target_link_libraries(${program} PRIVATE sample-backend sample-tour)
 target_compile_definitions(${program} PRIVATE
     AUTOPLAYER="$<TARGET_FILE:test-sample-autoplayer>" PLAYER="$<TARGET_FILE:orrin-player>")
 set(slowTests Sample.TwentyNewSignInsInTheMiddleOfPlayLeaveNoMoreBehindThanTwo
-    Sample.UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad)
+    Sample.UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad
+    Sample.KillsWhileARejectedUpdateIsSetAsideLeaveALaunchThatStarts)

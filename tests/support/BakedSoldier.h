@@ -11,7 +11,7 @@ namespace orrin::test {
 /// Publishes what the content tool makes of an authored file.
 inline void PublishBaked(const std::string& path, const std::string& text) {
     std::map<std::string, std::string> files;
-    for (const AssetFile& file : content::Bake({path, Bytes(text.begin(), text.end())}, "")) {
+    for (const AssetFile& file : content::Bake({path, Bytes(text.begin(), text.end())}, "").files) {
         files[file.path] = AsText(file.bytes);
     }
     Publish(files);

@@ -11,30 +11,40 @@ namespace {
 struct Baker {
     /// Of the names of the files that it takes.
     std::string_view ending;
-    std::vector<AssetFile> (*bake)(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote);
+    Baked (*bake)(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote);
 };
 
+/// For a baker that reads no other authored file, or none that ships only inside what it makes.
+template <std::vector<AssetFile> (*bake)(const AssetFile&, const std::string&, const NoteSink&)>
+Baked FilesOnly(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote) {
+    return {bake(source, assetsFolder, onNote)};
+}
+
 /// For the files that ship only inside what another baker makes of them.
-std::vector<AssetFile> LeaveOut(const AssetFile&, const std::string&, const NoteSink&) {
+Baked LeaveOut(const AssetFile&, const std::string&, const NoteSink&) {
     return {};
 }
 
 /// The first row that matches decides.
 const std::initializer_list<Baker> k_Bakers = {
-    {k_NavigationRecipeEnding, BakeNavigationRecipe}, {k_SkinTextEnding, BakeSkin}, {k_SkinBinaryEnding, BakeSkin},
-    {k_SoundRecipeEnding, BakeSoundRecipe},           {".wav", LeaveOut},           {".ogg", LeaveOut},
+    {k_NavigationRecipeEnding, FilesOnly<BakeNavigationRecipe>},
+    {k_SkinTextEnding, BakeSkin},
+    {k_SkinBinaryEnding, BakeSkin},
+    {k_SoundRecipeEnding, FilesOnly<BakeSoundRecipe>},
+    {".wav", LeaveOut},
+    {".ogg", LeaveOut},
 };
 
 } // namespace
 
-std::vector<AssetFile> Bake(AssetFile source, const std::string& assetsFolder, const NoteSink& onNote) {
+Baked Bake(AssetFile source, const std::string& assetsFolder, const NoteSink& onNote) {
     for (const Baker& baker : k_Bakers) {
         if (source.path.ends_with(baker.ending)) {
             return baker.bake(source, assetsFolder, onNote);
         }
     }
-    std::vector<AssetFile> unchanged;
-    unchanged.push_back(std::move(source));
+    Baked unchanged;
+    unchanged.files.push_back(std::move(source));
     return unchanged;
 }
 

@@ -71,16 +71,23 @@ Content::Content(const BuildOptions& options, const Manifest& manifest, const Ke
 void Content::AddAuthoredFiles(const Manifest& manifest) {
     const std::string folder = Paths::Join(m_Options.sourceFolder, k_AssetsFolder);
     const std::vector<std::string> paths = FilesBelow(folder);
-    std::map<std::string, std::string> unusedKeys = manifest.keys;
-    size_t done = 0;
+    std::vector<Baked> baked;
+    std::set<std::string> takenIn;
     for (const std::string& path : paths) {
-        const size_t group = manifest.GroupOf(path);
-        for (AssetFile& file : Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote)) {
+        baked.push_back(Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote));
+        takenIn.insert(baked.back().takenIn.begin(), baked.back().takenIn.end());
+        Report("Reading", baked.size(), paths.size());
+    }
+    std::map<std::string, std::string> unusedKeys = manifest.keys;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (takenIn.contains(paths[i])) {
+            continue;
+        }
+        for (AssetFile& file : baked[i].files) {
             const auto given = unusedKeys.extract(file.path);
             const std::string key = given ? given.mapped() : std::string(AssetKinds::KeyOf(file.path));
-            Add(key, std::move(file), group);
+            Add(key, std::move(file), manifest.GroupOf(paths[i]));
         }
-        Report("Reading", ++done, paths.size());
     }
     if (!unusedKeys.empty()) {
         throw FormatError(

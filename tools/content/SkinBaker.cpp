@@ -1,5 +1,6 @@
 #include "content/SkinBaker.h"
 
+#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
@@ -10,7 +11,9 @@
 #include "content/SkinnedMesh.h"
 #include "core/containers/IndexOf.h"
 #include "core/util/OrrinExtUtil.h"
-#include "engine/gfx/decoders/Png.h"
+#include "engine/base/files/Files.h"
+#include "engine/gfx/decoders/Jpeg.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "render/skinning/GPUSkinningClip.h"
 #include "render/skinning/PoseTexture.h"
@@ -78,11 +81,49 @@ AssetFile TextFile(std::string path, std::string_view text) {
     return {std::move(path), Bytes(text.begin(), text.end())};
 }
 
+/// Where a URI of the glTF file at `gltfPath` leads among the assets, refusing one that leads out of them.
+std::string AmongAssets(std::string_view gltfPath, const std::string& uri) {
+    if (uri.starts_with("data:")) {
+        throw FormatError(fmt::format(R"("{}" is data of a kind that is not taken)", uri.substr(0, uri.find(','))));
+    }
+    const std::string path =
+        std::filesystem::path(Paths::Join(Paths::Folder(gltfPath), uri)).lexically_normal().generic_string();
+    if (!Paths::StaysInside(path)) {
+        throw FormatError(fmt::format("The name {:?} would leave the assets folder", uri));
+    }
+    return path;
+}
+
+/// Reads the buffers and images in files beside a glTF file, as exporters write them, and keeps their paths.
+GltfFile::OutsideFiles FilesBeside(std::string_view gltfPath, const std::string& assetsFolder,
+                                   std::vector<std::string>& takenIn) {
+    return [=, &takenIn](const std::string& uri, uint64_t mostBytes) {
+        const std::string path = AmongAssets(gltfPath, uri);
+        const std::string file = Paths::Join(assetsFolder, path);
+        if (!Files::Exists(file)) {
+            throw FormatError(fmt::format(R"(there is no file "{}" among the assets)", path));
+        }
+        if (static_cast<uint64_t>(Files::Size(file)) > mostBytes) {
+            throw FormatError(InputTooLarge(path, static_cast<int64_t>(mostBytes)));
+        }
+        takenIn.push_back(path);
+        return Files::ReadBytes(file);
+    };
+}
+
+/// For a message: what an image says that it is.
+std::string KindOf(const tinygltf::Image& image) {
+    if (!image.mimeType.empty()) {
+        return image.mimeType;
+    }
+    return image.uri.empty() ? std::string("of no kind that is known") : fmt::format(R"("{}")", image.uri);
+}
+
 class SkinBaker {
 public:
-    explicit SkinBaker(const AssetFile& source)
+    SkinBaker(const AssetFile& source, const std::string& assetsFolder)
         : m_Key(source.path.substr(0, source.path.rfind(".skin."))),
-          m_File(source.bytes),
+          m_File(source.bytes, FilesBeside(source.path, assetsFolder, m_TakenIn)),
           m_Mesh(m_File),
           m_Settings(ReadExtras<SceneExtras>(At(model().scenes, Max(model().defaultScene, 0)).extras_json_string)) {}
 
@@ -112,6 +153,9 @@ public:
         }
         return fmt::format("{}", fmt::join(names, ", "));
     }
+
+    /// The files beside it that it has read.
+    const std::vector<std::string>& takenIn() const { return m_TakenIn; }
 
 private:
     const tinygltf::Model& model() const { return m_File.model(); }
@@ -217,13 +261,27 @@ private:
                         fmt::format(k_Layout, m_Settings.flatShading, ToJson(textures).substr(1)));
     }
 
+    /// A PNG as it is; the runtime takes no other form.
     AssetFile BaseMapFile() const {
-        const Bytes& image = At(model().images, m_Mesh.baseColorImage()).image;
-        DecodePng(image, "the base colour texture must be a PNG inside the file");
-        return {m_Key + "_BaseMap.png", image};
+        const tinygltf::Image& image = At(model().images, m_Mesh.baseColorImage());
+        const std::string name = fmt::format("the base colour texture, image {}", m_Mesh.baseColorImage());
+        const std::string path = m_Key + "_BaseMap.png";
+        if (IsPng(image.image)) {
+            DecodePng(image.image, name);
+            return {path, image.image};
+        }
+        if (IsJpeg(image.image)) {
+            const Bitmap bitmap = DecodeJpeg(image.image, name);
+            const std::span pixels(reinterpret_cast<const Color32*>(bitmap.pixels.data()),
+                                   bitmap.pixels.size() / sizeof(Color32));
+            return {path, EncodePng(pixels, bitmap.size)};
+        }
+        throw FormatError(fmt::format("image {} is {}; the base colour texture must be a PNG or a JPEG",
+                                      m_Mesh.baseColorImage(), KindOf(image)));
     }
 
     const std::string m_Key;
+    std::vector<std::string> m_TakenIn;
     const GltfFile m_File;
     const SkinnedMesh m_Mesh;
     const SceneExtras m_Settings;
@@ -238,14 +296,14 @@ private:
 
 } // namespace
 
-std::vector<AssetFile> BakeSkin(const AssetFile& source, const std::string& /*assetsFolder*/, const NoteSink& onNote) {
+Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote) {
     try {
-        SkinBaker baker(source);
-        std::vector<AssetFile> files = baker.Bake();
+        SkinBaker baker(source, assetsFolder);
+        Baked baked{baker.Bake(), baker.takenIn()};
         if (onNote) {
             onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
         }
-        return files;
+        return baked;
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", source.path, error.what()));
     }

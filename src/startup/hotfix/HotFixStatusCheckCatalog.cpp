@@ -10,15 +10,12 @@
 #include "startup/versions/VersionMgr.h"
 
 namespace orrin {
-namespace {
 
-std::string CatalogueNameOf(std::string_view version) {
+std::string HotFixStatusCheckCatalog::CatalogueNameOf(std::string_view version) {
     std::string name = "catalog_" + Text::Replace(version, ".", "_");
     std::erase_if(name, [](char character) { return Text::k_Blanks.find(character) != std::string_view::npos; });
     return name;
 }
-
-} // namespace
 
 void HotFixStatusCheckCatalog::Reset() {
     HotFixStatusBase::Reset();

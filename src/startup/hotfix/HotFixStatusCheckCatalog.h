@@ -8,6 +8,9 @@ namespace orrin {
 /// When there is a newer content version, fetches its catalogue into the download folder.
 class HotFixStatusCheckCatalog final : public HotFixStatusBase {
 public:
+    /// Of the zip that brings the catalogue of `version`, without ".zip": also the name of its flag.
+    static std::string CatalogueNameOf(std::string_view version);
+
     void Reset() override;
     float GetProgress() const override { return progress; }
 

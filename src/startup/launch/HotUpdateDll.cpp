@@ -69,7 +69,7 @@ void LoadAllMetadata(const HotUpdateAssemblys& record) {
 void Verify(std::span<const uint8_t> image, std::string_view signature) {
     const std::string publicKey = Files::ReadText(FileUtils::GetStreamingAssetsPath(ModuleSignature::k_PublicKeyFile));
     if (!ModuleSignature::Verify(publicKey, image, signature)) {
-        throw Error("The module is damaged, or was not signed for this package.");
+        throw ModuleRefused("The module is damaged, or was not signed for this package.");
     }
 }
 
@@ -112,7 +112,7 @@ std::string MakeSealedCopy(std::span<const uint8_t> image) {
 void* Open(std::span<const uint8_t> verifiedImage) {
     void* module = dlopen(MakeSealedCopy(verifiedImage).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        throw Error(fmt::format("The module cannot be loaded: {}", dlerror()));
+        throw ModuleRefused(fmt::format("The module cannot be loaded: {}", dlerror()));
     }
     return module;
 }
@@ -120,7 +120,7 @@ void* Open(std::span<const uint8_t> verifiedImage) {
 void Adopt(void* module) {
     for (const char* name : {k_GetPreLoading, k_GetMainLoop}) {
         if (!dlsym(module, name)) {
-            throw Error(fmt::format("The module has no {}.", name));
+            throw ModuleRefused(fmt::format("The module has no {}.", name));
         }
     }
     TheState().m_HotUpdateAssembly = module;

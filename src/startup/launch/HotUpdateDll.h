@@ -26,10 +26,17 @@ public:
     std::vector<AssetRef<TextAsset>> AOTMetaDataDlls;
 };
 
+/// What loading throws for an image that must not or cannot run: its signature fails, the dynamic loader refuses it, or
+/// it lacks the launcher's functions. Any other failure may pass, and leaves the image as it is.
+struct ModuleRefused : Error {
+    using Error::Error;
+};
+
 /// Loads the game-rules module, once in a process, and calls the functions of "startup/Launcher.h". Main thread only.
 namespace HotUpdateDll {
 
-/// False when a different module has been loaded before. Throws when the load fails, and can then be tried again.
+/// False when a different module has been loaded before. Throws when the load fails, and can then be tried again:
+/// `ModuleRefused` for the image itself.
 bool Init(const HotUpdateAssemblys& record);
 
 /// Nothing of an image runs unless its signature holds under the packaged public key.

@@ -8,6 +8,7 @@
 #include "engine/assets/Catalogues.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/base/app/Application.h"
+#include "startup/launch/RejectedUpdate.h"
 #include "startup/screens/DialogController.h"
 #include "startup/screens/EnterGameLoadingProgerss.h"
 #include "startup/screens/HotFixTexts.h"
@@ -37,6 +38,23 @@ void WhenLoaded(const LoadHandle<T>& handle, Use use) {
     });
 }
 
+/// Answers whether the module may run. Content counts as installed only then, and an update whose module is refused is
+/// set aside.
+bool TakeModule(const HotUpdateAssemblys& record) {
+    try {
+        if (!HotUpdateDll::Init(record)) {
+            return false;
+        }
+    } catch (const ModuleRefused&) {
+        RejectedUpdate::SetAside(Catalogues::current(), HotfixUtil::GetHeldVersion());
+        throw;
+    }
+    // In this order, so that a kill between the two leaves content that is updated again.
+    RejectedUpdate::KeepPassedCatalogue(!HotfixUtil::GetHeldVersion().empty());
+    HotfixUtil::WriteHeldVersionFile();
+    return true;
+}
+
 } // namespace
 
 void LaunchStepUIAddress::Begin() {
@@ -60,12 +78,11 @@ void LaunchStepLoadDll::Begin() {
     }
     m_Handle = Assets::Load<HotUpdateAssemblys>(key);
     WhenLoaded(m_Handle, [this](const HotUpdateAssemblys& record) {
-        m_IsDone = HotUpdateDll::Init(record);
+        m_IsDone = TakeModule(record);
         if (!m_IsDone) {
             ShowFinalDialog("TipsTitle", PreGameText("HotDllChanged"));
             return;
         }
-        HotfixUtil::WriteHeldVersionFile();
         EnterGameLoadingProgerss::Instance().LoadVersion();
     });
 }

@@ -113,6 +113,10 @@ void DropHeldVersionFile() {
     HeldVersion().reset();
 }
 
+std::string GetHeldVersion() {
+    return HeldVersion().value_or("");
+}
+
 std::string GetChannelName() {
     if (const std::optional<std::string> text = ReadOverrideFile("Channel.txt")) {
         std::string channel(Text::Trim(*text));

@@ -29,6 +29,8 @@ void RefreshLocalVersionFile();
 void HoldLocalVersionFile();
 void WriteHeldVersionFile();
 void DropHeldVersionFile();
+/// The version held, empty when there is none.
+std::string GetHeldVersion();
 
 /// The developer switch, for the module: the stages do not ask it.
 bool SkipCheckHotfix();

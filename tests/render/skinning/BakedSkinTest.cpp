@@ -1,24 +1,32 @@
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "engine/base/app/Application.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/decoders/Gltf.h"
 #include "engine/gfx/decoders/Png.h"
 #include "engine/gfx/pipeline/Light.h"
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/io/Base64.h"
+#include "engine/io/InputLimits.h"
 #include "render/batched/Props.h"
 #include "render/features/DefaultPipeline.h"
 #include "render/meshes/MeshRenderObject.h"
 #include "render/skinning/GPUSkinningPlayer.h"
 #include "support/BakedSoldier.h"
 #include "support/GlTest.h"
+#include "support/Jpeg.h"
 #include "world/camera/CameraManager.h"
 
 namespace orrin::test {
 namespace {
 
-using testing::ElementsAre;
+using namespace testing;
+
+constexpr Color32 k_Green{40, 200, 60};
 
 using SkinBaking = FrameworkTest;
 
@@ -37,10 +45,28 @@ TEST_F(SkinBaking, TheSoldierHasHisClipsEventAndHand) {
     EXPECT_TRUE(soldier->datas[0].TotalMeshes[0].MeshBounds.Contains({0, 0.1, -1.1}));
 }
 
+/// The floats of a triangle for `MovingTriangle`: the times 0 and 1, the triangle, and the spline keys (tangent, value,
+/// tangent) for x = 0 and x = 4.
+Bytes TriangleBuffer() {
+    const float numbers[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(numbers);
+    return {bytes, bytes + sizeof numbers};
+}
+
+std::string DataUri(std::string_view type, std::span<const uint8_t> bytes) {
+    return fmt::format("data:{};base64,{}", type, Base64::Encode(bytes));
+}
+
+constexpr Color32 k_TrianglePixel{9, 8, 7};
+
+std::string PngImage() {
+    return fmt::format(R"({{"uri": "{}"}})", DataUri("image/png", EncodePng({&k_TrianglePixel, 1}, {1, 1})));
+}
+
 /// A textured triangle without a skin, under a node that moves by the given sampler in each animation, which has the
-/// given name unless that is empty. The floats are the times 0 and 1, the triangle, and the spline keys (tangent,
-/// value, tangent) for x = 0 and x = 4.
-std::string MovingTriangle(const std::string& sampler, const std::vector<std::string>& animations = {"slide"}) {
+/// given name unless that is empty. Its buffer is `TriangleBuffer`, inside the file.
+std::string MovingTriangle(const std::string& sampler, const std::vector<std::string>& animations = {"slide"},
+                           const std::string& image = PngImage()) {
     std::vector<std::string> animationTexts;
     for (const std::string& name : animations) {
         const std::string nameMember = name.empty() ? "" : fmt::format(R"("name": "{}", )", name);
@@ -49,8 +75,6 @@ std::string MovingTriangle(const std::string& sampler, const std::vector<std::st
                         "samplers": [{"input": 0, )" +
                                  sampler + "}]}");
     }
-    const float numbers[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0};
-    const Color32 pixel{9, 8, 7};
     return R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0], "extras": {"frameRate": 2}}],
         "nodes": [{"name": "P_Tip", "children": [1]}, {"mesh": 0, "translation": [0, 3, 0]}],
         "meshes": [{"primitives": [{"attributes": {"POSITION": 1}, "material": 0}]}],
@@ -61,11 +85,14 @@ std::string MovingTriangle(const std::string& sampler, const std::vector<std::st
             {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "count": 3, "type": "VEC3"},
             {"bufferView": 0, "byteOffset": 44, "componentType": 5126, "count": 6, "type": "VEC3"},
             {"bufferView": 0, "byteOffset": 80, "componentType": 5126, "count": 2, "type": "VEC3"}],
-        "bufferViews": [{"buffer": 0, "byteLength": 116}], "textures": [{"source": 0}],
-        "images": [{"uri": "data:image/png;base64,)" +
-           Base64::Encode(EncodePng({&pixel, 1}, {1, 1})) +
-           R"("}], "buffers": [{"byteLength": 116, "uri": "data:application/octet-stream;base64,)" +
-           Base64::Encode({reinterpret_cast<const uint8_t*>(numbers), sizeof numbers}) + R"("}]})";
+        "bufferViews": [{"buffer": 0, "byteLength": 116}], "textures": [{"source": 0}], "images": [)" +
+           image + R"(], "buffers": [{"byteLength": 116, "uri": ")" +
+           DataUri("application/octet-stream", TriangleBuffer()) + R"("}]})";
+}
+
+/// As exporters write a ".gltf" file: with its buffer in a file beside it, which may be named anything.
+std::string WithBufferBeside(const std::string& text, const std::string& uri) {
+    return Text::Replace(text, DataUri("application/octet-stream", TriangleBuffer()), uri);
 }
 
 TEST_F(SkinBaking, TakesRigidPartsMaterialsAndEveryKindOfKey) {
@@ -78,15 +105,66 @@ TEST_F(SkinBaking, TakesRigidPartsMaterialsAndEveryKindOfKey) {
         const RenderAssetSingleMesh& entry = asset->datas[0].TotalMeshes[0];
         EXPECT_EQ(entry.MeshBounds, Bounds::FromMinMax({-5, 3, 0}, {0, 4, 0}));
         EXPECT_EQ(entry.Mesh->GetValue(VertexAttribute::Color, 0), float4(1, 0, 0, 1));
-        EXPECT_EQ(ToColor32(entry.Material->GetTexture("_BaseMap")->GetPixel(0, 0)), (Color32{9, 8, 7}));
+        EXPECT_EQ(ToColor32(entry.Material->GetTexture("_BaseMap")->GetPixel(0, 0)), k_TrianglePixel);
     }
 }
 
+TEST_F(SkinBaking, AJpegTextureAndFilesBesideAreTakenIn) {
+    const std::string folder = Paths::Join(Application::folders().data, "assets");
+    Files::WriteBytes(Paths::Join(folder, "Art/Parts/Tri.bin"), TriangleBuffer());
+    Files::WriteBytes(Paths::Join(folder, "Art/Tri.jpg"), MakeTwoColourJpeg(k_Green, k_Green));
+    const std::string text = WithBufferBeside(MovingTriangle(R"("output": 3)", {"slide"}, R"({"uri": "Tri.jpg"})"),
+                                              "Parts/../Parts/Tri.bin");
+    const content::Baked baked = content::Bake({"Art/Tri.skin.gltf", Bytes(text.begin(), text.end())}, folder);
+    EXPECT_THAT(baked.takenIn, ElementsAre("Art/Parts/Tri.bin", "Art/Tri.jpg"));
+
+    const std::string inside =
+        MovingTriangle(R"("output": 3)", {"slide"},
+                       fmt::format(R"({{"uri": "{}"}})", DataUri("image/jpeg", MakeTwoColourJpeg(k_Green, k_Green))));
+    const auto baseMapOf = [](const std::string& key, const std::vector<AssetFile>& files) {
+        std::map<std::string, std::string> published;
+        for (const AssetFile& file : files) {
+            published[file.path] = AsText(file.bytes);
+        }
+        Publish(published);
+        const RenderAssetSingleMesh& entry = LoadNow<GPUSkinningMeshRenderAsset>(key)->datas[0].TotalMeshes[0];
+        return ToColor32(entry.Material->GetTexture("_BaseMap")->GetPixel(4, 4));
+    };
+    EXPECT_THAT(baseMapOf("Art/Tri", baked.files), IsAbout(k_Green));
+    EXPECT_THAT(baseMapOf("Inside", content::Bake({"Inside.skin.gltf", Bytes(inside.begin(), inside.end())}, "").files),
+                IsAbout(k_Green));
+}
+
 TEST_F(SkinBaking, BadFilesAreRefusedByName) {
-    for (const std::string& text : {ToGltf(sample::art::Sword()), MovingTriangle(R"("output": 9)"), std::string("{"),
-                                    MovingTriangle(R"("interpolation": "CUBICSPLINE", "output": 3)")}) {
-        EXPECT_THAT([&] { PublishBaked("Bad.skin.gltf", text); },
-                    testing::ThrowsMessage<FormatError>(testing::StartsWith("Bad.skin.gltf: ")));
+    const std::string folder = Application::folders().data;
+    const std::string huge = Paths::Join(folder, "Huge.bin");
+    Files::WriteBytes(huge, {});
+    std::filesystem::resize_file(huge, k_MaxGltfOutsideBytes + 1);
+    Files::WriteText(Paths::Join(folder, "Tri.webp"), "RIFF\x1a\x01\x01\x01WEBPVP8L");
+    const std::string slide = R"("output": 3)";
+    const std::pair<std::string, Matcher<std::string>> files[] = {
+        {ToGltf(sample::art::Sword()), _},
+        {MovingTriangle(R"("output": 9)"), _},
+        {"{", _},
+        {MovingTriangle(R"("interpolation": "CUBICSPLINE", "output": 3)"), _},
+        {MovingTriangle(slide, {"slide"}, R"({"bufferView": 0, "mimeType": "image/webp"})"),
+         Eq("image 0 is image/webp; the base colour texture must be a PNG or a JPEG")},
+        {MovingTriangle(slide, {"slide"}, R"({"uri": "Tri.webp"})"),
+         Eq(R"(image 0 is "Tri.webp"; the base colour texture must be a PNG or a JPEG)")},
+        {WithBufferBeside(MovingTriangle(slide), "Gone.bin"), Eq(R"(there is no file "Gone.bin" among the assets)")},
+        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), HasSubstr(R"("../Tri.bin" would leave the assets)")},
+        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"), HasSubstr(R"("/etc/hosts" would leave the assets)")},
+        {WithBufferBeside(MovingTriangle(slide), "Huge.bin"),
+         StartsWith(fmt::format("Huge.bin is larger than {} bytes", k_MaxGltfOutsideBytes))},
+    };
+    for (const auto& [text, message] : files) {
+        EXPECT_THAT(
+            [&] {
+                content::Bake({"Bad.skin.gltf", Bytes(text.begin(), text.end())}, folder);
+            },
+            ThrowsMessage<FormatError>(AllOf(StartsWith("Bad.skin.gltf: "),
+                                             ResultOf([](std::string_view all) { return all.substr(15); }, message))))
+            << text.substr(0, 300);
     }
 }
 

@@ -1,9 +1,10 @@
 // One launch of the sample, in a process that a test can kill. It takes every update and the pack, and then prints the
-// menu's version line and the asset "News".
+// menu's version line and the asset "News", which the packaged content does not have.
 
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Catalogues.h"
 #include "engine/assets/TextAsset.h"
 #include "tour/Tour.h"
 
@@ -18,5 +19,8 @@ int main(int, char** argv) {
     });
     tour.Tap("Pack");
     tour.WaitForText("Pack", "installed");
-    fmt::print("{}: {}", tour.TextOf("Version"), Assets::Load<TextAsset>("News").WaitForCompletion()->text());
+    fmt::print("{}", tour.TextOf("Version"));
+    if (engine::Catalogues::current().assets.contains("News")) {
+        fmt::print(": {}", Assets::Load<TextAsset>("News").WaitForCompletion()->text());
+    }
 }

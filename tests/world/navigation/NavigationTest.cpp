@@ -192,7 +192,8 @@ TEST_F(Navigation, TheContentToolBakesPlacedMeshes) {
     Files::WriteText(Paths::Join(folder, "Tile.json"), R"({"$type": "Mesh",
         "positions": [[0, 0, 0], [0, 0, 1], [1, 0, 1], [1, 0, 0]], "subMeshes": [[0, 1, 2, 0, 2, 3]]})");
     const std::string recipe = R"({"meshes": [{"file": "Tile.json", "position": [40, 0, 0], "scale": [-40, 1, 40]}]})";
-    for (const AssetFile& file : content::Bake({"City.navigation.json", Bytes(recipe.begin(), recipe.end())}, folder)) {
+    for (const AssetFile& file :
+         content::Bake({"City.navigation.json", Bytes(recipe.begin(), recipe.end())}, folder).files) {
         Publish(file.path, std::string(AsText(file.bytes)));
     }
     surface->SetData(LoadNow<NavgationData>("City"));

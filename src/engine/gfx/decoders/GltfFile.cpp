@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include <fmt/format.h>
 #include <tiny_gltf.h>
 
 #include "engine/base/files/ByteStream.h"
@@ -50,7 +51,38 @@ void CopyImagesFromViews(tinygltf::Model& model) {
     }
 }
 
-void KeepToItself(tinygltf::TinyGLTF& loader) {
+/// What the loader's file callbacks share. The loader passes over an image that it cannot read, so the first problem is
+/// kept for the file's constructor to decide.
+struct Outside {
+    const GltfFile::OutsideFiles& read;
+    uint64_t bytesRead = 0;
+    std::optional<std::string> problem;
+};
+
+bool ReadOutside(Bytes* bytes, std::string*, const std::string& uri, void* context) {
+    Outside& outside = *static_cast<Outside*>(context);
+    try {
+        if (!outside.read) {
+            throw FormatError(fmt::format(
+                R"("{}" is a file of its own, and a mesh must hold its buffers inside, as a ".glb" file does)", uri));
+        }
+        const uint64_t mostBytes = k_MaxGltfOutsideBytes - outside.bytesRead;
+        *bytes = outside.read(uri, mostBytes);
+        if (bytes->size() > mostBytes) {
+            throw FormatError(
+                fmt::format(R"(with "{}", the files beside it hold more than the {} bytes that are taken)", uri,
+                            k_MaxGltfOutsideBytes));
+        }
+        outside.bytesRead += bytes->size();
+        return true;
+    } catch (const Error& error) {
+        outside.problem = outside.problem.value_or(error.what());
+        bytes->clear();
+        return false;
+    }
+}
+
+void LoadImagesAsBytes(tinygltf::TinyGLTF& loader) {
     loader.SetImageLoader(
         [](tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
            void*) {
@@ -61,9 +93,12 @@ void KeepToItself(tinygltf::TinyGLTF& loader) {
             return true;
         },
         nullptr);
-    loader.SetFsCallbacks({[](const std::string&, void*) { return false; },
-                           [](const std::string& path, void*) { return path; },
-                           [](Bytes*, std::string*, const std::string&, void*) { return false; }});
+}
+
+/// Every URI reaches `ReadOutside` as it is, which decides.
+void ReadOutsideThrough(tinygltf::TinyGLTF& loader, Outside& outside) {
+    loader.SetFsCallbacks({[](const std::string&, void*) { return true; },
+                           [](const std::string& path, void*) { return path; }, ReadOutside, nullptr, &outside});
 }
 
 template <class T>
@@ -136,12 +171,15 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 
 } // namespace
 
-GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<tinygltf::Model>()) {
+GltfFile::GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutside)
+    : m_Model(std::make_unique<tinygltf::Model>()) {
     if (const std::optional<std::string> problem = JsonShapeProblem(JsonOf(bytes), k_MaxGltfJsonValues)) {
         throw FormatError(*problem);
     }
     tinygltf::TinyGLTF loader;
-    KeepToItself(loader);
+    LoadImagesAsBytes(loader);
+    Outside outside{readOutside};
+    ReadOutsideThrough(loader, outside);
     loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
     const auto size = static_cast<unsigned>(bytes.size());
     std::string error;
@@ -158,7 +196,10 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes) : m_Model(std::make_unique<ti
     }
     // It passes over some faults, such as a broken primitive, with only a word in `error`.
     if (!isLoaded || !error.empty()) {
-        throw FormatError(std::string(Text::Trim(error)));
+        throw FormatError(outside.problem.value_or(std::string(Text::Trim(error))));
+    }
+    if (outside.problem && readOutside) {
+        throw FormatError(*outside.problem);
     }
     CopyImagesFromViews(*m_Model);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/base/files/ByteStream.h"
 #include "engine/math/Matrix.h"
 
 namespace tinygltf {
@@ -16,9 +18,14 @@ namespace orrin::engine {
 /// here throws for a damaged file.
 class GltfFile : NonCopyable {
 public:
-    /// Opens no other file, and decodes no image: one inside the file stays as its bytes. "extras" are kept as text
-    /// too.
-    explicit GltfFile(std::span<const uint8_t> bytes);
+    /// Answers the bytes of a file that a glTF file names by its URI, decoded, or throws an `Error` that names it, also
+    /// for a file larger than `mostBytes`.
+    using OutsideFiles = std::function<Bytes(const std::string& uri, uint64_t mostBytes)>;
+
+    /// Decodes no image: each stays as its bytes. "extras" are kept as text too. Buffers and images in files of their
+    /// own, as exporters write them beside a ".gltf" file, come from `readOutside`, together no more than the limit.
+    /// Without it, no other file is opened: a buffer in one is an error, and an image in one stays empty.
+    explicit GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutside = {});
     ~GltfFile();
 
     const tinygltf::Model& model() const { return *m_Model; }

@@ -10,6 +10,8 @@ struct Bitmap {
     Bytes pixels;
 };
 
+/// Whether the bytes begin as a PNG file does.
+bool IsPng(std::span<const uint8_t> bytes);
 /// Any thread. Throws a `FormatError` that begins with `name`.
 Bitmap DecodePng(std::span<const uint8_t> bytes, std::string_view name);
 /// Any thread. The bottom row comes first in `pixels`.

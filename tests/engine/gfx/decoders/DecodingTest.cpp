@@ -5,9 +5,10 @@
 #include "engine/base/strings/Text.h"
 #include "engine/gfx/decoders/Gltf.h"
 #include "engine/gfx/decoders/GltfFile.h"
-#include "engine/gfx/decoders/Png.h"
+#include "engine/gfx/decoders/Jpeg.h"
 #include "engine/io/InputLimits.h"
 #include "support/EngineTest.h"
+#include "support/Jpeg.h"
 
 namespace orrin::test {
 namespace {
@@ -113,6 +114,42 @@ TEST(Png, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
                 ThrowsMessage<FormatError>("a.png: the PNG file's pixels cannot be read"));
 }
 
+constexpr Color32 k_Lower{200, 40, 40};
+constexpr Color32 k_Upper{40, 40, 200};
+
+Color32 PixelAt(const Bitmap& bitmap, int x, int y) {
+    const uint8_t* pixel = &bitmap.pixels.at((static_cast<size_t>(y) * bitmap.size.x + x) * 4);
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST(Jpeg, DecodesBottomRowFirstAndAFileCutAnywhereFailsWithTheName) {
+    const Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
+    EXPECT_EQ(bitmap.size, int2(16, 16));
+    EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
+    EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
+    for (size_t length = 0; length < file.size(); ++length) {
+        EXPECT_THAT([&] { DecodeJpeg(std::span(file).first(length), "a.jpg"); },
+                    ThrowsMessage<FormatError>(StartsWith("a.jpg: ")))
+            << length;
+    }
+    EXPECT_THAT([&] { DecodeJpeg(MakePng(), "a.jpg"); }, ThrowsMessage<FormatError>("a.jpg: not a JPEG file"));
+}
+
+TEST(Jpeg, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
+    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    constexpr std::array<uint8_t, 2> k_StartOfFrame = {0xFF, 0xC0};
+    const auto frame = std::ranges::search(file, k_StartOfFrame).begin();
+    ASSERT_NE(frame, file.end());
+    // Its height and width, big-endian, follow the length and the precision.
+    constexpr size_t k_SizeOffset = 5;
+    std::fill_n(frame + k_SizeOffset, 4, 0);
+    frame[k_SizeOffset] = frame[k_SizeOffset + 2] = 0x40;
+    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                ThrowsMessage<FormatError>(fmt::format(
+                    "a.jpg: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
+}
+
 TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
     const AssetRef<Mesh> mesh = CreateMesh(DecodeGltf(MakeGlb(std::string(k_Triangle)), "a.glb"));
     EXPECT_THAT(mesh->positions()[1], IsNear({-12, 0, 0}));
@@ -145,6 +182,37 @@ TEST(Gltf, ImageMustLieInItsBuffer) {
         EXPECT_THAT([&] { DecodeGltf(withImageOf(length), "a.glb"); },
                     ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
     }
+}
+
+TEST(Gltf, FilesBesideItAreReadOnlyThroughTheReaderWithinTheLimit) {
+    const Bytes glb = MakeGlb(std::string(k_Triangle));
+    const Bytes buffer(glb.end() - 48, glb.end());
+    const std::string outside =
+        Text::Replace(k_Triangle, R"("buffers":[{"byteLength":48}])",
+                      R"("buffers":[{"byteLength":48,"uri":"a%20b.bin"}],"images":[{"uri":"c.png"}])");
+    const Bytes text(outside.begin(), outside.end());
+    std::vector<std::pair<std::string, uint64_t>> asked;
+    const GltfFile::OutsideFiles read = [&](const std::string& uri, uint64_t mostBytes) {
+        asked.emplace_back(uri, mostBytes);
+        return uri == "c.png" ? MakePng() : buffer;
+    };
+
+    const GltfFile file(text, read);
+    EXPECT_EQ(ReadMeshData(file).positions.size(), 3);
+    EXPECT_EQ(file.model().images.at(0).image, MakePng());
+    EXPECT_THAT(asked, ElementsAre(Pair("a b.bin", k_MaxGltfOutsideBytes), Pair("c.png", k_MaxGltfOutsideBytes - 48)));
+
+    // Without a reader, as a load from a bundle has it, the buffer is refused and the image stays empty.
+    EXPECT_THAT([&] { DecodeGltf(text, "a.gltf"); },
+                ThrowsMessage<FormatError>(StartsWith(R"(a.gltf: "a b.bin" is a file of its own)")));
+    const Bytes imageOnly = MakeGlb(Text::Replace(k_Triangle, R"("buffers":[{"byteLength":48}])",
+                                                  R"("buffers":[{"byteLength":48}],"images":[{"uri":"c.png"}])"));
+    EXPECT_THAT(GltfFile(imageOnly).model().images.at(0).image, IsEmpty());
+
+    const GltfFile::OutsideFiles refuse = [](const std::string& uri, uint64_t) -> Bytes {
+        throw FormatError(uri + " is not there");
+    };
+    EXPECT_THAT([&] { GltfFile(imageOnly, refuse); }, ThrowsMessage<FormatError>("c.png is not there"));
 }
 
 TEST(Gltf, EndlessNestingFailsWithTheName) {
