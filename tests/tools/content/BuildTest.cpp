@@ -169,6 +169,13 @@ TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImage
     EXPECT_FALSE(Published().assets.contains("Art/Rock Parts"));
     EXPECT_EQ(Published().assets.at("Art/Rock Colour").file, "Art/Rock Colour.png");
     EXPECT_EQ(ReadBundled("Art/Stone"), stone);
+
+    const std::string manifest = Paths::Join(options.sourceFolder, "content.json");
+    Author("content.json", Text::Replace(Files::ReadText(manifest), R"("packs")",
+                                         R"("keys": {"Art/Rock Parts.bin": "Parts"}, "packs")"));
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<FormatError>(
+                    "Art/Rock Parts.bin: the manifest has a key for it, but it ships only inside Art/Rock.gltf"));
 }
 
 TEST_F(ContentBuild, TheToolMakesAPackageWithoutAModuleOnlyWhenAskedTo) {
