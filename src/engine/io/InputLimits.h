@@ -46,6 +46,30 @@ inline constexpr int k_MaxSoundChannels = 2;
 /// tools export them: as much as a bundle's file, since what is made of them ships in bundles.
 inline constexpr uint64_t k_MaxGltfOutsideBytes = k_MaxEntryBytes;
 
+/// The passes of a shader. The built-in shaders have at most three, and every pass is one more draw of each object.
+inline constexpr uint64_t k_MaxShaderPasses = 16;
+/// The lines of a shader's passes, each stage of each pass counted with the lines shared before the first pass and
+/// those of its includes. The largest built-in shader holds fewer than 3,000 in all.
+inline constexpr uint64_t k_MaxShaderLines = uint64_t{1} << 16;
+/// The text of those lines: GLSL that some tens of bytes a line make of that many lines.
+inline constexpr uint64_t k_MaxShaderTextBytes = uint64_t{4} << 20;
+
+/// A font's page, the texture that its glyphs are drawn into: 16 MiB. A glyph larger than a page, whose outline may
+/// span 32,767 pixels a side, is measured and left out before it is drawn.
+inline constexpr int k_MaxFontPageSize = 4096;
+
+/// The elements, attributes and texts of an XML text, each of which takes some 40 to 70 bytes parsed, where a text may
+/// spend 4 bytes on one. The sound bank map of a game with some thousands of events has some tens of thousands.
+inline constexpr uint64_t k_MaxXmlNodes = uint64_t{1} << 20;
+/// The nesting of an XML text. An element's inner text holds that of the elements inside it, so the inner texts of a
+/// document's elements together hold its text as many times as it is deep.
+inline constexpr int k_MaxXmlDepth = 256;
+/// "SoundbanksInfo.xml", the sound bank map, which spends some hundred bytes on each event.
+inline constexpr int64_t k_MaxBankMapBytes = int64_t{16} << 20;
+/// A bank's path in that map: the bank tool writes some tens of bytes. Each bank holds its own, which may be the inner
+/// text of an element that holds other banks.
+inline constexpr uint64_t k_MaxBankPathBytes = 1024;
+
 /// "notice.json", as the content server sends it.
 inline constexpr int64_t k_MaxNoticeBytes = int64_t{4} << 20;
 /// "version.json", both copies.

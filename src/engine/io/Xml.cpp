@@ -1,11 +1,33 @@
 #include "engine/io/Xml.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
+
+/// The document's text in document order, in which the text inside any element is one run.
+struct XmlInnerTexts {
+    struct Run {
+        const void* node;
+        size_t begin;
+        size_t end;
+    };
+
+    std::string_view Of(const void* node) const {
+        const auto run = std::ranges::lower_bound(runs, node, std::less<>(), &Run::node);
+        return std::string_view(text).substr(run->begin, run->end - run->begin);
+    }
+
+    std::string text;
+    /// Of each element and of the document, by node.
+    std::vector<Run> runs;
+};
+
 namespace {
 
 pugi::xml_node NodeOf(void* node) {
@@ -20,13 +42,70 @@ void ForEachBelow(void* node, Visit visit) {
     });
 }
 
+/// Every element, comment and instruction begins at a '<', every text ends at one or at the end, and every attribute
+/// holds a '=', so this is at least the number of nodes that parsing the text makes. Safe for any text.
+uint64_t MostNodesIn(std::string_view text) {
+    const auto count = [text](char c) { return static_cast<uint64_t>(std::ranges::count(text, c)); };
+    return 2 * count('<') + count('=') + 1;
+}
+
+/// Gathers the inner texts in one walk, which stops at an element nested too deeply.
+class InnerTextGatherer final : public pugi::xml_tree_walker {
+public:
+    explicit InnerTextGatherer(XmlInnerTexts& innerTexts) : m_InnerTexts(innerTexts) {}
+
+    bool begin(pugi::xml_node& document) override {
+        Open(document, -1);
+        return true;
+    }
+
+    bool for_each(pugi::xml_node& node) override {
+        CloseFrom(depth());
+        if (node.type() == pugi::node_element) {
+            if (depth() >= k_MaxXmlDepth) {
+                return false;
+            }
+            Open(node, depth());
+        } else {
+            m_InnerTexts.text += node.value();
+        }
+        return true;
+    }
+
+    void Finish() {
+        CloseFrom(-1);
+        std::ranges::sort(m_InnerTexts.runs, std::less<>(), &XmlInnerTexts::Run::node);
+    }
+
+private:
+    struct OpenElement {
+        int depth;
+        size_t run;
+    };
+
+    void Open(const pugi::xml_node& element, int depth) {
+        m_Open.push_back({depth, m_InnerTexts.runs.size()});
+        m_InnerTexts.runs.push_back({element.internal_object(), m_InnerTexts.text.size(), 0});
+    }
+
+    /// A node at `depth` follows all that is inside the open elements at that depth or deeper.
+    void CloseFrom(int depth) {
+        for (; !m_Open.empty() && m_Open.back().depth >= depth; m_Open.pop_back()) {
+            m_InnerTexts.runs[m_Open.back().run].end = m_InnerTexts.text.size();
+        }
+    }
+
+    XmlInnerTexts& m_InnerTexts;
+    std::vector<OpenElement> m_Open;
+};
+
 } // namespace
 
 std::vector<XmlElement> XmlElement::Descendants(const char* name) const {
     std::vector<XmlElement> found;
     ForEachBelow(m_Node, [&](pugi::xml_node node) {
         if (std::string_view(node.name()) == name) {
-            found.push_back(XmlElement(node.internal_object()));
+            found.push_back(XmlElement(node.internal_object(), m_InnerTexts));
         }
     });
     return found;
@@ -35,20 +114,18 @@ std::vector<XmlElement> XmlElement::Descendants(const char* name) const {
 std::vector<XmlElement> XmlElement::Children(const char* name) const {
     std::vector<XmlElement> found;
     for (const pugi::xml_node child : NodeOf(m_Node).children(name)) {
-        found.push_back(XmlElement(child.internal_object()));
+        found.push_back(XmlElement(child.internal_object(), m_InnerTexts));
     }
     return found;
 }
 
 std::optional<XmlElement> XmlElement::FirstChild(const char* name) const {
     const pugi::xml_node child = NodeOf(m_Node).child(name);
-    return child ? std::optional(XmlElement(child.internal_object())) : std::nullopt;
+    return child ? std::optional(XmlElement(child.internal_object(), m_InnerTexts)) : std::nullopt;
 }
 
-std::string XmlElement::innerText() const {
-    std::string text;
-    ForEachBelow(m_Node, [&text](pugi::xml_node node) { text += node.value(); });
-    return text;
+std::string_view XmlElement::innerText() const {
+    return m_InnerTexts->Of(m_Node);
 }
 
 std::string XmlElement::GetAttribute(const char* name) const {
@@ -59,20 +136,31 @@ std::string XmlElement::GetAttribute(const char* name) const {
     return attribute.value();
 }
 
-struct XmlDocument::Tree : pugi::xml_document {};
+struct XmlDocument::Tree : pugi::xml_document {
+    XmlInnerTexts innerTexts;
+};
 
-XmlDocument::XmlDocument(std::string_view text) : m_Tree(std::make_unique<Tree>()) {
+XmlDocument::XmlDocument(std::string_view text, std::string_view source) : m_Tree(std::make_unique<Tree>()) {
+    if (MostNodesIn(text) > k_MaxXmlNodes) {
+        throw FormatError(fmt::format("{}: more than the {} elements, attributes and texts that an XML text may hold",
+                                      source, k_MaxXmlNodes));
+    }
     if (const pugi::xml_parse_result result =
             m_Tree->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
         !result) {
-        throw FormatError(fmt::format("{} at byte {}.", result.description(), result.offset));
+        throw FormatError(fmt::format("{}: {} at byte {}.", source, result.description(), result.offset));
     }
+    InnerTextGatherer gatherer(m_Tree->innerTexts);
+    if (!m_Tree->traverse(gatherer)) {
+        throw FormatError(fmt::format("{}: nested more than {} levels deep", source, k_MaxXmlDepth));
+    }
+    gatherer.Finish();
 }
 
 XmlDocument::~XmlDocument() = default;
 
 XmlElement XmlDocument::top() const {
-    return XmlElement(m_Tree->internal_object());
+    return XmlElement(m_Tree->internal_object(), &m_Tree->innerTexts);
 }
 
 } // namespace orrin::engine

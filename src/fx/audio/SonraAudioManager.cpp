@@ -10,6 +10,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/SceneObject.h"
 #include "fx/audio/SonraBankObj.h"
 #include "fx/audio/SonraGlobalConfig.h"
@@ -155,7 +156,7 @@ void SonraAudioManager::OnCreate() {
     m_ListenerHeightKeyFrame = nullptr;
     m_UserSettingLocalData =
         LocalSaveDataManager::Instance().GetDeviceData<UserSettingLocalData>("UserSettingLocalData");
-    ParseBankMap(Files::ReadText(FileUtils::GetCachePath("SoundbanksInfo.xml")));
+    ParseBankMap(Files::ReadText(FileUtils::GetCachePath(SoundBanksInfo::k_FileName), k_MaxBankMapBytes));
     if (!m_ReadyToUse) {
         StartEngine();
     }

@@ -1,6 +1,9 @@
 #include "fx/audio/SoundBanksInfo.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Error.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Xml.h"
 
 namespace orrin {
@@ -15,16 +18,22 @@ std::vector<XmlElement> ElementsAt(XmlElement parent, const char* outer, const c
 } // namespace
 
 SoundBanksInfo::SoundBanksInfo(std::string_view xml) {
-    const XmlDocument document(xml);
+    const XmlDocument document(xml, k_FileName);
     for (const XmlElement bank : document.top().Descendants("SoundBank")) {
         const std::optional<XmlElement> pathElement = bank.FirstChild("Path");
-        const std::string path = pathElement ? pathElement->innerText() : "";
-        if (path.empty()) {
+        const std::string_view path = pathElement ? pathElement->innerText() : "";
+        const std::vector<XmlElement> events = ElementsAt(bank, "IncludedEvents", "Event");
+        if (path.empty() || events.empty()) {
             continue;
         }
-        for (const XmlElement event : ElementsAt(bank, "IncludedEvents", "Event")) {
+        if (path.size() > k_MaxBankPathBytes) {
+            throw FormatError(fmt::format("{}: a bank's path is longer than the {} bytes that it may have", k_FileName,
+                                          k_MaxBankPathBytes));
+        }
+        const auto shared = std::make_shared<const std::string>(path);
+        for (const XmlElement event : events) {
             const std::string name = event.GetAttribute("Name");
-            AddEvent(name, path);
+            AddEvent(name, shared);
             for (const XmlElement file : ElementsAt(event, "ReferencedStreamedFiles", "File")) {
                 AddStreamedFile(name, file.GetAttribute("Id") + ".wem");
             }
@@ -33,6 +42,10 @@ SoundBanksInfo::SoundBanksInfo(std::string_view xml) {
 }
 
 void SoundBanksInfo::AddEvent(std::string eventName, std::string bankPath) {
+    AddEvent(std::move(eventName), std::make_shared<const std::string>(std::move(bankPath)));
+}
+
+void SoundBanksInfo::AddEvent(std::string eventName, std::shared_ptr<const std::string> bankPath) {
     if (!_eventsMap.try_emplace(eventName, m_Events.size()).second) {
         throw KeyError("The event " + eventName + " is listed twice.");
     }
@@ -47,7 +60,7 @@ void SoundBanksInfo::AddStreamedFile(std::string_view eventName, std::string wem
 
 std::optional<std::string_view> SoundBanksInfo::GetBankNameWithEventName(std::string_view eventName) const {
     const auto event = _eventsMap.find(eventName);
-    const std::string_view path = event == _eventsMap.end() ? std::string_view() : m_Events[event->second].bank;
+    const std::string_view path = event == _eventsMap.end() ? std::string_view() : *m_Events[event->second].bank;
     return path.empty() ? std::nullopt : std::optional(path.substr(path.rfind('\\') + 1));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,14 +14,17 @@ namespace orrin {
 /// The bank map, "SoundbanksInfo.xml": which bank has which event.
 class SoundBanksInfo {
 public:
+    static constexpr const char* k_FileName = "SoundbanksInfo.xml";
+
     struct Event {
         std::string name;
-        /// The bank's path.
-        std::string bank;
+        /// The bank's path, which its events share.
+        std::shared_ptr<const std::string> bank;
         std::vector<std::string> streamedFiles;
     };
 
-    /// Throws for bad XML, a missing attribute or an event that is listed twice.
+    /// Throws for bad XML, one beyond the limits of "engine/io/InputLimits.h", a missing attribute or an event that is
+    /// listed twice.
     explicit SoundBanksInfo(std::string_view xml);
 
     /// Throws `KeyError` for a name that it has already.
@@ -38,6 +42,8 @@ public:
     std::vector<std::string> GetAllStreamedFiles() const;
 
 private:
+    void AddEvent(std::string eventName, std::shared_ptr<const std::string> bankPath);
+
     std::vector<Event> m_Events;
     /// Places in `m_Events`.
     std::map<std::string, size_t, std::less<>> _eventsMap;

@@ -103,6 +103,89 @@ TEST_F(TextLayoutTest, FontFileLoadsAsAFontAndBadContentFails) {
     EXPECT_THROW(ReadFont(R"("padding": 0)"), FormatError);
 }
 
+/// Big-endian, as a font's tables are.
+struct FontBytes {
+    FontBytes& U16(uint32_t value) {
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)});
+        return *this;
+    }
+    FontBytes& U32(uint32_t value) { return U16(value >> 16).U16(value & UINT16_MAX); }
+    FontBytes& Zeros(size_t count) {
+        bytes.resize(bytes.size() + count);
+        return *this;
+    }
+
+    Bytes bytes;
+};
+
+/// A TrueType font with one glyph, for 'A': a triangle with these corners, in units of which an em has 16.
+Bytes FontOfATriangle(std::array<int2, 3> corners) {
+    constexpr uint32_t k_Version = 0x10000;
+    constexpr uint32_t k_Em = 16;
+    FontBytes head, horizontalHeader, maximums, characters, metrics, glyphs, locations;
+    head.U32(k_Version).U32(0).U32(0).U32(0x5F0F3CF5).U16(0).U16(k_Em).Zeros(28).U16(2).U16(0).U16(0);
+    horizontalHeader.U32(k_Version).U16(12).U16(-4).U16(0).U16(k_Em).Zeros(6).U16(1).Zeros(14).U16(2);
+    maximums.U32(k_Version).U16(2).U16(3).U16(1).U16(0).U16(0).U16(2).Zeros(16);
+    // One segment maps 'A' to glyph 1, and the last one ends the map.
+    characters.U16(0).U16(1).U16(3).U16(1).U32(12);
+    characters.U16(4).U16(32).U16(0).U16(4).U16(4).U16(1).U16(0);
+    characters.U16('A').U16(UINT16_MAX).U16(0).U16('A').U16(UINT16_MAX).U16(1 - 'A').U16(1).U16(0).U16(0);
+    metrics.U16(k_Em).U16(0).U16(k_Em).U16(0);
+    glyphs.U16(1).Zeros(8).U16(2).U16(0);
+    glyphs.bytes.insert(glyphs.bytes.end(), 3, 1); // each corner on the outline, as two-byte steps from the last
+    for (int axis = 0; axis < 2; ++axis) {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            glyphs.U16(corners[i][axis] - (i == 0 ? 0 : corners[i - 1][axis]));
+        }
+    }
+    glyphs.Zeros(glyphs.bytes.size() % 2);
+    locations.U16(0).U16(0).U16(glyphs.bytes.size() / 2);
+
+    const std::pair<const char*, Bytes*> tables[] = {{"cmap", &characters.bytes}, {"glyf", &glyphs.bytes},
+                                                     {"head", &head.bytes},       {"hhea", &horizontalHeader.bytes},
+                                                     {"hmtx", &metrics.bytes},    {"loca", &locations.bytes},
+                                                     {"maxp", &maximums.bytes}};
+    FontBytes file;
+    file.U32(k_Version).U16(std::size(tables)).U16(64).U16(2).U16(std::size(tables) * 16 - 64);
+    size_t offset = file.bytes.size() + std::size(tables) * 16;
+    for (const auto& [tag, table] : tables) {
+        table->resize((table->size() + 3) / 4 * 4);
+        file.U16(tag[0] << 8 | tag[1]).U16(tag[2] << 8 | tag[3]).U32(0).U32(offset).U32(table->size());
+        offset += table->size();
+    }
+    for (const auto& [tag, table] : tables) {
+        file.bytes.insert(file.bytes.end(), table->begin(), table->end());
+    }
+    return file.bytes;
+}
+
+TEST_F(TextLayoutTest, AGlyphLargerThanAPageIsLeftOutWithoutBeingDrawn) {
+    const auto load = [](std::array<int2, 3> corners) {
+        const AssetDecoder decode = AssetKinds::DecoderFor("Huge.ttf");
+        return AssetKinds::Create("Huge.ttf", decode({"Huge.ttf", FontOfATriangle(corners)}), {}).As<Font>();
+    };
+    // At 48 pixels to the em of 16 units, 3 pixels to a unit.
+    const AssetRef<Font> small = load({int2(2, 0), int2(14, 0), int2(8, 12)});
+    const Glyph* glyph = small->FindGlyph(U'A');
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->rectSize, int2(36));
+
+    // Drawing this one took 2.1 GB, before the page's limit dropped it.
+    constexpr int k_Huge = 10'900;
+    const AssetRef<Font> huge = load({int2(0), int2(k_Huge, 0), int2(0, k_Huge)});
+    EXPECT_EQ(huge->FindGlyph(U'A'), nullptr);
+    const int largest = huge->pageSize() - 2 * (huge->padding() + 1);
+    EXPECT_THAT(console.TakeWarnings(),
+                testing::ElementsAre(fmt::format("{}: the glyph of U+0041 is 32700 by 32700 pixels, "
+                                                 "larger than the {} that its pages of {} take, and "
+                                                 "is left out",
+                                                 huge->name(), largest, huge->pageSize())));
+    GlyphImage coverage;
+    FontFace face(FontOfATriangle({int2(0), int2(k_Huge, 0), int2(0, k_Huge)}));
+    EXPECT_EQ(face.Rasterize(U'A', 48, coverage, largest)->size, float2(3 * k_Huge));
+    EXPECT_TRUE(coverage.empty());
+}
+
 TEST_F(TextLayoutTest, LinesBreakByTheRulesOfEachScript) {
     const struct {
         const char *text, *widest, *expected;

@@ -340,5 +340,43 @@ TEST(SoundBanksInfo, FindsBanksAtAnyDepthAndSkipsThoseWithoutAPath) {
     EXPECT_THAT(info.GetStreamedFiles("B"), IsEmpty());
 }
 
+/// Banks, each in the path of the one before: every path holds the paths of those inside it.
+std::string NestedBanks(int count) {
+    std::string xml;
+    for (int i = 0; i < count - 1; ++i) {
+        xml += fmt::format("<SoundBank><Path>{}\\", i);
+    }
+    xml += "<SoundBank><Path>Last.bnk</Path><IncludedEvents><Event Name=\"Last\"/></IncludedEvents></SoundBank>";
+    for (int i = count - 2; i >= 0; --i) {
+        xml += fmt::format("</Path><IncludedEvents><Event Name=\"{}\"/></IncludedEvents></SoundBank>", i);
+    }
+    return xml;
+}
+
+TEST(SoundBanksInfo, NestedBanksHaveTheirPathsAndTheMapsLimitsAreNamed) {
+    // Each bank and its path make two levels, and the events of the last bank two more.
+    const SoundBanksInfo nested(NestedBanks(k_MaxXmlDepth / 2 - 1));
+    for (const char* event : {"0", "Last"}) {
+        EXPECT_EQ(nested.GetBankNameWithEventName(event), "Last.bnk");
+    }
+
+    const struct {
+        std::string xml;
+        std::string refusal;
+    } cases[] = {
+        {NestedBanks(k_MaxXmlDepth / 2), fmt::format("nested more than {} levels deep", k_MaxXmlDepth)},
+        {fmt::format("<a>{}</a>", fmt::join(std::vector<std::string_view>(k_MaxXmlNodes / 2, "<b/>"), "")),
+         fmt::format("more than the {} elements", k_MaxXmlNodes)},
+        {"<SoundBank><Path>" + std::string(k_MaxBankPathBytes + 1, 'a') +
+             "</Path><IncludedEvents><Event Name=\"A\"/></IncludedEvents></SoundBank>",
+         fmt::format("longer than the {} bytes", k_MaxBankPathBytes)},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_THAT([&testCase] { SoundBanksInfo{testCase.xml}; },
+                    testing::ThrowsMessage<FormatError>(
+                        AllOf(StartsWith("SoundbanksInfo.xml: "), HasSubstr(testCase.refusal))));
+    }
+}
+
 } // namespace
 } // namespace orrin::test

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/strings/Text.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -69,7 +70,45 @@ private:
     std::string_view m_Rest;
 };
 
-void ExpandIncludes(const std::vector<Line>& lines, std::vector<std::string_view>& included, std::vector<Line>& out) {
+/// Counts the lines that the passes receive. Lines before the first pass are copied into every pass, and each stage
+/// gets its own copy of an include, so a small file could otherwise make any amount of text.
+class TextBudget {
+public:
+    explicit TextBudget(std::string_view fileName) : m_FileName(fileName) {}
+
+    /// Throws before the lines would take the passes beyond a limit.
+    void Spend(const std::vector<Line>& lines) {
+        for (const Line& line : lines) {
+            Spend(line);
+        }
+    }
+
+    void Spend(const Line& line) {
+        m_Lines += 1;
+        m_Bytes += line.text.size() + 1;
+        if (m_Lines > k_MaxShaderLines) {
+            Fail(fmt::format("more than the {} lines", k_MaxShaderLines));
+        }
+        if (m_Bytes > k_MaxShaderTextBytes) {
+            Fail(fmt::format("more than the {} bytes of text", k_MaxShaderTextBytes));
+        }
+    }
+
+private:
+    [[noreturn]] void Fail(std::string_view what) const {
+        throw FormatError(
+            fmt::format("{}: its passes would hold {} that a shader's passes may hold, counting the "
+                        "shared and included lines in each",
+                        m_FileName, what));
+    }
+
+    std::string_view m_FileName;
+    uint64_t m_Lines = 0;
+    uint64_t m_Bytes = 0;
+};
+
+void ExpandIncludes(const std::vector<Line>& lines, std::vector<std::string_view>& included, TextBudget& budget,
+                    std::vector<Line>& out) {
     for (const Line& line : lines) {
         Words words(line);
         if (words.Take() != "#include") {
@@ -83,14 +122,16 @@ void ExpandIncludes(const std::vector<Line>& lines, std::vector<std::string_view
         }
         if (std::ranges::count(included, name) == 0) {
             included.push_back(file->name);
-            ExpandIncludes(SplitIntoLines(file->text, file->name), included, out);
+            const std::vector<Line> includedLines = SplitIntoLines(file->text, file->name);
+            budget.Spend(includedLines);
+            ExpandIncludes(includedLines, included, budget, out);
         }
     }
 }
 
-void ExpandIncludes(std::vector<Line>& stage) {
+void ExpandIncludes(std::vector<Line>& stage, TextBudget& budget) {
     std::vector<std::string_view> included;
-    ExpandIncludes(std::exchange(stage, {}), included, stage);
+    ExpandIncludes(std::exchange(stage, {}), included, budget, stage);
 }
 
 ShaderFile::Property ReadProperty(Words& words) {
@@ -154,6 +195,8 @@ void ReadState(std::string_view pragma, Words& words, RenderState& state) {
 
 class Parser {
 public:
+    explicit Parser(std::string_view fileName) : m_Budget(fileName) {}
+
     void Read(const Line& line) {
         Words words(line);
         if (words.Take() != "#pragma") {
@@ -167,6 +210,7 @@ public:
     }
 
     ShaderFile& file() { return m_File; }
+    TextBudget& budget() { return m_Budget; }
 
 private:
     enum class Section { Both, Vertex, Fragment };
@@ -175,11 +219,29 @@ private:
 
     void AddText(const Line& line) {
         if (m_Section != Section::Fragment) {
-            pass().vertex.push_back(line);
+            AddTo(pass().vertex, line);
         }
         if (m_Section != Section::Vertex) {
-            pass().fragment.push_back(line);
+            AddTo(pass().fragment, line);
         }
+    }
+
+    /// What is shared is counted as each pass takes its copy.
+    void AddTo(std::vector<Line>& stage, const Line& line) {
+        if (!m_File.passes.empty()) {
+            m_Budget.Spend(line);
+        }
+        stage.push_back(line);
+    }
+
+    void AddPass(Words& words) {
+        if (m_File.passes.size() == k_MaxShaderPasses) {
+            words.Fail(fmt::format("more than the {} passes that a shader may have", k_MaxShaderPasses));
+        }
+        m_Budget.Spend(m_Shared.vertex);
+        m_Budget.Spend(m_Shared.fragment);
+        m_File.passes.emplace_back(m_Shared).tag = words.isAtEnd() ? k_DefaultTag : words.Take();
+        m_Section = Section::Both;
     }
 
     void ReadPragma(std::string_view pragma, Words& words) {
@@ -192,8 +254,7 @@ private:
         } else if (pragma == "property") {
             m_File.properties.push_back(ReadProperty(words));
         } else if (pragma == "pass") {
-            m_File.passes.emplace_back(m_Shared).tag = words.isAtEnd() ? k_DefaultTag : words.Take();
-            m_Section = Section::Both;
+            AddPass(words);
         } else if (pragma == "vertex" || pragma == "fragment") {
             m_Section = pragma == "vertex" ? Section::Vertex : Section::Fragment;
         } else {
@@ -214,12 +275,13 @@ private:
     /// What every pass starts from.
     ShaderFile::Pass m_Shared;
     Section m_Section = Section::Both;
+    TextBudget m_Budget;
 };
 
 } // namespace
 
 ShaderFile DecodeShader(std::string_view text, std::string_view fileName) {
-    Parser parser;
+    Parser parser(fileName);
     for (const Line& line : SplitIntoLines(text, fileName)) {
         parser.Read(line);
     }
@@ -228,8 +290,8 @@ ShaderFile DecodeShader(std::string_view text, std::string_view fileName) {
         throw FormatError(fmt::format("{}: a shader needs \"#pragma shader\" and \"#pragma pass\"", fileName));
     }
     for (ShaderFile::Pass& pass : file.passes) {
-        ExpandIncludes(pass.vertex);
-        ExpandIncludes(pass.fragment);
+        ExpandIncludes(pass.vertex, parser.budget());
+        ExpandIncludes(pass.fragment, parser.budget());
     }
     return std::move(file);
 }

@@ -2,14 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/app/Console.h"
 #include "engine/base/files/Files.h"
 #include "engine/gfx/resources/Material.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/types/Describe.h"
 
 namespace orrin::engine {
 namespace {
 
-constexpr int k_MaxPageSize = 4096;
 /// Empty pixels between the fields of neighbours, and along a page's edges.
 constexpr int k_Gap = 1;
 
@@ -64,7 +65,7 @@ void Font::OnLoaded() {
             throw FormatError(fmt::format("{}: {}: must be from 1 to {}", name(), field, max));
         }
     };
-    check("pageSize", m_PageSize, k_MaxPageSize);
+    check("pageSize", m_PageSize, k_MaxFontPageSize);
     check("pointSize", m_PointSize, m_PageSize / 2);
     check("padding", m_Padding, m_PageSize / 8);
     if (m_Source) {
@@ -108,19 +109,32 @@ const Glyph* Font::FindOwnGlyph(char32_t code) {
     const auto [entry, isNew] = m_Glyphs.try_emplace(code);
     std::optional<Glyph>& glyph = entry->second;
     if (isNew) {
-        if (const std::optional<GlyphMetrics> metrics = face()->Rasterize(code, m_PointSize, m_Coverage)) {
+        const std::optional<GlyphMetrics> metrics = face()->Rasterize(code, m_PointSize, m_Coverage, largestGlyph());
+        if (metrics && FitsOnAPage(code, *metrics)) {
             glyph = AddGlyph(*metrics);
         }
     }
     return glyph ? &*glyph : nullptr;
 }
 
+int Font::largestGlyph() const {
+    return m_PageSize - 2 * (m_Padding + k_Gap);
+}
+
+bool Font::FitsOnAPage(char32_t code, const GlyphMetrics& metrics) const {
+    if (Max(metrics.size.x, metrics.size.y) <= static_cast<float>(largestGlyph())) {
+        return true;
+    }
+    Console::Warning(
+        fmt::format("{}: the glyph of U+{:04X} is {} by {} pixels, larger than the {} that its pages of {} "
+                    "take, and is left out",
+                    name(), static_cast<uint32_t>(code), metrics.size.x, metrics.size.y, largestGlyph(), m_PageSize));
+    return false;
+}
+
 std::optional<Glyph> Font::AddGlyph(const GlyphMetrics& metrics) {
     if (m_Coverage.empty()) {
         return Glyph{metrics, this};
-    }
-    if (Max(m_Coverage.size.x, m_Coverage.size.y) + 2 * (m_Padding + k_Gap) > m_PageSize) {
-        return std::nullopt;
     }
     const GlyphImage& field = m_Transform.Run(m_Coverage, m_Padding);
     const int2 position = Allocate(field.size);

@@ -72,7 +72,11 @@ private:
 
     const std::shared_ptr<FontFace>& face();
     const Glyph* FindOwnGlyph(char32_t code);
-    /// Puts the field of `m_Coverage` on a page. None when it is larger than one.
+    /// The widest or tallest glyph that a page takes, with its padding.
+    int largestGlyph() const;
+    /// Warns of a glyph that does not.
+    bool FitsOnAPage(char32_t code, const GlyphMetrics& metrics) const;
+    /// Puts the field of `m_Coverage`, which fits, on a page.
     std::optional<Glyph> AddGlyph(const GlyphMetrics& metrics);
     int2 Allocate(int2 size);
     void AddPage();

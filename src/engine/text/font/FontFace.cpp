@@ -1,10 +1,35 @@
 #include "engine/text/font/FontFace.h"
 
 #include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 
 #include "engine/base/Error.h"
 
 namespace orrin::engine {
+namespace {
+
+/// Positions are in 26.6 fixed point.
+constexpr int k_FractionBits = 6;
+constexpr FT_Pos k_UnitsPerPixel = FT_Pos{1} << k_FractionBits;
+
+float AdvanceOf(const FT_GlyphSlotRec& glyph) {
+    return static_cast<float>(glyph.advance.x) / k_UnitsPerPixel;
+}
+
+/// The whole pixels that the outline touches, which are as many as rendering makes or more.
+GlyphMetrics BoxOf(const FT_GlyphSlotRec& glyph) {
+    FT_BBox box;
+    FT_Outline_Get_CBox(&glyph.outline, &box);
+    const auto floor = [](FT_Pos position) { return static_cast<float>(position >> k_FractionBits); };
+    const auto ceiling = [](FT_Pos position) {
+        return static_cast<float>((position + k_UnitsPerPixel - 1) >> k_FractionBits);
+    };
+    const float2 min(floor(box.xMin), floor(box.yMin));
+    const float2 max(ceiling(box.xMax), ceiling(box.yMax));
+    return {.bearing = float2(min.x, max.y), .size = max - min, .advance = AdvanceOf(glyph)};
+}
+
+} // namespace
 
 /// Each face has a library of its own, so that faces can be opened on any thread.
 struct FontFace::Handles {
@@ -33,10 +58,9 @@ float FontFace::descent() const {
     return static_cast<float>(-m_Handles->face->descender) / m_Handles->face->units_per_EM;
 }
 
-std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, GlyphImage& coverage) {
+std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, GlyphImage& coverage, int maxSide) {
     // Hinting suits one size only, and a glyph is shown at all of them.
-    constexpr FT_Int32 k_Flags = FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
-    constexpr float k_UnitsPerPixel = 64;
+    constexpr FT_Int32 k_Flags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
 
     const FT_Face face = m_Handles->face;
     const FT_UInt index = FT_Get_Char_Index(face, code);
@@ -44,6 +68,17 @@ std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, Gly
         return std::nullopt;
     }
     const FT_GlyphSlotRec& glyph = *face->glyph;
+    if (glyph.format != FT_GLYPH_FORMAT_OUTLINE) {
+        return std::nullopt;
+    }
+    // FreeType allocates the whole box before it draws, and an outline may span 32,767 pixels a side.
+    if (const GlyphMetrics box = BoxOf(glyph); Max(box.size.x, box.size.y) > static_cast<float>(maxSide)) {
+        coverage.Reset({});
+        return box;
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        return std::nullopt;
+    }
     coverage.Reset(int2(glyph.bitmap.width, glyph.bitmap.rows));
     for (int row = 0; row < coverage.size.y && !coverage.empty(); ++row) {
         std::copy_n(glyph.bitmap.buffer + static_cast<ptrdiff_t>(row) * glyph.bitmap.pitch, coverage.size.x,
@@ -51,7 +86,7 @@ std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, Gly
     }
     return GlyphMetrics{.bearing = float2(glyph.bitmap_left, glyph.bitmap_top),
                         .size = float2(coverage.size),
-                        .advance = static_cast<float>(glyph.advance.x) / k_UnitsPerPixel};
+                        .advance = AdvanceOf(glyph)};
 }
 
 } // namespace orrin::engine

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/files/ByteStream.h"
+#include "engine/io/InputLimits.h"
 #include "engine/text/font/GlyphImage.h"
 
 namespace orrin::engine {
@@ -27,8 +28,10 @@ public:
     float ascent() const;
     float descent() const;
 
-    /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it.
-    std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, GlyphImage& coverage);
+    /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it. A glyph
+    /// wider or taller than `maxSide` is measured but not drawn: its size is that of its box, and `coverage` is empty.
+    std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, GlyphImage& coverage,
+                                          int maxSide = k_MaxFontPageSize);
 
 private:
     struct Handles;

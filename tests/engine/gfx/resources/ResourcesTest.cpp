@@ -2,6 +2,7 @@
 #include "engine/gfx/resources/Drawing.h"
 #include "engine/gfx/resources/SpriteAtlas.h"
 #include "engine/gfx/shading/ShaderVariantList.h"
+#include "engine/io/InputLimits.h"
 #include "engine/scene/types/Describe.h"
 #include "support/EngineTest.h"
 
@@ -163,6 +164,41 @@ TEST(ShaderFile, FaultsNameTheFileAndTheLine) {
                                    "#include \"Absent.glsl\"", "#pragma property matrix _M", "#pragma colormask X"}) {
         EXPECT_THAT([&] { DecodeShader("#pragma shader A\n#pragma pass\n" + line, "a.shader"); },
                     ThrowsMessage<FormatError>(StartsWith("a.shader:3: ")));
+    }
+}
+
+std::string Repeat(std::string_view text, uint64_t count) {
+    std::string repeated;
+    for (uint64_t i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+TEST(ShaderFile, PassesAndTheTextThatTheyHoldAreBounded) {
+    // What comes before the first pass is copied into each stage of each pass: 16 KB once made a gigabyte of lines.
+    constexpr uint64_t k_SharedLinesThatFit = k_MaxShaderLines / (2 * k_MaxShaderPasses);
+    const std::string allPasses = Repeat("#pragma pass\n", k_MaxShaderPasses);
+    const std::string longLine = "//" + std::string(k_MaxShaderTextBytes / (2 * k_MaxShaderPasses), 'x') + "\n";
+    const struct {
+        std::string text;
+        std::string refusal;
+    } cases[] = {
+        {Repeat("\n", k_SharedLinesThatFit) + allPasses, ""},
+        {allPasses + "#pragma pass\n", fmt::format("a.shader:18: more than the {} passes", k_MaxShaderPasses)},
+        {Repeat("\n", k_SharedLinesThatFit + 1) + allPasses, fmt::format("more than the {} lines", k_MaxShaderLines)},
+        {Repeat("\n", k_SharedLinesThatFit - 1) + "#include \"Common.glsl\"\n" + allPasses,
+         fmt::format("more than the {} lines", k_MaxShaderLines)},
+        {longLine + allPasses, fmt::format("more than the {} bytes", k_MaxShaderTextBytes)},
+    };
+    for (const auto& testCase : cases) {
+        const std::string file = "#pragma shader A\n" + testCase.text;
+        const auto decode = [&file] { DecodeShader(file, "a.shader"); };
+        if (testCase.refusal.empty()) {
+            EXPECT_NO_THROW(decode());
+        } else {
+            EXPECT_THAT(decode, ThrowsMessage<FormatError>(AllOf(StartsWith("a.shader"), HasSubstr(testCase.refusal))));
+        }
     }
 }
 
