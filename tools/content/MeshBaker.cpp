@@ -17,8 +17,8 @@ bool IsBeside(const tinygltf::Buffer& buffer) {
     return !buffer.uri.empty() && !buffer.uri.starts_with(k_DataUri);
 }
 
-/// Read before the loader runs, so that a file that holds its buffers is not made to have the images it names beside it
-/// too, which a mesh does without.
+/// Looked at before the file is loaded, since the loader would read the images that it names beside it too: a mesh does
+/// without them, so one that holds its buffers ships as it is, even with such an image gone.
 bool HasBuffersBeside(const AssetFile& source) {
     const JsonDocument gltf(AsText(source.bytes), source.path);
     const std::optional<JsonValue> buffers = gltf.root().Find("buffers");
