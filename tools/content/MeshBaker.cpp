@@ -17,19 +17,16 @@ bool IsBeside(const tinygltf::Buffer& buffer) {
     return !buffer.uri.empty() && !buffer.uri.starts_with(k_DataUri);
 }
 
-/// Looked at before the file is loaded, since the loader would read the images that it names beside it too: a mesh does
-/// without them, so one that holds its buffers ships as it is, even with such an image gone.
-bool HasBuffersBeside(const AssetFile& source) {
+/// Read before the file is loaded, which then reads only these: a mesh does without the images that it names beside it.
+size_t BuffersBeside(const AssetFile& source) {
     const JsonDocument gltf(AsText(source.bytes), source.path);
     const std::optional<JsonValue> buffers = gltf.root().Find("buffers");
+    size_t count = 0;
     for (size_t i = 0; buffers && i < buffers->size(); ++i) {
-        if (const std::optional<JsonValue> uri = (*buffers)[i].Find("uri")) {
-            if (!uri->AsText().starts_with(k_DataUri)) {
-                return true;
-            }
-        }
+        const std::optional<JsonValue> uri = (*buffers)[i].Find("uri");
+        count += uri && !uri->AsText().starts_with(k_DataUri) ? 1 : 0;
     }
-    return false;
+    return count;
 }
 
 /// The same file, with the bytes that the loader read from each buffer's file in place of its URI.
@@ -50,15 +47,18 @@ Bytes WithBuffersInside(std::span<const uint8_t> text, const tinygltf::Model& mo
 
 Baked BakeMesh(const AssetFile& source, const std::string& assetsFolder, const NoteSink& /*onNote*/) {
     try {
-        if (!HasBuffersBeside(source)) {
+        const size_t buffersBeside = BuffersBeside(source);
+        if (buffersBeside == 0) {
             return {{source}};
         }
-        std::vector<std::string> read;
-        const GltfFile file(source.bytes, FilesBeside(source.path, assetsFolder, read));
+        Baked baked;
+        const GltfFile::OutsideFiles readBuffer = FilesBeside(source.path, assetsFolder, baked.takenIn);
         // The loader reads the buffers' files first, in their order, and the images' after them.
-        const auto buffersBeside = std::ranges::count_if(file.model().buffers, IsBeside);
-        return {{{source.path, WithBuffersInside(source.bytes, file.model())}},
-                {read.begin(), read.begin() + buffersBeside}};
+        const GltfFile file(source.bytes, [&](const std::string& uri, uint64_t mostBytes) {
+            return baked.takenIn.size() < buffersBeside ? readBuffer(uri, mostBytes) : Bytes();
+        });
+        baked.files.push_back({source.path, WithBuffersInside(source.bytes, file.model())});
+        return baked;
     } catch (const Error& error) {
         throw FormatError(fmt::format("{}: {}", source.path, error.what()));
     }

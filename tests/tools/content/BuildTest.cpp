@@ -156,11 +156,12 @@ TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImage
         "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
         "bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"byteLength": 36, "uri": "Rock%20Parts.bin"}]})";
     Author("assets/Art/Rock.gltf", rock);
-    // One that holds its buffer ships as it is, though its image is gone, since a mesh does without.
+    // One that holds its buffer ships as it is. A mesh does without its images, which may be gone.
     const std::string stone = Text::Replace(
         Text::Replace(rock, "Rock%20Parts.bin", "data:application/octet-stream;base64," + Base64::Encode(positions)),
         "Rock%20Colour.png", "Gone.png");
     Author("assets/Art/Stone.gltf", stone);
+    Author("assets/Art/Slab.gltf", Text::Replace(rock, "Rock%20Colour.png", "Gone.png"));
     content::BuildPackage(options);
 
     const std::string shipped = ReadBundled("Art/Rock");
@@ -169,6 +170,7 @@ TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImage
     EXPECT_FALSE(Published().assets.contains("Art/Rock Parts"));
     EXPECT_EQ(Published().assets.at("Art/Rock Colour").file, "Art/Rock Colour.png");
     EXPECT_EQ(ReadBundled("Art/Stone"), stone);
+    EXPECT_TRUE(Published().assets.contains("Art/Slab"));
 
     const std::string manifest = Paths::Join(options.sourceFolder, "content.json");
     Author("content.json", Text::Replace(Files::ReadText(manifest), R"("packs")",
