@@ -36,12 +36,9 @@ public:
     /// Whether each scan before the end has the tables that it uses. What is cut short or damaged otherwise is the
     /// decoder's to refuse.
     bool Passes(std::span<const uint8_t> file) {
-        size_t at = 2;
-        while (at + 1 < file.size() && file[at] == k_MarkerByte) {
-            const uint8_t marker = file[++at];
-            ++at;
-            if (marker == k_MarkerByte || StandsAlone(marker)) {
-                at -= marker == k_MarkerByte ? 1 : 0;
+        for (size_t at = NextMarker(file, 2); at < file.size(); at = NextMarker(file, at)) {
+            const uint8_t marker = file[at++];
+            if (StandsAlone(marker)) {
                 continue;
             }
             if (marker == k_EndOfImage || at + 2 > file.size()) {
@@ -125,6 +122,18 @@ private:
             }
         }
         return true;
+    }
+
+    /// Where the next marker's code is, past its marker bytes. The decoder passes over whatever stands before them, as
+    /// some files have padding between their segments.
+    static size_t NextMarker(std::span<const uint8_t> file, size_t at) {
+        while (at < file.size() && file[at] != k_MarkerByte) {
+            ++at;
+        }
+        while (at < file.size() && file[at] == k_MarkerByte) {
+            ++at;
+        }
+        return at;
     }
 
     /// Where the next marker begins: a marker byte in the data is followed by a zero, and restarts stand within it.
