@@ -1,6 +1,7 @@
 #include "render/RenderTypes.h"
 
 #include "core/objects/GameObjectPool.h"
+#include "engine/gfx/resources/Texture.h"
 #include "render/batched/BRGRenderManager.h"
 #include "render/batched/BRGRenderer.h"
 #include "render/batched/CustomMeshRenderer.h"
@@ -43,7 +44,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<MaterialAnimData>();
     TypeRegistry::Register<MeshRenderSingleObjectPreview, MeshRenderAtlasTreePreview, GPUSkinningMeshObjectPreview,
                            RenderDataGroupPreview, MaterialPropertyArea>();
-    AssetKinds::Add(std::string(PoseTexture::k_Ending), PoseTexture::Decode);
+    AssetKinds::Add(std::string(PoseTexture::k_Ending), PoseTexture::Decode, &TypeOf<Texture>);
     TypeRegistry::Register<MeshRenderObjectAsset, MeshRenderAtlasTreeAsset, MeshRenderBakeBuildAsset,
                            GPUSkinningMeshRenderAsset, MeshRenderObjectGroupAsset, MeshRenderMapArtPrefabAsset,
                            BakeBuildLightMapAsset, LightMapRenderData>();

@@ -131,14 +131,15 @@ private:
     /// They are loaded before any catalogue and before the module, so they can refer to built-in resources only, and
     /// have the framework's types only.
     void CheckLooseFiles(const Keys& builtInNames) const {
-        UnknownTypes unknownTypes;
+        Findings findings;
         for (const std::string& file : FilesBelow(m_LooseFolder)) {
             if (file == k_StartSceneFile || !Paths::Below(BuiltInResources::k_Folder, file).empty()) {
-                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {}, builtInNames, unknownTypes);
+                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {}, builtInNames, findings);
             }
         }
-        if (!unknownTypes.empty()) {
-            const auto& [name, place] = *unknownTypes.begin();
+        NoteFindings({.warnings = findings.warnings}, m_Options.onNote);
+        if (!findings.unknownTypes.empty()) {
+            const auto& [name, place] = *findings.unknownTypes.begin();
             throw FormatError(fmt::format(R"({}: there is no type "{}" before the module is loaded)", place, name));
         }
     }

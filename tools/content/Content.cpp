@@ -114,17 +114,17 @@ void Content::Add(const std::string& key, AssetFile file, size_t group) {
 }
 
 void Content::Check(const Keys& builtInNames) {
-    Keys keys;
+    KeyTypes keys;
     for (const auto& [key, item] : m_Items) {
-        keys.insert(key);
+        keys.emplace(key, TypeOfFile(item.file));
     }
-    UnknownTypes unknownTypes;
+    Findings findings;
     size_t done = 0;
     for (auto& [key, item] : m_Items) {
-        item.references = CheckFile(item.file, keys, builtInNames, unknownTypes);
+        item.references = CheckFile(item.file, keys, builtInNames, findings);
         Report("Checking", ++done, m_Items.size());
     }
-    NoteUnknownTypes(unknownTypes, m_Options.onNote);
+    NoteFindings(findings, m_Options.onNote);
 }
 
 /// A label passes on to whatever its assets refer to, so that they load without the network once it is downloaded.

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/Bakers.h"
 #include "engine/assets/AssetKinds.h"
@@ -10,19 +11,31 @@
 namespace orrin::content {
 
 using Keys = std::set<std::string>;
-/// The "$type" names that no registered type has, each with the first place that gives it.
-using UnknownTypes = std::map<std::string, std::string>;
+/// Each asset's key, with the type that it loads as where the tool can tell without loading it; null elsewhere.
+using KeyTypes = std::map<std::string, const TypeInfo*>;
+
+/// What the checks of the files found that does not stop the build, but that the author should hear of.
+struct Findings {
+    /// The "$type" names that no registered type has, each with the first place that gives it.
+    std::map<std::string, std::string> unknownTypes;
+    std::vector<std::string> warnings;
+};
+
+/// The type that the file loads as, or null where that cannot be told without the module.
+const TypeInfo* TypeOfFile(const AssetFile& file);
 
 /// Checks a file as far as that can be done without loading it, and answers the keys among `keys` that it refers to.
 ///
-/// An object of a registered type is checked field by field. Of any other type the fields are not known: its references
-/// are those of its "$references" list or, without that, every text in it that is a key.
+/// An object of a registered type is checked field by field, and a reference in it must name an asset of the type that
+/// the field takes. Of any other type the fields are not known: its references are those of its "$references" list
+/// or, without that, every text in it that is a key.
 ///
-/// Throws a `FormatError` that names the file and the field, also for a reference that is in neither set. Adds the
-/// types that it does not know to `unknownTypes`.
-Keys CheckFile(const AssetFile& file, const Keys& keys, const Keys& builtInNames, UnknownTypes& unknownTypes);
+/// Throws a `FormatError` that names the file and the field, also for a reference that is in neither set. Adds to
+/// `findings` the types that it does not know and what else is suspect.
+Keys CheckFile(const AssetFile& file, const KeyTypes& keys, const Keys& builtInNames, Findings& findings);
 
-/// Tells the author which types the module must register, and which of them look like a misspelt registered one.
-void NoteUnknownTypes(const UnknownTypes& unknownTypes, const NoteSink& onNote);
+/// Tells the author what the checks found: the types that the module must register, and which of them look like a
+/// misspelt registered one.
+void NoteFindings(const Findings& findings, const NoteSink& onNote);
 
 } // namespace orrin::content

@@ -9,6 +9,8 @@ from pathlib import Path
 
 GCC_ONLY = re.compile(r" -include \S+| -Winvalid-pch| -Werror")
 FINDING = re.compile(r"^.*: warning: .*\[(?!clang-diagnostic).*\]$", re.M)
+# Kept as their library wrote them.
+THIRD_PARTY = Path(__file__).resolve().parents[2] / "third_party"
 
 
 def git(*arguments):
@@ -31,7 +33,7 @@ def findings_in(source, database):
 
 def main(build, check_all):
     commands = [entry for entry in json.loads((build / "compile_commands.json").read_text())
-                if not entry["file"].startswith(str(build))]
+                if not entry["file"].startswith((str(build), str(THIRD_PARTY)))]
     database = build / "tidy"
     database.mkdir(exist_ok=True)
     (database / "compile_commands.json").write_text(

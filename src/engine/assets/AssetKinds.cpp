@@ -10,7 +10,12 @@
 namespace orrin::engine::AssetKinds {
 namespace {
 
-using Table = std::map<std::string, AssetDecoder, std::less<>>;
+struct Kind {
+    AssetDecoder decode;
+    TypeInfo::Getter makes;
+};
+
+using Table = std::map<std::string, Kind, std::less<>>;
 
 std::string NameOf(std::string_view path) {
     return std::string(Paths::FileName(KeyOf(path)));
@@ -45,7 +50,8 @@ AssetCreator DecodeJson(AssetFile file) {
 }
 
 Table& TheTable() {
-    static Immortal<Table> table(Table{{std::string(k_TemplateEnding), DecodeTemplate}, {".json", DecodeJson}});
+    static Immortal<Table> table(
+        Table{{std::string(k_TemplateEnding), {DecodeTemplate, &TypeOf<SceneTemplate>}}, {".json", {DecodeJson}}});
     return *table;
 }
 
@@ -61,13 +67,21 @@ const Table::value_type* RowFor(std::string_view path) {
 
 } // namespace
 
-void Add(std::string ending, AssetDecoder decode) {
-    TheTable()[std::move(ending)] = decode;
+void Add(std::string ending, AssetDecoder decode, TypeInfo::Getter makes) {
+    TheTable()[std::move(ending)] = {decode, makes};
 }
 
 AssetDecoder DecoderFor(std::string_view path) {
     const auto* row = RowFor(path);
-    return row ? row->second : DecodeText;
+    return row ? row->second.decode : DecodeText;
+}
+
+const TypeInfo* TypeMadeFrom(std::string_view path) {
+    const auto* row = RowFor(path);
+    if (!row) {
+        return &TypeOf<TextAsset>();
+    }
+    return row->second.makes ? &row->second.makes() : nullptr;
 }
 
 std::string_view KeyOf(std::string_view path) {

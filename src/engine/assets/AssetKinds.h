@@ -6,6 +6,7 @@
 
 #include "engine/base/files/ByteStream.h"
 #include "engine/scene/Asset.h"
+#include "engine/scene/types/TypeInfo.h"
 
 namespace orrin::engine {
 
@@ -33,10 +34,15 @@ namespace AssetKinds {
 
 inline constexpr std::string_view k_TemplateEnding = ".template.json";
 
-/// Replaces a row with the same ending.
-void Add(std::string ending, AssetDecoder decode);
+/// Replaces a row with the same ending. `makes` is the type of the assets that `decode` makes, for the content tool's
+/// checks of references; null leaves those unchecked.
+void Add(std::string ending, AssetDecoder decode, TypeInfo::Getter makes = nullptr);
 
 AssetDecoder DecoderFor(std::string_view path);
+
+/// The type that a file loads as, where its name alone tells: null for ".json", which names its own, and for a row
+/// added without one.
+const TypeInfo* TypeMadeFrom(std::string_view path);
 
 /// The path less its kind's ending, or else less its extension: "UI/Bag.template.json" gives "UI/Bag".
 std::string_view KeyOf(std::string_view path);

@@ -156,7 +156,9 @@ LoadedBank Load(std::span<const uint8_t> bytes) {
         Bank bank{{std::move_iterator(file.events.begin()), std::move_iterator(file.events.end())}};
         // Every sound is held decoded, so a bank of many small files could hold any amount: they count together.
         uint64_t bankFrames = 0;
+        std::vector<std::string> names;
         for (const auto& [name, sound] : file.sounds) {
+            names.push_back(name);
             const SoundSamples samples = DecodeNamed(sound, name);
             bankFrames += samples.samples.size() / samples.channelCount;
             if (bankFrames > k_MaxBankFrames) {
@@ -168,7 +170,7 @@ LoadedBank Load(std::span<const uint8_t> bytes) {
             }
         }
         state.banks[++state.lastBankId] = std::move(bank);
-        return {Result::Success, state.lastBankId};
+        return {Result::Success, state.lastBankId, std::move(names)};
     } catch (const FormatError& error) {
         Console::Warning(error.what());
         return {Result::InvalidFile};
@@ -192,6 +194,11 @@ void Start(std::string bankKeyPrefix) {
     }
     OnFrameStep(FrameStep::EndOfFrame).Add(Update);
     Application::onShutdown().Add(Shutdown);
+}
+
+bool isDeviceMissing() {
+    const State& state = TheState();
+    return state.isStarted && state.output == AudioOutput::Device && !state.mixer;
 }
 
 LoadedBank LoadBank(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/Signal.h"
 #include "engine/scene/Ref.h"
@@ -30,6 +31,8 @@ struct LoadedBank {
     Result result = Result::NotInitialized;
     /// 0 unless it has succeeded.
     uint32_t id = 0;
+    /// The names of its sounds, as the content names their files, in order.
+    std::vector<std::string> sounds;
 };
 
 /// The host chooses, before the engine is started; `None` at first.
@@ -37,6 +40,9 @@ void SetOutput(AudioOutput output);
 
 /// `AudioInitializer` calls it. A bank's asset key is `bankKeyPrefix` and its name.
 void Start(std::string bankKeyPrefix);
+
+/// Whether it was started for a sound device and none opened: it goes on, and nothing is heard.
+bool isDeviceMissing();
 
 /// By its name without ".bnk". Both block until the bank is ready.
 LoadedBank LoadBank(const std::string& name);

@@ -8,6 +8,7 @@
 #include "core/util/OrrinExtCamera.h"
 #include "engine/assets/BuiltInResources.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
 #include "engine/io/InputLimits.h"
@@ -193,6 +194,9 @@ void SonraAudioManager::StartEngine() {
     m_ListenerTransform = listener->transform();
     m_Shared2DAudioSource = FindOrMake<AudioEmitter>(root, SonraGlobalConfig::SonraShared2DGameObject)->sceneObject();
     m_ReadyToUse = true;
+    if (AudioEngine::isDeviceMissing()) {
+        LOG::WARN("No sound device opens, so sound is off: banks load and events play, unheard");
+    }
 }
 
 bool SonraAudioManager::MakeGlobalObject(Ref<Transform> root) {

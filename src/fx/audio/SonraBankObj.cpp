@@ -1,6 +1,7 @@
 #include "fx/audio/SonraBankObj.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/logging/LOG.h"
 #include "engine/base/strings/Text.h"
@@ -65,7 +66,8 @@ void SonraBankObj::OnLoaded(AudioEngine::LoadedBank loaded) {
         return LOG::ERROR(
             fmt::format("sonra== LoadBank failed: {0}  result: {1}", m_bankName, EnumName(loaded.result)));
     }
-    LOG::INFO("Sound bank " + m_bankName + " loaded");
+    LOG::INFO(fmt::format("Sound bank {} loaded, with {}", m_bankName,
+                          loaded.sounds.empty() ? "no sounds" : fmt::format("{}", fmt::join(loaded.sounds, ", "))));
     for (const Sonra3D& event : std::exchange(m_EventQueue, {})) {
         PostEvent(event.eventName, event.go);
     }

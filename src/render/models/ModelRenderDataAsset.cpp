@@ -1,6 +1,12 @@
 #include "render/models/ModelRenderDataAsset.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "core/assets/AssetManager.h"
+#include "core/logging/LOG.h"
 #include "engine/base/app/Console.h"
 #include "render/WeightedDraw.h"
 #include "render/meshes/MeshRenderObjectAsset.h"
@@ -67,9 +73,17 @@ void ModelRenderDataAsset::OnAssetLoadDone(const AssetHandlerPtr<MeshRenderAsset
 }
 
 void ModelRenderDataAsset::InitRenderIndex() {
-    if (!m_RenderIndexInited && m_Asset) {
-        m_RenderIndexInited =
-            !m_Asset.As<MeshRenderObjectAsset>() || m_Asset->GetRenderObjectIndex(m_Scp.Value.MeshName, m_RenderIndex);
+    if (m_RenderIndexInited || !m_Asset) {
+        return;
+    }
+    const auto objects = m_Asset.As<MeshRenderObjectAsset>();
+    m_RenderIndexInited = !objects || objects->GetRenderObjectIndex(m_Scp.Value.MeshName, m_RenderIndex);
+    if (!m_RenderIndexInited) {
+        std::vector<std::string_view> names;
+        std::ranges::transform(objects->datas, std::back_inserter(names), &MeshRenderObjectData::fbxName);
+        LOG::WARN(
+            fmt::format(R"(ScpModel {}: MeshName "{}" names no mesh of {}, which has "{}"; the model shows nothing)",
+                        m_Scp.Value.KEY, m_Scp.Value.MeshName, m_Scp.Value.AssetName, fmt::join(names, R"(", ")")));
     }
 }
 

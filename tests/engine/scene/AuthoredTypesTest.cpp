@@ -254,6 +254,7 @@ TEST_F(AuthoredTypes, BadContentNamesTheFileAndTheFieldAndLeavesNothingBehind) {
         {R"({"$type": "Nope"})", "$type: there is no type \"Nope\""},
         {R"({"$type": "Palette"})", "$type: Palette cannot be used as a component"},
         {R"({"$type": "Wiring", "porbe": "."})", "porbe: Wiring has no such field"},
+        {R"({"$type": "Wiring", "$enabeld": false})", R"($enabeld: no key but "$type", "$enabled" and)"},
         {R"({"$type": "Wiring", "links": 3})", "links: expected an array, not a number"},
         {R"({"$type": "Wiring", "links": [{"to": "x"}]})", "links[0].to: there is no object at \"x\""},
         {R"({"$type": "Wiring", "probe": "."})", "probe: there is no Probe at \".\""},

@@ -8,6 +8,7 @@
 #include "engine/text/TextGenerator.h"
 #include "engine/text/TextSpriteAsset.h"
 #include "engine/text/font/Font.h"
+#include "support/DamagedFonts.h"
 #include "support/EngineTest.h"
 
 namespace orrin::test {
@@ -101,6 +102,22 @@ TEST_F(TextLayoutTest, FontFileLoadsAsAFontAndBadContentFails) {
     EXPECT_EQ(font->FindGlyph(U'中')->advance, k_Em);
     EXPECT_THROW(decode({"Title.ttc", Bytes(99, 1)}), FormatError);
     EXPECT_THROW(ReadFont(R"("padding": 0)"), FormatError);
+}
+
+TEST_F(TextLayoutTest, AFontCutShortOrDamagedStillLoadsAndSaysSoOnce) {
+    const AssetDecoder decode = AssetKinds::DecoderFor("Sans.ttf");
+    const AssetRef<Font> cut = AssetKinds::Create("Sans.ttf", decode({"Sans.ttf", CutFont()}), {}).As<Font>();
+    EXPECT_TRUE(cut->FindGlyph(U'T'));
+    EXPECT_THAT(console.TakeWarnings(),
+                testing::ElementsAre(R"(Sans.ttf: The font's table "prep" reaches to byte 759720, past the end of the )"
+                                     "file at 758720: the file is cut short. Some of its glyphs show empty."));
+
+    const AssetRef<Font> font = AssetKinds::Create("Sans.ttf", decode({"Sans.ttf", DamagedFont()}), {}).As<Font>();
+    EXPECT_FALSE(font->FindGlyph(U'T'));
+    EXPECT_FALSE(font->FindGlyph(U'h'));
+    EXPECT_THAT(
+        console.TakeWarnings(),
+        testing::ElementsAre("Font Sans: it has a glyph for U+0054 but cannot draw it; the file may be damaged"));
 }
 
 /// Big-endian, as a font's tables are.

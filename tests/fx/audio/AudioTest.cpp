@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "content/Bakers.h"
 #include "core/assets/AssetManager.h"
 #include "core/io/FileUtils.h"
@@ -311,8 +313,20 @@ TEST_F(Audio, ASoundCutInsideAFrameIsRefusedWhenBakedAndOnlyWarnedOfInABankMadeB
     older.sounds.begin()->second.assign(cut.begin(), cut.end());
     const AudioEngine::LoadedBank loaded = AudioEngine::LoadBankFromMemory(older.Write());
     EXPECT_EQ(loaded.result, AudioEngine::Result::Success);
+    EXPECT_THAT(loaded.sounds, ElementsAre("Tone.wav"));
     EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("ends inside a frame")));
     AudioEngine::UnloadBank(loaded.id);
+}
+
+TEST_F(Audio, WithoutASoundDeviceTheLogSaysThatSoundIsOffAndEventsStillPlay) {
+    // A backend of no such name, so that no machine has a device.
+    setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
+    AudioEngine::SetOutput(AudioOutput::Device);
+    Start();
+    EXPECT_THAT(console.TakeWarnings(),
+                ElementsAre("No sound device opens, so sound is off: banks load and events play, unheard"));
+    audio.PlayAudio("Click");
+    EXPECT_THAT(calls, ElementsAre("LoadBank Main", "PostEvent Click on Shared2DSource"));
 }
 
 TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {

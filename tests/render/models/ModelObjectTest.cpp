@@ -15,7 +15,7 @@ using namespace StaticShaderID;
 
 class ModelObjectTest : public EffectsTest {
 protected:
-    enum Model : uint32_t { Knight = 1, Sword, Tinted, Cart, Wagon, Lost, Strange, Missing };
+    enum Model : uint32_t { Knight = 1, Sword, Tinted, Cart, Wagon, Lost, Strange, Missing, Misnamed };
     enum Bind : uint32_t { Weapon = 1, Aura, Nameless };
 
     ModelObjectTest() {
@@ -30,7 +30,8 @@ protected:
                               {Cart, 1, "Cart", "", 1, {}, {}},
                               {Wagon, 1, "Cart", "", 1, {Weapon}, {}},
                               {Lost, 0, "Nowhere", "Knight", 1, {}, {}},
-                              {Strange, 9, "", "", 1, {}, {}}});
+                              {Strange, 9, "", "", 1, {}, {}},
+                              {Misnamed, 0, "Figures", "Knigth", 1, {}, {}}});
         SetRecords<ScpBindModel>({{Weapon, {Strange, Sword}, {}, {"", "P_Hand"}, {}, {{9, 9, 9}, {0, 1, 0}}, {}},
                                   {Aura, {}, {7}, {}, {}, {}, {}},
                                   {Nameless, {Sword, Sword}, {}, {""}, {}, {}, {}}});
@@ -85,6 +86,12 @@ TEST_F(ModelObjectTest, BadRecordsGiveNoVisualAndAFailedLoadIsTriedAgain) {
     EXPECT_FALSE(ModelObject::Create(Strange, owner, {}, true));
     EXPECT_FALSE(Begin(Missing)->transform);
     EXPECT_EQ(pending, 0);
+    auto misnamed = Load(Misnamed);
+    EXPECT_THAT(
+        console.TakeWarnings(),
+        testing::ElementsAre(R"(ScpModel 9: MeshName "Knigth" names no mesh of Figures, which has "Sword", "Knight"; )"
+                             "the model shows nothing"));
+    ReleaseModel(misnamed);
 
     auto model = Load(Knight);
     ASSERT_TRUE(model->SetScpId(Lost, Counted()));

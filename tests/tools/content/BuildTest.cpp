@@ -8,7 +8,9 @@
 #include "content/Content.h"
 #include "content/Module.h"
 #include "engine/assets/ModuleSignature.h"
+#include "engine/gfx/decoders/Png.h"
 #include "engine/io/Zip.h"
+#include "support/DamagedFonts.h"
 
 namespace orrin::test {
 namespace {
@@ -100,6 +102,7 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
     Author("assets/Inline.json", R"({"$type": "Chapter", "parts": [{"$type": "GameData", "map": "Art/map"}]})");
     Author("assets/Plain.json", R"({"Bag": "Art/map"})");
     Author("assets/Misspelt.json", R"({"$type": "Chapetr"})");
+    Author("assets/Untyped.json", R"({"$tpye": "Sprite"})");
     std::vector<std::string> notes;
     options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
     content::BuildPackage(options);
@@ -107,9 +110,16 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
         EXPECT_THAT(Published().assets.at(key).references, ElementsAre("Art/map")) << key;
     }
     EXPECT_THAT(Published().assets.at("Plain").references, IsEmpty());
+    constexpr std::string_view k_NotMade =
+        "is no type of the framework's: unless the module registers it, what holds it "
+        "is not made at run time";
     EXPECT_THAT(
         notes,
-        ElementsAre(R"(warning: Misspelt.json: $type: "Chapetr" is no type of the framework's: is "Chapter" meant?)",
+        ElementsAre(R"(warning: Untyped.json: $tpye: this key is passed over, since no key but "$type", "$enabled" )"
+                    R"(and "$references" may begin with '$')",
+                    fmt::format(R"(warning: Misspelt.json: $type: "Chapetr" {} (is "Chapter" meant?))", k_NotMade),
+                    fmt::format(R"(warning: Inline.json: parts[0].$type: "GameData" {})", k_NotMade),
+                    fmt::format(R"(warning: Guessed.template.json: components[0].$type: "GameDoor" {})", k_NotMade),
                     HasSubstr("the module must register, since they are not the framework's, and whose "
                               "fields are checked only when it loads them: Chapetr, GameData, GameDoor")));
 }
@@ -119,6 +129,11 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.json", R"({"$type": "Chapter", "parts": ["Gone"]})", "A.json: parts[0]: there is no asset \"Gone\""},
         {"assets/A.json", R"({"$type": "GameData", "$references": ["Gone"]})", "A.json: $references[0]"},
         {"assets/A.json", R"({"$type": "Chapter", "titel": ""})", "A.json: titel"},
+        {"assets/A.json", R"({"$type": "Chapter", "$tpye": ""})", R"(A.json: $tpye: no key but "$type")"},
+        {"assets/A.json", R"({"$type": "Sprite", "texture": "Texts/hello"})",
+         R"(A.json: texture: "Texts/hello" is a TextAsset (as is a JSON file without "$type"), where the field takes a Texture)"},
+        {"assets/A.json", R"({"$type": "Chapter", "parts": [{"$type": "Sprite", "texture": {"$type": "Chapter"}}]})",
+         "A.json: parts[0].texture.$type: a Chapter, where the field takes a Texture"},
         {"assets/A.template.json", "{", "A.template.json"},
         {"assets/Texts/hello.json", "{}", "Texts/hello.txt: Texts/hello.json has the key"},
         {"package/resources/A.json", R"({"$type": "Chapter", "parts": ["Art/map"]})", "resources/A.json: parts[0]"},
@@ -137,6 +152,27 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         Files::Delete(Paths::Join(options.sourceFolder, file));
     }
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {
+    const std::pair<Bytes, const char*> cases[] = {
+        {CutFont(), R"(Fonts/Sans.ttf: The font's table "prep" reaches to byte 759720, past the end of the file)"},
+        {DamagedFont(), "Fonts/Sans.ttf: it has a glyph for U+0054 but cannot draw it: the file is damaged"},
+    };
+    for (const auto& [font, problem] : cases) {
+        Files::WriteBytes(Scratch("source/assets/Fonts/Sans.ttf"), font);
+        EXPECT_THAT([&] { content::BuildPackage(options); }, ThrowsMessage<Error>(HasSubstr(problem)));
+    }
+    Files::WriteBytes(Scratch("source/assets/Fonts/Sans.ttf"), Files::ReadBytes(k_SansFont));
+    content::BuildPackage(options);
+}
+
+TEST_F(ContentBuild, AReferenceNamesAnAssetOfTheTypeThatItsFieldTakes) {
+    Files::WriteBytes(Scratch("source/assets/Art/pixel.png"), EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    Author("assets/Art/Pixel.json", R"({"$type": "Sprite", "texture": "Art/pixel"})");
+    Author("assets/Art/Both.json", R"({"$type": "Chapter", "parts": ["Art/Pixel", "Art/pixel", "Texts/hello"]})");
+    content::BuildPackage(options);
+    EXPECT_THAT(Published().assets.at("Art/Pixel").references, ElementsAre("Art/pixel"));
 }
 
 TEST_F(ContentBuild, TheToolMakesAPackageWithoutAModuleOnlyWhenAskedTo) {

@@ -168,6 +168,124 @@ TEST_F(Navigation, NonsenseUnderAGoodChecksumDoesNoHarm) {
     }
 }
 
+constexpr int k_TileSide = NavigationFile::k_TileSide;
+constexpr uint8_t k_Walkable = 63;
+/// A cell's connections: a bit for each neighbour on the tile that it leads to, and these bits shifted by
+/// `k_IntoNextTile` for the next tile.
+constexpr uint8_t k_ToLeft = 1, k_ToFront = 2, k_ToRight = 4, k_ToBack = 8;
+constexpr int k_IntoNextTile = 4;
+
+/// A tile whose outlines share no corner, in cells such as a baked file holds: a strip along its west edge, where the
+/// ground goes on into the next tile, steps down one climb halfway along; the ground east of it lies a climb above the
+/// strip's upper half, and beside the lower half there may be a hole. The polygon builder takes out the hole's corner
+/// at the step, since the only cells that meet there are the strip's, which both lead into the next tile.
+NavigationFile LedgeTile(bool withHole) {
+    constexpr int k_Step = 2;
+
+    const auto isGround = [withHole](int x, int z) {
+        return x >= 0 && z >= 0 && x < k_TileSide && z < k_TileSide && !(withHole && x > 0 && z >= k_TileSide / 2);
+    };
+    const auto height = [](int x, int z) { return x > 0 ? 2 * k_Step : z < k_TileSide / 2 ? k_Step : 0; };
+    const auto joins = [&](int x, int z, int dx, int dz, uint8_t bit) -> uint8_t {
+        const bool isClimbable = std::abs(height(x, z) - height(x + dx, z + dz)) <= k_Step;
+        return isGround(x + dx, z + dz) && isClimbable ? bit : 0;
+    };
+    NavigationFile file;
+    file.header = {.cellSize = 0.25f, .cellHeight = 0.2f, .agentHeight = 2, .agentClimb = k_Step * 0.2f};
+    NavigationFile::Layer& layer = file.layers.emplace_back();
+    layer.maxY = 1;
+    for (int z = 0; z < k_TileSide; ++z) {
+        for (int x = 0; x < k_TileSide; ++x) {
+            if (isGround(x, z)) {
+                const size_t cell = x + z * k_TileSide;
+                layer.areas[cell] = k_Walkable;
+                layer.heights[cell] = static_cast<uint8_t>(height(x, z));
+                layer.connections[cell] = (x == 0 ? k_ToLeft << k_IntoNextTile : joins(x, z, -1, 0, k_ToLeft)) |
+                                          joins(x, z, 0, 1, k_ToFront) | joins(x, z, 1, 0, k_ToRight) |
+                                          joins(x, z, 0, -1, k_ToBack);
+            }
+        }
+    }
+    return file;
+}
+
+// On such a tile the library's polygon builder, as Debian ships it, reads one vertex past the end of its array: on
+// loading when the file has the hole, on carving when an obstacle makes it. Only the sanitizers' build sees the read.
+TEST_F(Navigation, ALedgeBesideAHoleAtATileEdgeIsWalked) {
+    const float3 stripFoot{0.125f, 0, 11.5f};
+    const float3 farCorner{11.5f, 0.8f, 0.5f};
+    const float3 hole{11, 0.8f, 11};
+    const float3 reach{0.5f, 1, 0.5f};
+    for (const bool isHoleInFile : {true, false}) {
+        NavigationMesh mesh;
+        ASSERT_EQ(mesh.InitData(LedgeTile(isHoleInFile).Write()), NavigationStatus::Ok);
+        if (!isHoleInFile) {
+            // Over the cells of the hole, and none of the strip's.
+            mesh.AddBoxObstacle({0.3f, -1, 6.05f}, {13, 2, 13});
+            mesh.Update();
+        }
+        float3 points[8];
+        const int count = mesh.FindPath(reach, stripFoot, farCorner, points);
+        ASSERT_GT(count, 0);
+        EXPECT_THAT(points[count - 1], IsNear(farCorner, 0.05f));
+        const std::optional<float3> besideHole = mesh.FindNearestPoint(float3(12), hole);
+        ASSERT_TRUE(besideHole);
+        EXPECT_GT(Distance(XZ(*besideHole), XZ(hole)), 2);
+    }
+}
+
+/// A strip of ground along the north of a tile, with a notch at its east end, above columns of two kinds of ground in
+/// turn. Each column meets the strip at a corner of its own, and the strip's polygons fan out to them from the notch's
+/// inner corner. The strip's cells also lead into the next tile eastwards where they join their neighbours here, which
+/// a baked file never has, so the polygon builder tries to remove that corner.
+NavigationFile FanTile() {
+    constexpr int k_StripFirstRow = 42;
+    constexpr int k_NotchFirstRow = 46;
+    constexpr int k_NotchFirstColumn = 40;
+    constexpr int k_ColumnsFirst = 24;
+    constexpr uint8_t k_OtherKind = 1;
+    constexpr uint8_t k_ToAll = k_ToLeft | k_ToFront | k_ToRight | k_ToBack;
+
+    NavigationFile file;
+    file.header = {.cellSize = 0.25f, .cellHeight = 0.2f, .agentHeight = 2, .agentClimb = 0.4f};
+    NavigationFile::Layer& layer = file.layers.emplace_back();
+    layer.maxY = 1;
+    for (int z = 0; z < k_TileSide; ++z) {
+        for (int x = 0; x < k_TileSide; ++x) {
+            const size_t cell = x + z * k_TileSide;
+            const bool isInNotch = z >= k_NotchFirstRow && x >= k_NotchFirstColumn;
+            if (z < k_StripFirstRow) {
+                layer.areas[cell] = x >= k_ColumnsFirst && x % 2 == 1 ? k_OtherKind + 1 : k_OtherKind;
+            } else if (!isInNotch) {
+                layer.areas[cell] = k_Walkable;
+            }
+            // Those over the tile's edges are taken out below.
+            layer.connections[cell] = k_ToAll | (layer.areas[cell] == k_Walkable ? k_ToRight << k_IntoNextTile : 0);
+        }
+    }
+    for (int i = 0; i < k_TileSide; ++i) {
+        layer.connections[i * k_TileSide] &= ~k_ToLeft;
+        layer.connections[i + (k_TileSide - 1) * k_TileSide] &= ~k_ToFront;
+        layer.connections[k_TileSide - 1 + i * k_TileSide] &= ~k_ToRight;
+        layer.connections[i] &= ~k_ToBack;
+    }
+    return file;
+}
+
+// Under the sanitizers: the library's polygon builder, as Debian ships it, counts the polygons round a corner to remove
+// it, and writes past the end of its array when 17 edges or more meet there.
+TEST_F(Navigation, ACornerWhereManyPolygonsMeetIsBuiltSafely) {
+    NavigationMesh mesh;
+    ASSERT_EQ(mesh.InitData(FanTile().Write()), NavigationStatus::Ok);
+    float3 points[8];
+    const float3 reach{0.5f, 1, 0.5f};
+    const float3 westEnd{0.5f, 0, 11.5f};
+    const float3 eastEnd{11.5f, 0, 11};
+    const int count = mesh.FindPath(reach, westEnd, eastEnd, points);
+    ASSERT_GT(count, 0);
+    EXPECT_THAT(points[count - 1], IsNear(eastEnd, 0.05f));
+}
+
 using NavigationPicture = WithGl<Navigation>;
 
 TEST_F(NavigationPicture, ThePreviewCoversTheMeshButNotItsHoles) {

@@ -32,10 +32,10 @@ AssetCreator DecodeGltfFile(AssetFile file) {
 
 void RegisterResourceTypes() {
     TypeRegistry::Register<Material, Mesh, ShaderVariantList, Sprite, SpriteAtlas, Texture>();
-    AssetKinds::Add(".shader", DecodeShaderFile);
-    AssetKinds::Add(".png", DecodePngFile);
-    AssetKinds::Add(".gltf", DecodeGltfFile);
-    AssetKinds::Add(".glb", DecodeGltfFile);
+    AssetKinds::Add(".shader", DecodeShaderFile, &TypeOf<Shader>);
+    AssetKinds::Add(".png", DecodePngFile, &TypeOf<Texture>);
+    AssetKinds::Add(".gltf", DecodeGltfFile, &TypeOf<Mesh>);
+    AssetKinds::Add(".glb", DecodeGltfFile, &TypeOf<Mesh>);
 }
 
 } // namespace orrin::engine

@@ -93,7 +93,7 @@ void Shader::OnUnload() {
 void Codec<AssetRef<Shader>>::Read(AssetRef<Shader>& shader, JsonValue json, const ReadContext& context) {
     shader = Shader::Find(json.AsText());
     if (!shader) {
-        const AssetRef<Asset> asset = detail::ReadAssetReference(json, context);
+        const AssetRef<Asset> asset = detail::ReadAssetReference(json, context, TypeOf<Shader>());
         shader = asset.As<Shader>();
         if (asset && !shader) {
             detail::FailWrongType(json, *asset, TypeName<Shader>());

@@ -199,10 +199,6 @@ template struct CompiledCodec<Bounds>;
 template struct CompiledCodec<Curve>;
 
 AssetRef<Asset> ReadAsset(JsonValue value, const ReadContext& context, std::string name) {
-    if (context.noteReference) {
-        context.noteReference(value);
-        return nullptr;
-    }
     const TypeInfo& type = TypeRegistry::TypeNamedIn(value);
     if (type.kind != TypeInfo::Kind::Asset) {
         value.Get("$type").Fail(fmt::format("{} is not an asset", type.name));
@@ -246,8 +242,12 @@ Object* detail::ReadObjectReference(JsonValue json, const ReadContext& context, 
     json.Fail(fmt::format("there is no {} at \"{}\"", wantedName, text));
 }
 
-AssetRef<Asset> detail::ReadAssetReference(JsonValue json, const ReadContext& context) {
-    if (json.kind() == Kind::Object || context.noteReference) {
+AssetRef<Asset> detail::ReadAssetReference(JsonValue json, const ReadContext& context, const TypeInfo& wanted) {
+    if (context.noteReference) {
+        context.noteReference(json, wanted);
+        return nullptr;
+    }
+    if (json.kind() == Kind::Object) {
         return ReadAsset(json, context);
     }
     AssetRef<Asset> asset = context.findAsset ? context.findAsset(json.AsText()) : nullptr;

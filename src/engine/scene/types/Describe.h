@@ -59,8 +59,8 @@ struct ReadContext {
     /// Answers the scene object at a path, or null.
     std::function<Object*(std::string_view path)> findObject;
     /// Set only by the content tool, which checks files without loading them. It is handed each reference to an asset,
-    /// a key or the asset itself, and every kind of reference then reads as empty.
-    std::function<void(JsonValue reference)> noteReference;
+    /// a key or the asset itself, with the type that the field takes, and every kind of reference then reads as empty.
+    std::function<void(JsonValue reference, const TypeInfo& wanted)> noteReference;
 };
 
 /// Makes the asset that a JSON object with a "$type" describes, and finishes its loading.
@@ -90,7 +90,7 @@ namespace detail {
 
 Object* ReadObjectReference(JsonValue json, const ReadContext& context, bool (*isWanted)(const Object&),
                             std::string_view wantedName);
-AssetRef<Asset> ReadAssetReference(JsonValue json, const ReadContext& context);
+AssetRef<Asset> ReadAssetReference(JsonValue json, const ReadContext& context, const TypeInfo& wanted);
 [[noreturn]] void FailWrongType(JsonValue json, const Object& found, std::string_view wantedName);
 void WriteReference(const Object* target, JsonWriter& writer);
 void ExpectLength(JsonValue json, size_t length);
@@ -268,7 +268,7 @@ struct Codec<Ref<T>> {
 template <class T>
 struct Codec<AssetRef<T>> : PlainCodec<AssetRef<T>> {
     static void Read(AssetRef<T>& ref, JsonValue json, const ReadContext& context) {
-        const AssetRef<Asset> asset = detail::ReadAssetReference(json, context);
+        const AssetRef<Asset> asset = detail::ReadAssetReference(json, context, TypeOf<T>());
         ref = asset.As<T>();
         if (asset && !ref) {
             detail::FailWrongType(json, *asset, TypeName<T>());

@@ -1,5 +1,7 @@
 #include "engine/scene/types/TypeInfo.h"
 
+#include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -8,6 +10,8 @@
 
 namespace orrin::engine {
 namespace {
+
+constexpr std::array<std::string_view, 3> k_ReaderKeys = {"$type", "$enabled", "$references"};
 
 std::unordered_map<std::string_view, const TypeInfo*>& TheRegistry() {
     static Immortal<std::unordered_map<std::string_view, const TypeInfo*>> types;
@@ -38,7 +42,11 @@ void TypeInfo::AddField(FieldInfo* field) {
 
 void TypeInfo::Read(void* instance, JsonValue value, const ReadContext& context) const {
     value.ForEachMember([&](const std::string& key, JsonValue member) {
-        if (!key.starts_with('$') && !ReadField(*this, instance, key, member, context) && context.isStrict) {
+        if (key.starts_with('$')) {
+            if (context.isStrict && !IsReaderKey(key)) {
+                member.Fail(R"(no key but "$type", "$enabled" and "$references" may begin with '$')");
+            }
+        } else if (!ReadField(*this, instance, key, member, context) && context.isStrict) {
             member.Fail(fmt::format("{} has no such field", name));
         }
     });
@@ -71,6 +79,10 @@ void TypeInfo::Copy(void* instance, const void* original) const {
     for (const auto& field : fields) {
         field->Copy(instance, original);
     }
+}
+
+bool IsReaderKey(std::string_view key) {
+    return std::ranges::find(k_ReaderKeys, key) != k_ReaderKeys.end();
 }
 
 void TypeRegistry::Add(const TypeInfo& type) {

@@ -57,11 +57,17 @@ struct TypeInfo {
     Object* (*create)() = nullptr;
     /// Whether an object is of this class or one derived from it. Null for a record.
     bool (*matches)(const Object& object) = nullptr;
+    /// Throw and catch a null pointer of the class, for `IsA`. Null for a record.
+    void (*throwNull)() = nullptr;
+    bool (*catchesNull)(void (*throwNull)()) = nullptr;
     const TypeInfo* base = nullptr;
     void* (*toBase)(void* instance) = nullptr;
     std::vector<std::unique_ptr<FieldInfo>> fields;
     /// The components that this one needs beside it.
     std::vector<Getter> requirements;
+
+    /// Whether this class is `other` or derives from it, where there is no object to ask. False for records.
+    bool IsA(const TypeInfo& other) const { return throwNull && other.catchesNull && other.catchesNull(throwNull); }
 
     /// Takes the field over.
     void AddField(FieldInfo* field);
@@ -108,6 +114,24 @@ bool IsA([[maybe_unused]] const Object& object) {
     } else {
         return dynamic_cast<const T*>(&object) != nullptr;
     }
+}
+
+// A handler converts a thrown pointer to its base class as `dynamic_cast` would, and needs no object to do it: the
+// pointers are thrown for that, and never leave the pair.
+template <class T>
+[[noreturn]] void ThrowNull() {
+    throw static_cast<T*>(nullptr); // NOLINT(misc-throw-by-value-catch-by-reference)
+}
+
+template <class T>
+bool CatchesNull(void (*throwNull)()) {
+    try {
+        throwNull();
+    } catch (const T*) { // NOLINT(misc-throw-by-value-catch-by-reference)
+        return true;
+    } catch (...) {
+    }
+    return false;
 }
 
 template <class Derived, class Base>
@@ -159,6 +183,8 @@ const TypeInfo& TypeOf() {
         TypeInfo type{.name = TypeName<T>(), .kind = detail::KindOf(static_cast<T*>(nullptr))};
         if constexpr (std::derived_from<T, Object>) {
             type.matches = &detail::IsA<T>;
+            type.throwNull = &detail::ThrowNull<T>;
+            type.catchesNull = &detail::CatchesNull<T>;
             if constexpr (std::is_default_constructible_v<T>) {
                 type.create = []() -> Object* { return new T(); };
             }
@@ -176,6 +202,10 @@ const TypeInfo& TypeOf() {
     }());
     return *info;
 }
+
+/// Whether the key is one of those that the readers of content take for themselves, "$type", "$enabled" and
+/// "$references". Any other key that begins with '$' is a mistake.
+bool IsReaderKey(std::string_view key);
 
 /// The components and assets that content may name in "$type". Main thread only.
 namespace TypeRegistry {

@@ -110,8 +110,13 @@ const Glyph* Font::FindOwnGlyph(char32_t code) {
     std::optional<Glyph>& glyph = entry->second;
     if (isNew) {
         const std::optional<GlyphMetrics> metrics = face()->Rasterize(code, m_PointSize, m_Coverage, largestGlyph());
-        if (metrics && FitsOnAPage(code, *metrics)) {
-            glyph = AddGlyph(*metrics);
+        if (metrics) {
+            glyph = FitsOnAPage(code, *metrics) ? AddGlyph(*metrics) : std::nullopt;
+        } else if (face()->Has(code) && !std::exchange(m_HasToldOfDamage, true)) {
+            Console::Warning(
+                fmt::format("Font {}: it has a glyph for U+{:04X} but cannot draw it; the file may be damaged", name(),
+                            static_cast<uint32_t>(code)),
+                this);
         }
     }
     return glyph ? &*glyph : nullptr;

@@ -99,6 +99,8 @@ private:
     DistanceTransform m_Transform;
     /// Set while the fallbacks are asked, which may lead back here.
     bool m_IsAskingFallbacks = false;
+    /// A damaged face fails glyph after glyph, and one line says so.
+    bool m_HasToldOfDamage = false;
 };
 
 } // namespace orrin::engine

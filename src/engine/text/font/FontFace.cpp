@@ -1,5 +1,9 @@
 #include "engine/text/font/FontFace.h"
 
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
@@ -7,6 +11,50 @@
 
 namespace orrin::engine {
 namespace {
+
+/// The numbers of a font file are big-endian; none past the end is read.
+uint32_t Read32(std::span<const uint8_t> file, uint64_t offset, int byteCount = 4) {
+    if (offset + byteCount > file.size()) {
+        throw FormatError("The font's table directory is cut short.");
+    }
+    uint32_t value = 0;
+    for (int i = 0; i < byteCount; ++i) {
+        value = (value << 8) | file[offset + i];
+    }
+    return value;
+}
+
+/// Only the plain forms are read here: a compressed one has checks of its own.
+void CheckTablesOf(std::span<const uint8_t> file) {
+    constexpr uint32_t k_Collection = 0x74746366;                                        // "ttcf"
+    constexpr std::array<uint32_t, 3> k_Outlines = {0x00010000, 0x4F54544F, 0x74727565}; // TrueType, "OTTO", "true"
+    constexpr uint64_t k_FirstFaceOffset = 12;
+    constexpr uint64_t k_TableCountOffset = 4;
+    constexpr uint64_t k_DirectorySize = 12;
+    constexpr uint64_t k_RecordSize = 16;
+    constexpr uint64_t k_RecordOffsetOffset = 8;
+    constexpr uint64_t k_RecordLengthOffset = 12;
+
+    const uint32_t version = Read32(file, 0);
+    if (version != k_Collection && std::ranges::find(k_Outlines, version) == k_Outlines.end()) {
+        return;
+    }
+    const uint64_t face = version == k_Collection ? Read32(file, k_FirstFaceOffset) : 0;
+    const uint32_t tableCount = Read32(file, face + k_TableCountOffset, 2);
+    for (uint32_t i = 0; i < tableCount; ++i) {
+        const uint64_t record = face + k_DirectorySize + i * k_RecordSize;
+        const uint64_t end =
+            uint64_t(Read32(file, record + k_RecordOffsetOffset)) + Read32(file, record + k_RecordLengthOffset);
+        if (end > file.size()) {
+            const uint32_t tag = Read32(file, record);
+            const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+            throw FormatError(
+                fmt::format("The font's table \"{}\" reaches to byte {}, past the end of the file at {}: the "
+                            "file is cut short.",
+                            name, end, file.size()));
+        }
+    }
+}
 
 /// Positions are in 26.6 fixed point.
 constexpr int k_FractionBits = 6;
@@ -56,6 +104,14 @@ float FontFace::ascent() const {
 
 float FontFace::descent() const {
     return static_cast<float>(-m_Handles->face->descender) / m_Handles->face->units_per_EM;
+}
+
+void FontFace::CheckTables() const {
+    CheckTablesOf(m_File);
+}
+
+bool FontFace::Has(char32_t code) const {
+    return FT_Get_Char_Index(m_Handles->face, code) != 0;
 }
 
 std::optional<GlyphMetrics> FontFace::Rasterize(char32_t code, int fontSize, GlyphImage& coverage, int maxSide) {

@@ -28,6 +28,13 @@ public:
     float ascent() const;
     float descent() const;
 
+    /// Throws `FormatError`, naming the table, when one runs past the end of the file. The face opens all the same, and
+    /// draws what the table has lost as empty glyphs.
+    void CheckTables() const;
+
+    /// Whether the face claims a glyph for the character, which `Rasterize` can still fail to draw when it is damaged.
+    bool Has(char32_t code) const;
+
     /// Draws how much of each pixel the character covers at a font size in pixels. None when the face lacks it. A glyph
     /// wider or taller than `maxSide` is measured but not drawn: its size is that of its box, and `coverage` is empty.
     std::optional<GlyphMetrics> Rasterize(char32_t code, int fontSize, GlyphImage& coverage,
