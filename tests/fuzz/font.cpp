@@ -26,10 +26,6 @@ constexpr size_t k_OffsetSize = 4;
 /// Enough to reach the faces that the table's first slot does not name.
 constexpr uint32_t k_MaxFaces = 4;
 
-uint32_t ReadBigEndian(std::span<const uint8_t> bytes) {
-    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 uint32_t FaceCount(std::span<const uint8_t> file) {
     if (file.size() < k_FirstOffsetAt || !AsText(file).starts_with(k_CollectionTag)) {
         return 1;
