@@ -17,7 +17,7 @@ constexpr std::string_view k_Sizes[] = {
     R"({"$type": "Font", "source": "Fonts/Title", "pointSize": 48, "pageSize": 512})",
 };
 /// Latin, Chinese and Korean, punctuation, and a character that few fonts have.
-constexpr std::u32string_view k_Text = U"Keep 城堡 & 성, 1024 — Æ!\U0001F3F0";
+constexpr std::u32string_view k_Text = U"Attack the Keep 城堡 & 성, 1024 — Æ!\U0001F3F0";
 
 constexpr std::string_view k_CollectionTag = "ttcf";
 constexpr size_t k_FaceCountAt = 8;
