@@ -107,11 +107,21 @@ void Receive(const ResumableFile& file, HttpStream& answer, int64_t bytes) {
         ThrowIfStopped(file.stop);
         partial.Write(std::span(buffer).first(count));
         partial.Flush();
+        if (file.digest) {
+            file.digest->Add(std::span(buffer).first(count));
+        }
         bytes += static_cast<int64_t>(count);
         tell();
     }
     if (bytes < end) {
         throw Error(fmt::format("The download ended after {} of {} bytes.", bytes, end));
+    }
+}
+
+/// The bytes that a run goes on from, which arrived in runs before it.
+void DigestKeptBytes(const ResumableFile& file) {
+    if (file.digest) {
+        file.digest->AddFile(file.partialPath);
     }
 }
 
@@ -125,9 +135,13 @@ bool ResumableFile::Fetch() const {
     }
     int64_t bytes = Files::Size(partialPath);
     if (size > 0 && bytes >= size) {
+        DigestKeptBytes(*this);
         return false;
     }
     const std::unique_ptr<HttpStream> answer = Answer(*this, bytes);
+    if (bytes > 0) {
+        DigestKeptBytes(*this);
+    }
     Receive(*this, *answer, bytes);
     return true;
 }

@@ -8,6 +8,8 @@
 
 namespace orrin::engine {
 
+class Digest;
+
 /// A file that comes from a server into a partial file, going on from the bytes that an earlier run, stopped, cut or
 /// killed, left there. Bundles and packs both come through it. It blocks, so it is for workers; one at a time writes a
 /// partial file, and another that asks for the same one waits.
@@ -24,6 +26,9 @@ struct ResumableFile {
     std::stop_token stop;
     /// Told the bytes in the partial file whenever they change.
     std::function<void(int64_t bytesOnDisk)> onProgress;
+    /// When given, a fresh one is fed the whole file of this run: the bytes that it goes on from, read back, then each
+    /// piece as it arrives, so that its digest needs no second read of the file.
+    Digest* digest = nullptr;
 
     /// Asks for the bytes that the partial file lacks. A server that sends the whole file instead starts it afresh, and
     /// one whose partial answer starts elsewhere is asked for the whole file. Answers false when there was nothing to
