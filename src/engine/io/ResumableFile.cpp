@@ -147,8 +147,11 @@ bool ResumableFile::Fetch() const {
 }
 
 bool ResumableFile::MoveIfSound(const std::string& sha256, const std::string& path) const {
+    if (!digest) {
+        throw InvalidOperationError("MoveIfSound needs the digest that Fetch took.");
+    }
     const Writing writing(partialPath);
-    if (Files::Size(partialPath) == size && Digest::OfFile(Digest::Kind::Sha256, partialPath) == sha256) {
+    if (Files::Size(partialPath) == size && digest->Finish() == sha256) {
         Files::Move(partialPath, path);
         return true;
     }

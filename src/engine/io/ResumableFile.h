@@ -14,7 +14,8 @@ class Digest;
 /// killed, left there. Bundles and packs both come through it. It blocks, so it is for workers; one at a time writes a
 /// partial file, and another that asks for the same one waits.
 ///
-///     const ResumableFile file{.url = url, .partialPath = partial, .size = listedSize, .stop = stop};
+///     Digest digest(Digest::Kind::Sha256);
+///     const ResumableFile file{.url = url, .partialPath = partial, .size = size, .stop = stop, .digest = &digest};
 ///     file.Fetch();
 ///     if (!file.MoveIfSound(listedSha256, cachePath)) { ... }
 struct ResumableFile {
@@ -35,8 +36,9 @@ struct ResumableFile {
     /// ask for. Throws `HttpError` or `Error` for a failure, a stop or a body that ends early; the bytes stay.
     bool Fetch() const;
 
-    /// Moves the partial file to `path` when it has `size` bytes with this SHA-256, in lower-case hexadecimal.
-    /// Otherwise deletes it, so that the next run starts afresh, and answers false.
+    /// After a `Fetch` through a SHA-256 `digest`: moves the partial file to `path` when it has `size` bytes and that
+    /// digest, in lower-case hexadecimal, is `sha256`. Otherwise deletes it, so that the next run starts afresh, and
+    /// answers false.
     bool MoveIfSound(const std::string& sha256, const std::string& path) const;
 };
 
