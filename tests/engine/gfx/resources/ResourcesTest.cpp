@@ -117,6 +117,18 @@ TEST_F(ResourcesTest, MeshNeverHoldsAnIndexWithoutAVertex) {
     EXPECT_FALSE(mesh->HasAttribute(VertexAttribute::Normal));
 }
 
+TEST_F(ResourcesTest, MeshFileThatItsMeshRefusesNamesTheFileAndTheField) {
+    const std::string triangle = R"({"$type": "Mesh", "positions": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], )";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"("uv": [[0, 0], [0, 1]]})", "test.json: uv: ", "has 3 vertices, not 2."},
+        {R"("subMeshes": [[0, 1, 3]]})", "test.json: subMeshes: ", "not triangles of the 3 vertices"},
+    };
+    for (const auto& [members, place, error] : cases) {
+        EXPECT_THAT([&] { Read<Mesh>(triangle + members); },
+                    ThrowsMessage<FormatError>(AllOf(HasSubstr(place), HasSubstr(error))));
+    }
+}
+
 TEST_F(ResourcesTest, AuthoredMaterialHasItsValuesOverTheShadersDefaults) {
     const AssetRef<Material> material = Read<Material>(R"({"$type": "Material", "shader": "CustomSprites/Default",
         "keywords": ["SOFT"], "properties": {"_Color": [0.5, 0, 0, 1], "_Power": 2, "_MainTex": "a.png"}})");
@@ -190,6 +202,11 @@ TEST(ShaderFile, PassesAndTheTextThatTheyHoldAreBounded) {
         {Repeat("\n", k_SharedLinesThatFit - 1) + "#include \"Common.glsl\"\n" + allPasses,
          fmt::format("more than the {} lines", k_MaxShaderLines)},
         {longLine + allPasses, fmt::format("more than the {} bytes", k_MaxShaderTextBytes)},
+        // A file is measured before it is split into lines, and so refused before it is read: 16 MB of blank lines
+        // once took 1.7 GB split. A line that ends in "\r\n" counts once, and each stage of a pass takes it.
+        {"#pragma pass\r\n" + Repeat("\r\n", k_MaxShaderLines / 2 - 1), ""},
+        {Repeat("\r\n", k_MaxShaderLines), fmt::format("more than the {} lines", k_MaxShaderLines)},
+        {std::string(k_MaxShaderTextBytes, '/'), fmt::format("more than the {} bytes", k_MaxShaderTextBytes)},
     };
     for (const auto& testCase : cases) {
         const std::string file = "#pragma shader A\n" + testCase.text;
