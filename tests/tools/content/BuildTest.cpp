@@ -99,8 +99,10 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
     Author("assets/Guessed.template.json",
            R"({"name": "Texts/hello", "components": [{"$type": "GameDoor", "m_Map": {"a": ["Art/map[x]", "text"]}}]})");
     Author("assets/Listed.json", R"({"$type": "GameData", "$references": ["Art/map", "Font"], "lazy": "News/today"})");
-    Author("assets/Inline.json", R"({"$type": "Chapter", "parts": [{"$type": "GameData", "map": "Art/map"}]})");
-    Author("assets/Plain.json", R"({"Bag": "Art/map"})");
+    // A JSON editor adds "$schema", to known types and others alike.
+    Author("assets/Inline.json", R"({"$schema": "chapter.json", "$type": "Chapter", "parts": [{"$type": "GameData",)"
+                                 R"( "$schema": "data.json", "map": "Art/map"}]})");
+    Author("assets/Plain.json", R"({"$schema": "bag.json", "Bag": "Art/map"})");
     Author("assets/Misspelt.json", R"({"$type": "Chapetr"})");
     Author("assets/Untyped.json", R"({"$tpye": "Sprite"})");
     std::vector<std::string> notes;
@@ -115,8 +117,8 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
         "is not made at run time";
     EXPECT_THAT(
         notes,
-        ElementsAre(R"(warning: Untyped.json: $tpye: this key is passed over, since no key but "$type", "$enabled" )"
-                    R"(and "$references" may begin with '$')",
+        ElementsAre(R"(warning: Untyped.json: $tpye: this key is passed over, since no key but "$type", "$enabled", )"
+                    R"("$references" and "$schema" may begin with '$')",
                     fmt::format(R"(warning: Misspelt.json: $type: "Chapetr" {} (is "Chapter" meant?))", k_NotMade),
                     fmt::format(R"(warning: Inline.json: parts[0].$type: "GameData" {})", k_NotMade),
                     fmt::format(R"(warning: Guessed.template.json: components[0].$type: "GameDoor" {})", k_NotMade),
