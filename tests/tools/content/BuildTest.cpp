@@ -15,6 +15,7 @@
 namespace orrin::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -154,6 +155,16 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         Files::Delete(Paths::Join(options.sourceFolder, file));
     }
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) {
+    Author("assets/A.json", R"({"$type": "Sprite", "texture": "Z/Badge"})");
+    Author("assets/Z/Badge.json", R"({"$tpye": "Texture"})");
+    std::vector<std::string> notes;
+    options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<Error>(HasSubstr(R"(A.json: texture: "Z/Badge" is a TextAsset)")));
+    EXPECT_THAT(notes, Contains(HasSubstr("Z/Badge.json: $tpye: this key is passed over")));
 }
 
 TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {
