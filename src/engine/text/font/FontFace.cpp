@@ -92,6 +92,8 @@ FontFace::FontFace(Bytes file) : m_File(std::move(file)), m_Handles(std::make_un
     if (FT_Init_FreeType(&library) != 0 ||
         FT_New_Memory_Face(library, m_File.data(), static_cast<FT_Long>(m_File.size()), 0, &face) != 0 ||
         !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+        // A font cut short is the likelier fault, and says so.
+        CheckTablesOf(m_File);
         throw FormatError("The file is not a scalable font.");
     }
 }
