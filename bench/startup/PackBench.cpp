@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -8,6 +9,7 @@
 
 #include "engine/base/files/Files.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Owned.h"
 #include "engine/io/Zip.h"
 #include "loopback/HttpServer.h"
@@ -25,6 +27,13 @@ constexpr std::array k_BundleCounts = {2, 20};
 constexpr size_t k_CopySize = 64 * 1024;
 constexpr double k_Megabyte = 1e6;
 
+/// A pack as its list gives it.
+struct ListedPack {
+    std::string url;
+    int64_t length = 0;
+    std::string sha256;
+};
+
 /// Serves "/<n>/pack.zip" for each count `n` of bundles of 5 MB, which, like real ones, do not compress.
 struct PackServer {
     PackServer() {
@@ -36,17 +45,22 @@ struct PackServer {
             for (int i = 0; i < bundleCount; ++i) {
                 pack.Add(std::to_string(i) + ".bundle", bundle);
             }
-            pack.Save(folder + "/pack.zip");
+            const std::string path = folder + "/pack.zip";
+            pack.Save(path);
             server.ServeFolder("/" + std::to_string(bundleCount), folder);
+            packs[bundleCount] = {server.Url(fmt::format("/{}/pack.zip", bundleCount)), Files::Size(path),
+                                  Digest::OfFile(Digest::Kind::Sha256, path)};
         }
     }
 
     loopback::HttpServer server;
+    std::map<int, ListedPack> packs;
 };
 
-void WithJob(const std::string& url) {
-    const auto job = std::make_shared<MyHttp>("pack", url, PathManagerRuntime::savePath(), 0, true, 0);
+void WithJob(const ListedPack& pack) {
+    const auto job = std::make_shared<MyHttp>("pack", pack.url, PathManagerRuntime::savePath(), pack.length, true, 0);
     job->SetHandler(std::make_shared<FileDownloadHandler>());
+    job->SetExpectedSha256(pack.sha256);
     job->TryStart(true);
     while (!job->handler()->isDone) {
         FrameLoop::RunFrame();
@@ -54,13 +68,13 @@ void WithJob(const std::string& url) {
     }
 }
 
-void WithLibraries(const std::string& url) {
+void WithLibraries(const ListedPack& pack) {
     using File = Owned<std::FILE, std::fclose>;
     const std::string path = PathManagerRuntime::savePath() + "/pack.zip";
     {
         const File file(std::fopen(path.c_str(), "wb"));
         const Owned<CURL, curl_easy_cleanup> curl(curl_easy_init());
-        curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl.get(), CURLOPT_URL, pack.url.c_str());
         curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
         curl_easy_perform(curl.get());
     }
@@ -78,15 +92,15 @@ void WithLibraries(const std::string& url) {
 
 /// Also reports, as "peakMB" and in the label, how far the process's resident set rose above what it held before the
 /// first download: it would grow with the pack if a pack or an entry were held whole.
-void DownloadPack(benchmark::State& state, int bundleCount, void (*fetchAndUnpack)(const std::string&)) {
-    static const Immortal<PackServer> packs;
-    const std::string url = packs->server.Url(fmt::format("/{}/pack.zip", bundleCount));
+void DownloadPack(benchmark::State& state, int bundleCount, void (*fetchAndUnpack)(const ListedPack&)) {
+    static const Immortal<PackServer> server;
+    const ListedPack& pack = server->packs.at(bundleCount);
     const auto work = [&] {
         for (const std::string& folder : {PathManagerRuntime::savePath(), PathManagerRuntime::downloadPath()}) {
             Files::Delete(folder);
             Files::CreateFolder(folder);
         }
-        fetchAndUnpack(url);
+        fetchAndUnpack(pack);
     };
     const ResidentPeak peak;
     Measure(state, work, 1);

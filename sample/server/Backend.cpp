@@ -52,7 +52,7 @@ void Backend::Announce() {
 }
 
 void Backend::Publish(const std::string& version) {
-    PublishSignedWith(version, Paths::Join(SAMPLE_BUILD, "sample.key"));
+    PublishBuiltWith(version, SAMPLE_SECOND_EDITION, Paths::Join(SAMPLE_BUILD, "sample.key"));
 }
 
 void Backend::PublishUnderAnotherKey(const std::string& version) {
@@ -62,17 +62,27 @@ void Backend::PublishUnderAnotherKey(const std::string& version) {
     const std::string publicKeyFile = Paths::Join(packageFolder(), ModuleSignature::k_PublicKeyFile);
     const std::string publicKey = Files::ReadText(publicKeyFile);
     Files::Move(privateKeyFile + ".pub", publicKeyFile);
-    PublishSignedWith(version, privateKeyFile);
+    PublishBuiltWith(version, SAMPLE_SECOND_EDITION, privateKeyFile);
     Files::WriteText(publicKeyFile, publicKey);
 }
 
-void Backend::PublishSignedWith(const std::string& version, const std::string& privateKeyFile) {
+void Backend::PublishWithoutModule(const std::string& version) {
+    // The builder leaves the module out only for a package without one, so the package has no key while it builds.
+    const std::string publicKeyFile = Paths::Join(packageFolder(), ModuleSignature::k_PublicKeyFile);
+    const std::string publicKey = Files::ReadText(publicKeyFile);
+    Files::Delete(publicKeyFile);
+    PublishBuiltWith(version, {}, {});
+    Files::WriteText(publicKeyFile, publicKey);
+}
+
+void Backend::PublishBuiltWith(const std::string& version, const std::string& moduleFile,
+                               const std::string& privateKeyFile) {
     RegisterFrameworkTypes();
     content::BuildUpdate({.sourceFolder = sourceFolder(),
                           .packageFolder = packageFolder(),
                           .serverFolder = Paths::Join(m_Folder, "server"),
                           .version = version,
-                          .moduleFile = SAMPLE_SECOND_EDITION,
+                          .moduleFile = moduleFile,
                           .privateKeyFile = privateKeyFile});
     notice.hotUpdateVersion = version;
     Announce();

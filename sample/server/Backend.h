@@ -25,13 +25,16 @@ public:
     void Publish(const std::string& version);
     /// The same, as a broken server would: the module is signed with a key that the package does not know.
     void PublishUnderAnotherKey(const std::string& version);
+    /// The same, as a broken server would: the content has no module.
+    void PublishWithoutModule(const std::string& version);
     std::string sourceFolder() const;
 
     loopback::HttpServer web{{.tls = true}};
     Platform notice;
 
 private:
-    void PublishSignedWith(const std::string& version, const std::string& privateKeyFile);
+    /// Without a module file, the update has no module.
+    void PublishBuiltWith(const std::string& version, const std::string& moduleFile, const std::string& privateKeyFile);
     void WriteSettings() const;
 
     std::string m_Folder;

@@ -17,12 +17,16 @@
 #include "engine/assets/Operation.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/gfx/device/GraphicsDevice.h"
 #include "engine/io/Digest.h"
+#include "engine/io/Zip.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/types/JsonMapper.h"
 #include "platform/local/LocalPlatform.h"
 #include "server/Backend.h"
 #include "sim/hordes/ZombieManager.h"
+#include "startup/download/DLCManager.h"
 #include "startup/screens/HotFixTexts.h"
 #include "tour/Tour.h"
 #include "world/GameWorldManager.h"
@@ -305,6 +309,136 @@ TEST_F(Sample, UpdatesKilledAtRandomMomentsFinishWithTheBytesTheyHad) {
     }
 }
 
+/// A hostile server's pack, made from the honest one and from the server's files of before the update.
+struct HostilePack {
+    std::string name;
+    Bytes (*make)(const std::string& honestPack, const std::string& serverBefore, int64_t listedLength);
+    /// What the packaged list gives of the pack: an older package's list has no digest, and may have no length.
+    bool isLengthListed = false;
+    bool isDigestListed = false;
+    /// What the refusal logs.
+    std::vector<std::string> errors;
+};
+
+Bytes Saved(const ZipWriter& zip) {
+    const std::string path = Paths::Join(Application::folders().data, "hostile.zip");
+    zip.Save(path);
+    return Files::ReadBytes(path);
+}
+
+ZipWriter CopyOf(const std::string& pack) {
+    ZipWriter zip;
+    const ZipReader honest(pack);
+    for (const ZipEntry& entry : honest.entries()) {
+        zip.Add(entry.name, honest.Read(entry));
+    }
+    return zip;
+}
+
+/// An older catalogue and its hash, which would be taken for the update's, and another pack's flag.
+Bytes WithTheFrameworksNames(const std::string& honestPack, const std::string& serverBefore, int64_t) {
+    ZipWriter zip = CopyOf(honestPack);
+    for (const char* file : {"catalog_1.0.0.json", "catalog_1.0.0.hash"}) {
+        zip.Add(file, Files::ReadBytes(Paths::Join(serverBefore, file)));
+    }
+    zip.Add("DLC_Other.txt", {});
+    return Saved(zip);
+}
+
+Bytes WithOneMoreFile(const std::string& honestPack, const std::string&, int64_t) {
+    ZipWriter zip = CopyOf(honestPack);
+    zip.Add("Readme.txt", Bytes(1000, 'x'));
+    return Saved(zip);
+}
+
+/// A zip that opens, of the listed length, whose bundle has the honest one's name and 11 bytes of garbage.
+Bytes GarbageOfTheListedLength(const std::string& honestPack, const std::string&, int64_t listedLength) {
+    const std::string bundle = ZipReader(honestPack).entries().front().name;
+    Bytes padding(listedLength);
+    std::ranges::generate(padding, std::minstd_rand());
+    constexpr int k_Tries = 10;
+    for (int64_t paddingLength = listedLength / 2, tries = 0; tries < k_Tries; ++tries) {
+        ZipWriter zip;
+        zip.Add(bundle, Bytes(11, 'g'));
+        zip.Add("padding", Bytes(padding.begin(), padding.begin() + paddingLength));
+        Bytes bytes = Saved(zip);
+        if (std::ssize(bytes) == listedLength) {
+            return bytes;
+        }
+        paddingLength += listedLength - std::ssize(bytes);
+    }
+    throw Error("No padding gives the listed length.");
+}
+
+void PrintTo(const HostilePack& pack, std::ostream* stream) {
+    *stream << pack.name;
+}
+
+class AHostilePack : public Sample, public testing::WithParamInterface<HostilePack> {
+protected:
+    void ListPack(const HostilePack& pack) const {
+        const std::string path = Paths::Join(backend.packageFolder(), "DLCListConfig.json");
+        DLCData list = FromJson<DLCData>(Files::ReadText(path), path).value();
+        DLCEntry& entry = list.allDLC.at(0);
+        if (!pack.isLengthListed) {
+            entry.length = 0;
+        }
+        if (!pack.isDigestListed) {
+            entry.sha256.clear();
+        }
+        Files::WriteText(path, Text::Replace(ToJson(list), R"(,"sha256":"")", ""));
+    }
+};
+
+/// The pack of a hostile server is refused whole, and the next launch, against an honest server, has the update and
+/// installs the pack.
+TEST_P(AHostilePack, TakesNothingAndTheNextLaunchInstallsTheHonestOne) {
+    const std::string serverBefore = Paths::Join(root, "server-before");
+    std::filesystem::copy(server, serverBefore, std::filesystem::copy_options::recursive);
+    PublishUpdate();
+    ListPack(GetParam());
+    const std::string pack = Paths::Join(server, "packs/1.0.0/Extras.zip");
+    const Bytes honest = Files::ReadBytes(pack);
+    Files::WriteBytes(pack, GetParam().make(pack, serverBefore, std::ssize(honest)));
+    {
+        Tour tour = Play();
+        for (const std::string& error : GetParam().errors) {
+            tour.ExpectError(error);
+        }
+        tour.ConfirmDialog();
+        tour.WaitForMenu();
+        tour.Tap("Pack");
+        tour.WaitUntil("the end of the pack's download", [] {
+            const DownloadQueue::Jobs& jobs = DLCManager::Instance().GetAllHttp();
+            return jobs.contains("Extras") && jobs.at("Extras")->handler()->isDone;
+        });
+    }
+    EXPECT_FALSE(Files::Exists(OnDevice("download/DLC_Extras.txt")));
+    EXPECT_FALSE(Files::Exists(OnDevice("download/DLC_Other.txt")));
+    const std::map<std::string, std::string> published = DigestsBelow(server, {{""}});
+    for (const auto& [name, digest] : DigestsBelow(OnDevice(""), {{"download"}})) {
+        EXPECT_EQ(published.contains(name) ? published.at(name) : "not on the server", digest) << name;
+    }
+    Files::WriteBytes(pack, honest);
+    EXPECT_EQ(Start().Finish(), k_Updated);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, AHostilePack,
+                         testing::Values(HostilePack{.name = "WithTheFrameworksNames",
+                                                     .make = WithTheFrameworksNames,
+                                                     .errors = {R"(holds "DLC_Other.txt")",
+                                                                R"(holds "DLC_Other.txt")"}},
+                                         HostilePack{.name = "OfAnotherLength",
+                                                     .make = WithOneMoreFile,
+                                                     .isLengthListed = true,
+                                                     .errors = {"bytes arrived, where"}},
+                                         HostilePack{.name = "OfGarbage",
+                                                     .make = GarbageOfTheListedLength,
+                                                     .isLengthListed = true,
+                                                     .isDigestListed = true,
+                                                     .errors = {"does not have the SHA-256"}}),
+                         [](const testing::TestParamInfo<HostilePack>& info) { return info.param.name; });
+
 TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     PublishUpdate();
     const std::string partial = OnDevice("download_temp/Extras.zip");
@@ -317,11 +451,13 @@ TEST_F(Sample, APackResumesFromTheBytesItHadWhenKilled) {
     EXPECT_EQ(backend.web.requests().back().rangeStart, 100'000);
 }
 
-/// Plays the launch that refuses the module of the update that the server announces.
-void PlayARefusal(Tour&& tour) {
-    tour.ExpectError("not signed for this package");
+constexpr const char* k_NotSigned = "not signed for this package";
+
+/// Plays the launch that refuses the module of the update that the server announces, saying `error`.
+void PlayARefusal(Tour&& tour, const std::string& error = k_NotSigned) {
+    tour.ExpectError(error);
     tour.ConfirmDialog();
-    tour.WaitForText("Panel/Content", "not signed for this package");
+    tour.WaitForText("Panel/Content", error);
 }
 
 TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnceTheServerIsRepaired) {
@@ -334,18 +470,43 @@ TEST_F(Sample, ARejectedModuleIsSetAsideForThePackagedContentAndUpdatedAgainOnce
     EXPECT_EQ(Start().Finish(), k_Updated);
 }
 
-/// The server withdraws the update, announcing the version that the device has, and then an older one.
-TEST_F(Sample, ARejectedModuleIsSetAsideForTheLastContentWhoseModulePassed) {
+/// An update that no launch can run, as a broken server publishes it, and what its launch says.
+struct Rejection {
+    std::string name;
+    std::function<void(Backend&, const std::string& version)> publish;
+    std::string error;
+
+    friend void PrintTo(const Rejection& rejection, std::ostream* stream) { *stream << rejection.name; }
+};
+
+class SampleRejection : public Sample, public testing::WithParamInterface<Rejection> {};
+
+/// The server withdraws the update, announcing the version that the device has, and then an older one. The bundles that
+/// only the refused update lists are gone, and those of the content that stays are kept.
+TEST_P(SampleRejection, IsSetAsideForTheLastContentWhoseModulePassed) {
     PublishUpdate();
     EXPECT_EQ(Start().Finish(), k_Updated);
-    backend.PublishUnderAnotherKey("1.0.2");
-    PlayARefusal(Play());
+    const std::map<std::string, std::string> passed = DigestsBelow(OnDevice(""), {{"content_cache"}});
+    GetParam().publish(backend, "1.0.2");
+    PlayARefusal(Play(), GetParam().error);
+    EXPECT_EQ(DigestsBelow(OnDevice(""), {{"content_cache"}}), passed);
     for (const char* version : {"1.0.1", "1.0.0"}) {
         Announce(version);
         EXPECT_EQ(Start().Finish(), k_Updated) << version;
     }
     EXPECT_THAT(Files::ListFiles(OnDevice("download")), testing::Not(testing::Contains(testing::HasSubstr("1_0_2"))));
 }
+
+/// With other news, so that the update has a bundle to download.
+void PublishWithoutAModule(Backend& backend, const std::string& version) {
+    Files::WriteText(Paths::Join(backend.sourceFolder(), "assets/News.txt"), "Stale");
+    backend.PublishWithoutModule(version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleRejection,
+                         testing::Values(Rejection{"UnderAnotherKey", &Backend::PublishUnderAnotherKey, k_NotSigned},
+                                         Rejection{"WithoutAModule", PublishWithoutAModule, "No module was found"}),
+                         [](const testing::TestParamInfo<Rejection>& info) { return info.param.name; });
 
 /// Kills the launch that refuses a module at random moments after it has begun to set the update aside, which is quick:
 /// each next launch, to which the server announces the device's version, runs the content whose module passed.

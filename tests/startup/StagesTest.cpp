@@ -278,12 +278,12 @@ TEST_F(Startup, OnlyAVerifiedImageRunsAndASignedCacheFileWins) {
     HotUpdateAssemblys& record = MakeRecord(damaged, options.privateKeyFile);
     FileUtils::WriteBytesLocal("HotDlls/Game.dll", damaged);
     FileUtils::SaveTextLocal("HotDlls/Game.dll.sig", record.Signature);
-    EXPECT_THROW(HotUpdateDll::Init(record), Error);
+    EXPECT_THROW(HotUpdateDll::Init(record), ModuleRefused);
     EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("Game.dll is passed over")));
 
     FileUtils::WriteBytesLocal("HotDlls/Game.dll", Files::ReadBytes(TEST_MODULE));
     record.HotUpdateDll->SetName("../HotDlls/Game.dll");
-    EXPECT_THROW(HotUpdateDll::Init(record), Error);
+    EXPECT_THROW(HotUpdateDll::Init(record), ModuleRefused);
     EXPECT_THAT(console.TakeWarnings(), IsEmpty());
 
     record.HotUpdateDll->SetName("Game.dll");

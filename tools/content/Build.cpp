@@ -216,6 +216,7 @@ private:
         Put(list, "length", length);
         Put(list, "dlcType", type);
         Put(list, "contentLength", contentLength);
+        Put(list, "sha256", Digest::OfFile(Digest::Kind::Sha256, path));
         list.EndObject();
         return length;
     }

@@ -8,7 +8,8 @@ void DLCEntry::Describe(TypeBuilder<DLCEntry>& type) {
     type.Field("name", &DLCEntry::name)
         .Field("length", &DLCEntry::length)
         .Field("dlcType", &DLCEntry::dlcType)
-        .Field("contentLength", &DLCEntry::contentLength);
+        .Field("contentLength", &DLCEntry::contentLength)
+        .Field("sha256", &DLCEntry::sha256);
 }
 
 void DLCData::Describe(TypeBuilder<DLCData>& type) {

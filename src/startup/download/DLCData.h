@@ -23,6 +23,8 @@ struct DLCEntry {
     ZIPEnterDefine::DLCType dlcType{};
     /// Unpacked, in bytes.
     int64_t contentLength = 0;
+    /// Of the zip, in lower-case hexadecimal; a list without it has the zip checked by its length alone.
+    std::string sha256;
 };
 
 /// The packaged "DLCListConfig.json".

@@ -138,7 +138,7 @@ bool DLCManager::MarkStarted(const std::string& name) {
 
 DLCManager::DownloadCode DLCManager::Start(const DLCEntry& entry, const std::function<void()>& onDone) const {
     return Queue().StartDownload(entry.name, GetRemoteDLCPathByName(entry.name), entry.length, entry.contentLength,
-                                 onDone);
+                                 onDone, entry.sha256);
 }
 
 DLCManager::DownloadCode DLCManager::DownloadByDLCName(const std::string& name, const std::function<void()>& onDone) {

@@ -38,7 +38,7 @@ DownloadQueue::DownloadStatus DownloadQueue::GetDownloadStatusByName(const std::
 
 DownloadQueue::DownloadCode DownloadQueue::StartDownload(const std::string& name, const std::string& remotePath,
                                                          int64_t length, int64_t contentLength,
-                                                         const std::function<void()>&) {
+                                                         const std::function<void()>&, const std::string& sha256) {
     LOG::INFO("DLC_StartDownload");
     if (name.empty() || remotePath.empty()) {
         return DownloadCode::error;
@@ -53,6 +53,7 @@ DownloadQueue::DownloadCode DownloadQueue::StartDownload(const std::string& name
             auto job =
                 std::make_shared<MyHttp>(name, remotePath, PathManagerRuntime::savePath(), length, true, contentLength);
             job->SetHandler(std::make_shared<FileDownloadHandler>());
+            job->SetExpectedSha256(sha256);
             m_DownloadList.emplace(name, std::move(job));
         } catch (const FormatError& error) {
             LOG::EXCEPTION(error);

@@ -19,9 +19,12 @@ public:
 
     DownloadStatus GetDownloadStatusByName(const std::string& name) const;
 
-    /// Answers `error` also when the pack has been queued. `onDone` is never called: ask for the status.
+    /// Answers `error` also when the pack has been queued. `onDone` is never called: ask for the status. A zip of
+    /// another length than `length`, or the server's when it is 0, or of another `sha256`, when one is given, is
+    /// neither unpacked nor flagged.
     DownloadCode StartDownload(const std::string& name, const std::string& remotePath, int64_t length,
-                               int64_t contentLength, const std::function<void()>& onDone = {});
+                               int64_t contentLength, const std::function<void()>& onDone = {},
+                               const std::string& sha256 = {});
     bool IsInDownloadQueue(const std::string& name) const;
     DownloadCode StopDownload(const std::string& name);
     void StopAllDownloadDLC();

@@ -10,6 +10,7 @@
 #include "engine/base/files/Files.h"
 #include "engine/base/strings/Format.h"
 #include "engine/base/strings/Text.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Http.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/ResumableFile.h"
@@ -61,21 +62,37 @@ void CheckUnpackedSize(const std::vector<const ZipEntry*>& entries, int64_t limi
     }
 }
 
-/// The folders and the file that a name steps through, without the steps that go nowhere.
-std::vector<std::string_view> Steps(std::string_view name) {
-    std::vector<std::string_view> steps = Text::Split(name, '/');
-    std::erase_if(steps, [](std::string_view step) { return step.empty() || step == "."; });
-    return steps;
+/// A download that is not the zip that its list gives.
+struct Refusal : Error {
+    using Error::Error;
+};
+
+/// Whether a file of this name in the download folder is the framework's own: a catalogue or its hash, any pack's flag
+/// file (in a folder, for a name with one), or a pack list. Without case, as some phones' storage compares names.
+bool IsFrameworkFile(std::string_view path) {
+    const std::string name = Text::ToLower(path);
+    if (name.starts_with("dlc_") && name.ends_with(".txt")) {
+        return true;
+    }
+    if (name.find('/') != std::string::npos) {
+        return false;
+    }
+    const bool isCatalogue = name.starts_with("catalog_") && (name.ends_with(".json") || name.ends_with(".hash"));
+    return isCatalogue || std::ranges::count(PathManagerRuntime::listFileNames, name, Text::ToLower) > 0;
 }
 
-/// An entry at the place of the flag file, or below it, would mark an unpack that fails after it as whole.
-void RefuseTheFlagFile(const std::vector<const ZipEntry*>& entries, std::string_view flagName,
-                       const std::string& archive) {
-    const std::vector<std::string_view> flagSteps = Steps(flagName);
-    for (const ZipEntry* entry : entries) {
-        const std::vector<std::string_view> steps = Steps(entry->name);
-        if (steps.size() >= flagSteps.size() && std::equal(flagSteps.begin(), flagSteps.end(), steps.begin())) {
-            throw FormatError(fmt::format("{} holds {:?}, where its flag file goes.", archive, entry->name));
+/// A pack's entries are its content only: one in the place of the framework's own file, or of a folder on its way,
+/// would replace what the framework reads there, such as the catalogue in force or another pack's flag.
+void RefuseFrameworkFile(const ZipEntry& entry, const std::string& pack) {
+    std::string path;
+    for (const std::string_view step : Text::Split(entry.name, '/')) {
+        if (step.empty() || step == ".") {
+            continue;
+        }
+        path.append(path.empty() ? "" : "/").append(step);
+        if (IsFrameworkFile(path)) {
+            throw FormatError(fmt::format("The pack \"{}\" holds {:?}, which is a name of the framework's own files.",
+                                          pack, entry.name));
         }
     }
 }
@@ -115,6 +132,7 @@ MyHttp::MyHttp(std::string targetName, std::string url, std::string savePath, in
       m_ZipPath(Paths::JoinInside(m_SavePath, m_TargetName + ".zip")),
       m_NeedUnzip(needUnzip),
       m_ZipContentLength(zipContentLength),
+      m_ListedLength(length),
       m_Length(length) {}
 
 void MyHttp::SetHandler(std::shared_ptr<HttpDownloadHandler> handler) {
@@ -186,6 +204,11 @@ std::string MyHttp::Download(const std::stop_token& stop) {
     std::string failure;
     try {
         Fetch(stop);
+    } catch (const Refusal& refusal) {
+        // Gone before anyone hears of it, so that a kill then leaves nothing to be refused again.
+        Forget(PartialPath());
+        LOG::ERROR(refusal.what());
+        failure = refusal.what();
     } catch (const std::exception& exception) {
         m_IsError = true;
         if (!stop.stop_requested()) {
@@ -200,9 +223,13 @@ std::string MyHttp::Download(const std::stop_token& stop) {
     return failure;
 }
 
+std::string MyHttp::PartialPath() const {
+    return Paths::JoinInside(m_SavePath, Paths::FileName(m_Url));
+}
+
 void MyHttp::Fetch(const std::stop_token& stop) {
     const ResumableFile file{.url = m_Url,
-                             .partialPath = Paths::JoinInside(m_SavePath, Paths::FileName(m_Url)),
+                             .partialPath = PartialPath(),
                              .size = GetLength(m_Url, stop),
                              .stop = stop,
                              .onProgress = [this](int64_t bytes) {
@@ -211,13 +238,43 @@ void MyHttp::Fetch(const std::stop_token& stop) {
                              }};
     m_FileLength = Files::Exists(file.partialPath) ? Files::Size(file.partialPath) : 0;
     m_TotalLength = file.size;
-    if (file.Fetch()) {
-        LOG::INFO("MyHttp Download Finish!");
-    } else {
-        LOG::INFO("DLC_not need download!");
+    try {
+        LOG::INFO(file.Fetch() ? "MyHttp Download Finish!" : "DLC_not need download!");
+    } catch (const std::exception&) {
+        // A body that runs on past the length is not read to its end, and is refused as what it is.
+        if (!stop.stop_requested() && Files::Exists(file.partialPath) && Files::Size(file.partialPath) > file.size) {
+            RefuseUnlessListed(file.partialPath, file.size);
+        }
+        throw;
     }
+    RefuseUnlessListed(file.partialPath, file.size);
     m_Progress = 1;
     m_IsDone = true;
+}
+
+/// Only the zip of the listed length and digest is unpacked and flagged: a server may send any other.
+void MyHttp::RefuseUnlessListed(const std::string& path, int64_t size) {
+    const std::string zip = m_TargetName + ".zip";
+    if (const int64_t arrived = Files::Size(path); arrived != size) {
+        throw Refusal(fmt::format("{}: {} bytes arrived, where {} were expected.", zip, arrived, size));
+    }
+    std::unique_lock lock(m_Mutex);
+    const std::string sha256 = Text::ToLower(m_Sha256);
+    lock.unlock();
+    if (!sha256.empty() && Digest::OfFile(Digest::Kind::Sha256, path) != sha256) {
+        throw Refusal(fmt::format("{} does not have the SHA-256 that its list gives.", zip));
+    }
+}
+
+void MyHttp::Forget(const std::string& path) {
+    // Kept, the file would count as downloaded and fail in the same way at every start; and the length that the server
+    // told may have been as wrong.
+    RunGuarded([&] { Files::Delete(path); });
+    m_Length = m_ListedLength;
+    m_FileLength = 0;
+    m_Progress = 0;
+    m_IsError = true;
+    m_IsDone = false;
 }
 
 int64_t MyHttp::GetLength(const std::string& address, const std::stop_token& stop) {
@@ -232,20 +289,14 @@ int64_t MyHttp::GetLength(const std::string& address, const std::stop_token& sto
 }
 
 void MyHttp::UnpackDownload() {
-    const std::string& zip = m_ZipPath;
     m_UnzipLength = 0;
     m_UnzipProgress = 0;
     m_IsUnpacking = true;
     try {
-        UnpackFiles(m_TargetName, zip, PathManagerRuntime::downloadPath());
+        UnpackFiles(m_TargetName, m_ZipPath, PathManagerRuntime::downloadPath());
     } catch (const std::exception& exception) {
+        Forget(m_ZipPath);
         LOG::ERROR(fmt::format("unzip error!{} {}", m_TargetName, exception.what()));
-        // Kept, the zip would count as downloaded and fail in the same way at every start.
-        RunGuarded([&] { Files::Delete(zip); });
-        m_FileLength = 0;
-        m_Progress = 0;
-        m_IsError = true;
-        m_IsDone = false;
     }
     m_IsUnpacking = false;
 }
@@ -255,19 +306,22 @@ void MyHttp::SetEntriesToUnpack(std::vector<std::string> names) {
     m_EntriesToUnpack = std::move(names);
 }
 
+void MyHttp::SetExpectedSha256(std::string sha256) {
+    const std::scoped_lock lock(m_Mutex);
+    m_Sha256 = std::move(sha256);
+}
+
 void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, const std::string& toFolder,
                          const std::function<void(bool)>& onUnzipFinish) {
     LOG::INFO(fmt::format("DLC_unpack：{}  {}  {}", obj, fromPath, toFolder));
     Files::CreateFolder(toFolder);
     std::string staging;
     try {
-        const std::string flagName = PathManagerRuntime::GetDLCFlagFileName(obj);
-        const std::string flagFile = Paths::JoinInside(toFolder, flagName);
+        const std::string flagFile = Paths::JoinInside(toFolder, PathManagerRuntime::GetDLCFlagFileName(obj));
         staging = Paths::JoinInside(m_SavePath, obj + std::string(k_StagingEnding));
         const ZipReader archive(fromPath);
-        const std::vector<const ZipEntry*> entries = EntriesToUnpack(archive);
+        const std::vector<const ZipEntry*> entries = EntriesToUnpack(archive, obj);
         CheckUnpackedSize(entries, UnpackLimit(m_ZipContentLength, toFolder), fromPath);
-        RefuseTheFlagFile(entries, flagName, fromPath);
         Stage(archive, entries, staging, toFolder);
         PutInPlace(entries, staging, toFolder);
         LOG::INFO("Unpack Finish!");
@@ -290,11 +344,15 @@ void MyHttp::UnpackFiles(const std::string& obj, const std::string& fromPath, co
     }
 }
 
-std::vector<const ZipEntry*> MyHttp::EntriesToUnpack(const ZipReader& archive) {
+/// Entries that its caller names are its own choice; all of a pack's must be content.
+std::vector<const ZipEntry*> MyHttp::EntriesToUnpack(const ZipReader& archive, const std::string& obj) {
     const std::scoped_lock lock(m_Mutex);
     std::vector<const ZipEntry*> entries;
     for (const ZipEntry& entry : archive.entries()) {
-        if (m_EntriesToUnpack.empty() || std::ranges::count(m_EntriesToUnpack, entry.name) > 0) {
+        if (m_EntriesToUnpack.empty()) {
+            RefuseFrameworkFile(entry, obj);
+            entries.push_back(&entry);
+        } else if (std::ranges::count(m_EntriesToUnpack, entry.name) > 0) {
             entries.push_back(&entry);
         }
     }

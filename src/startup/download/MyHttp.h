@@ -42,11 +42,14 @@ public:
 
     /// Unpacks only these entries; all when there are none given. Set it before the job starts.
     void SetEntriesToUnpack(std::vector<std::string> names);
+    /// A download of another SHA-256, in hexadecimal, is refused; none is checked when it is empty. Set it before the
+    /// job starts.
+    void SetExpectedSha256(std::string sha256);
 
     /// Unpacks the archive of the pack named `obj` and writes its flag file. Nothing is written in `toFolder` until
     /// every entry is whole, nor when the entries would take more than the pack declares, with a margin, or than the
-    /// disk can spare, nor when one stands where the flag file goes. It blocks, and throws after telling
-    /// `onUnzipFinish`.
+    /// disk can spare, nor, unless the entries to unpack were named, when one takes the name of a file that the
+    /// framework keeps in the download folder. It blocks, and throws after telling `onUnzipFinish`.
     void UnpackFiles(const std::string& obj, const std::string& fromPath, const std::string& toFolder,
                      const std::function<void(bool succeeded)>& onUnzipFinish = {});
 
@@ -69,8 +72,12 @@ private:
     /// One run. Answers the message of what failed the transfer, if anything did.
     std::string Download(const std::stop_token& stop);
     void Fetch(const std::stop_token& stop);
+    void RefuseUnlessListed(const std::string& path, int64_t size);
+    /// The temporary file at `path` is not the zip that was asked for.
+    void Forget(const std::string& path);
+    std::string PartialPath() const;
     void UnpackDownload();
-    std::vector<const ZipEntry*> EntriesToUnpack(const ZipReader& archive);
+    std::vector<const ZipEntry*> EntriesToUnpack(const ZipReader& archive, const std::string& obj);
     void Stage(const ZipReader& archive, const std::vector<const ZipEntry*>& entries, const std::string& staging,
                const std::string& toFolder);
     static void PutInPlace(const std::vector<const ZipEntry*>& entries, const std::string& staging,
@@ -84,8 +91,10 @@ private:
     const std::string m_ZipPath;
     const bool m_NeedUnzip;
     const int64_t m_ZipContentLength;
+    /// 0 when the server is asked.
+    const int64_t m_ListedLength;
 
-    /// Guards the next four, and every change of `m_Running`.
+    /// Guards the next five, and every change of `m_Running`.
     std::mutex m_Mutex;
     std::shared_ptr<HttpDownloadHandler> m_Handler;
     /// Of the run that was asked for last.
@@ -93,6 +102,7 @@ private:
     /// There is never more than one, so that only one thread writes the file.
     bool m_HasWorker = false;
     std::vector<std::string> m_EntriesToUnpack;
+    std::string m_Sha256;
 
     std::atomic<bool> m_Running = false;
     std::atomic<bool> m_IsDone = false;

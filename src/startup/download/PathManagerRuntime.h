@@ -11,6 +11,10 @@ inline constexpr std::string_view downloadToPathName = "download";
 inline constexpr std::string_view downloadTempName = "download_temp";
 inline constexpr std::string_view downloadingConfigName = "DLCDownloadingConfig.json";
 inline constexpr std::string_view inPackName = "inpack";
+inline constexpr std::string_view listConfigName = "DLCListConfig.json";
+inline constexpr std::string_view firstUpdateConfigName = "DLCForFirstUpdateConfig.json";
+/// The pack lists, which no pack may bring.
+inline constexpr std::string_view listFileNames[] = {listConfigName, firstUpdateConfigName, downloadingConfigName};
 
 using FileUtils::GetStreamingAssetsPath;
 
@@ -29,11 +33,11 @@ inline std::string DLCDownloadingConfigPath() {
 }
 
 inline std::string DLCConfigPath() {
-    return GetStreamingAssetsPath("DLCListConfig.json");
+    return GetStreamingAssetsPath(listConfigName);
 }
 
 inline std::string DLCForFirstUpdateConfigPath() {
-    return GetStreamingAssetsPath("DLCForFirstUpdateConfig.json");
+    return GetStreamingAssetsPath(firstUpdateConfigName);
 }
 
 inline std::string AccountFilePath() {

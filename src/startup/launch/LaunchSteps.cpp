@@ -38,6 +38,11 @@ void WhenLoaded(const LoadHandle<T>& handle, Use use) {
     });
 }
 
+/// For content whose module is refused or missing, which no launch can run.
+void SetAsideTheUpdate() {
+    RejectedUpdate::SetAside(Catalogues::current(), HotfixUtil::GetHeldVersion());
+}
+
 /// Answers whether the module may run. Content counts as installed only then, and an update whose module is refused is
 /// set aside.
 bool TakeModule(const HotUpdateAssemblys& record) {
@@ -46,11 +51,11 @@ bool TakeModule(const HotUpdateAssemblys& record) {
             return false;
         }
     } catch (const ModuleRefused&) {
-        RejectedUpdate::SetAside(Catalogues::current(), HotfixUtil::GetHeldVersion());
+        SetAsideTheUpdate();
         throw;
     }
     // In this order, so that a kill between the two leaves content that is updated again.
-    RejectedUpdate::KeepPassedCatalogue(!HotfixUtil::GetHeldVersion().empty());
+    RejectedUpdate::KeepPassedCatalogue();
     HotfixUtil::WriteHeldVersionFile();
     return true;
 }
@@ -73,6 +78,7 @@ void LaunchStepLoadDll::Begin() {
     if (!Catalogues::current().assets.contains(key)) {
         const std::string message = fmt::format("No module was found: the content has no \"{}\".", key);
         LOG::ERROR(message);
+        SetAsideTheUpdate();
         ShowFinalDialog("Error", message);
         return;
     }

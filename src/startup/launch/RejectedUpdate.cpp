@@ -109,11 +109,9 @@ void RestoreLastGood(const std::string& catalogue) {
     Files::Delete(FileUtils::GetCachePath(VersionMgr::versionFileName));
 }
 
-/// Each step may have been done before a kill, and is done again.
+/// Each step may have been done before a kill, and is done again. The catalogue goes back first, so that a clean-up
+/// that keeps failing still leaves a launch that runs the content that stays.
 void Finish(const SetAsideRecord& record) {
-    for (const std::string& bundle : record.bundles) {
-        Files::Delete(Paths::JoinInside(Locations::cacheFolder(), bundle));
-    }
     const std::string delivered = DownloadedFile(record.catalogue);
     Files::Delete(Catalogue::HashFileOf(delivered));
     Files::Delete(delivered);
@@ -122,22 +120,29 @@ void Finish(const SetAsideRecord& record) {
         Files::Delete(DownloadedFile(PathManagerRuntime::GetDLCFlagFileName(record.update)));
         Files::Delete(Paths::JoinInside(PathManagerRuntime::savePath(), record.update + ".zip"));
     }
+    for (const std::string& bundle : record.bundles) {
+        Files::Delete(Paths::JoinInside(Locations::cacheFolder(), bundle));
+    }
     Files::Delete(SetAsideFile());
-    LOG::INFO(fmt::format("The update with the refused module is set aside: the next launch runs the {} content.",
+    LOG::INFO(fmt::format("The update whose module cannot run is set aside: the next launch runs the {} content.",
                           Files::Exists(PassedFile(record.catalogue)) ? "last passed" : "packaged"));
 }
 
 } // namespace
 
-void KeepPassedCatalogue(bool hasInstalled) {
+void KeepPassedCatalogue() {
     const std::string catalogue = CatalogueName();
     const std::string lastGood = LastGoodFile(catalogue);
     const std::string passed = PassedFile(catalogue);
     try {
         if (!Files::Exists(lastGood)) {
             Files::Delete(passed);
-        } else if (hasInstalled || !Files::Exists(passed) || Files::Size(passed) != Files::Size(lastGood)) {
-            Files::WriteText(passed, Files::ReadText(lastGood, k_MaxCatalogueBytes));
+            return;
+        }
+        // Catalogues of the same size often differ: their bundles' names are digests.
+        std::string text = Files::ReadText(lastGood, k_MaxCatalogueBytes);
+        if (!Files::Exists(passed) || Files::ReadText(passed, k_MaxCatalogueBytes) != text) {
+            Files::WriteText(passed, text);
         }
     } catch (const std::exception& exception) {
         LOG::ERROR(fmt::format("A later refusal goes back to older content than this: {}", exception.what()));
@@ -152,7 +157,7 @@ void SetAside(const Catalogue& refused, const std::string& version) {
         Files::WriteText(SetAsideFile(), ToJson(record));
         Finish(record);
     } catch (const std::exception& exception) {
-        LOG::ERROR(fmt::format("The update with the refused module is not set aside: {}", exception.what()));
+        LOG::ERROR(fmt::format("The update whose module cannot run is not set aside: {}", exception.what()));
     }
 }
 
@@ -171,7 +176,7 @@ void FinishSettingAside() {
         }
         Finish(*record);
     } catch (const std::exception& exception) {
-        LOG::ERROR(fmt::format("The update with the refused module is not set aside yet: {}", exception.what()));
+        LOG::ERROR(fmt::format("The update whose module cannot run is not set aside yet: {}", exception.what()));
     }
 }
 

@@ -4,7 +4,9 @@
 #include "core/threads/ThreadTaskManager.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/host/FrameLoop.h"
+#include "engine/io/Digest.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "engine/scene/types/JsonMapper.h"
@@ -69,6 +71,16 @@ protected:
         return !job.isError();
     }
 
+    static int64_t ZipSize(const std::string& name) {
+        return Files::Size(Paths::Join(Application::folders().data, name + ".zip"));
+    }
+
+    static std::vector<std::string> AllUnpacked() {
+        const std::string folder = PathManagerRuntime::downloadPath();
+        return Files::FolderExists(folder) ? Files::ListFiles(folder, Files::Depth::Recursive)
+                                           : std::vector<std::string>();
+    }
+
     static std::string Unpacked(std::string_view file) { return Paths::Join(PathManagerRuntime::downloadPath(), file); }
 
     bool IsWhole(const std::string& name) const {
@@ -76,12 +88,18 @@ protected:
                Files::ReadBytes(Unpacked(name + "/sub/bulk.bin")) == bulk;
     }
 
-    DLCManager& CreatePacks() {
+    DLCData PackList() const {
         DLCData list{server.Url(), {}};
         for (const char* name : {"a", "b", "c"}) {
             list.allDLC.push_back({name, 0, ZIPEnterDefine::DLCType::fromAASGroup, 0});
         }
-        Files::WriteText(PathManagerRuntime::DLCConfigPath(), ToJson(list));
+        return list;
+    }
+
+    DLCManager& CreatePacks() { return CreatePacks(ToJson(PackList())); }
+
+    DLCManager& CreatePacks(const std::string& listText) {
+        Files::WriteText(PathManagerRuntime::DLCConfigPath(), listText);
         DLCManager& packs = DLCManager::Instance();
         packs.InitDLCConfig();
         EXPECT_TRUE(RunUntil([&] { return packs.ExistDLC("a"); }));
@@ -194,6 +212,72 @@ TEST_F(Download, OnlyTheEntriesAskedForAreUnpacked) {
     EXPECT_TRUE(Succeeds(*Start("catalog_1", 0, {"catalog_1.json", "catalog_1.hash"})));
     EXPECT_THAT(Files::ListFiles(PathManagerRuntime::downloadPath()),
                 ElementsAre(Unpacked("DLC_catalog_1.txt"), Unpacked("catalog_1.hash"), Unpacked("catalog_1.json")));
+}
+
+TEST_F(Download, APackWithAnEntryInThePlaceOfTheFrameworksOwnFilesWritesNothing) {
+    const std::pair<std::string, bool> entries[] = {
+        {"catalog_1.0.0.json", true},   {"catalog_1.0.0.hash", true},        {"DLC_Other.txt", true},
+        {"./Catalog_1.0.0.JSON", true}, {"DLC_Other.txt/inner.bin", true},   {"DLC_x/y.txt", true},
+        {"DLCListConfig.json", true},   {"DLCDownloadingConfig.json", true}, {"a/catalog_1.0.0.json", false},
+        {"DLC_Art.bundle", false},
+    };
+    for (const auto& [entry, isRefused] : entries) {
+        ServeZip("a", {{"a/sub/bulk.bin", bulk}, {entry, {'{', '}'}}});
+        EXPECT_NE(Succeeds(*Start("a")), isRefused) << entry;
+        if (isRefused) {
+            EXPECT_THAT(console.TakeErrors(),
+                        ElementsAre(HasSubstr(fmt::format(R"(The pack "a" holds "{}")", entry)), HasSubstr("unzip")));
+            EXPECT_THAT(AllUnpacked(), IsEmpty());
+        }
+        Files::Delete(PathManagerRuntime::downloadPath());
+        Files::Delete(PathManagerRuntime::savePath());
+    }
+
+    // Started again once the server is honest, the job asks for the length again.
+    ServeZip("a", {{"a/sub/bulk.bin", bulk}, {"DLC_Other.txt", {}}});
+    const auto job = Start("a");
+    EXPECT_FALSE(Succeeds(*job));
+    EXPECT_THAT(console.TakeErrors(), Contains(HasSubstr(R"(holds "DLC_Other.txt")")));
+    ServeZip("a", {{"a/sub/bulk.bin", bulk}});
+    ASSERT_TRUE(job->TryStart(true));
+    EXPECT_TRUE(Succeeds(*job));
+    EXPECT_TRUE(IsWhole("a"));
+}
+
+TEST_F(Download, APackIsTakenOnlyWithTheLengthAndDigestOfItsListWhereItGivesThem) {
+    DLCData list = PackList();
+    for (const std::string name : {"d", "e"}) {
+        ServeZip(name, {{name + "/sub/bulk.bin", bulk}});
+        list.allDLC.push_back({name, 0, ZIPEnterDefine::DLCType::fromAASGroup, 0});
+    }
+    list.allDLC[0].length = ZipSize("a");
+    list.allDLC[0].sha256 = Digest::OfFile(Digest::Kind::Sha256, Paths::Join(Application::folders().data, "b.zip"));
+    // The server's answer ends before the listed length, or runs on past it by a little or by much.
+    list.allDLC[1].length = ZipSize("b") + 1000;
+    list.allDLC[2].length = ZipSize("c") - 1;
+    list.allDLC[3].length = k_Halfway;
+    const std::pair<std::string, std::string> refusals[] = {
+        {"a", "a.zip does not have the SHA-256 that its list gives."},
+        {"b", fmt::format("b.zip: {} bytes arrived, where {} were expected.", ZipSize("b"), ZipSize("b") + 1000)},
+        {"c", fmt::format("c.zip: {} bytes arrived, where {} were expected.", ZipSize("c"), ZipSize("c") - 1)},
+        {"d", fmt::format("where {} were expected.", k_Halfway)},
+    };
+    // The entries without a digest are as in a list of before the digests.
+    const std::string listText = Text::Replace(ToJson(list), R"(,"sha256":"")", "");
+    ASSERT_THAT(listText, HasSubstr(R"({"name":"e","length":0,"dlcType":2,"contentLength":0})"));
+    DLCManager& packs = CreatePacks(listText);
+    for (const auto& [name, error] : refusals) {
+        packs.DownloadByDLCName(name);
+        ASSERT_FALSE(Succeeds(*packs.GetAllHttp().at(name))) << name;
+        EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr(error))) << name;
+        EXPECT_EQ(packs.GetStatusByDLCName(name), Status::stop);
+        EXPECT_THAT(AllUnpacked(), IsEmpty());
+        EXPECT_EQ(DownloadQueue::GetTempFileLengthByDLCName(name), 0);
+        HotfixDownloadManager::Instance().LateUpdate();
+    }
+    packs.DownloadByDLCName("e");
+    EXPECT_TRUE(RunQueueUntilDownloaded("e"));
+    EXPECT_TRUE(IsWhole("e"));
 }
 
 TEST_F(Download, EntryThatPointsOutOfTheFolderWritesNothing) {

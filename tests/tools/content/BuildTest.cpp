@@ -9,6 +9,7 @@
 #include "content/Module.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/gfx/decoders/Png.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Zip.h"
 #include "support/DamagedFonts.h"
 
@@ -90,9 +91,9 @@ TEST_F(ContentBuild, WritesWhatStartUpReads) {
     EXPECT_TRUE(ZipReader(pack).Find(chapter.name) && ZipReader(pack).Find(art.name));
     EXPECT_EQ(Files::ReadText(InPackage("DLCListConfig.json")),
               fmt::format(R"({{"RemoteDLCLoadPath":"{{Server}}/content/packs/1.0.0","allDLC":[{{"name":"ChapterTwo",)"
-                          R"("length":{},"dlcType":2,"contentLength":{}}}]}})"
+                          R"("length":{},"dlcType":2,"contentLength":{},"sha256":"{}"}}]}})"
                           "\n",
-                          Files::Size(pack), chapter.size + art.size));
+                          Files::Size(pack), chapter.size + art.size, Digest::OfFile(Digest::Kind::Sha256, pack)));
 }
 
 TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {

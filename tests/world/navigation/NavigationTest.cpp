@@ -20,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 
 constexpr float3 k_Offset{100, 0, 200};
 constexpr float3 k_West = k_Offset + float3(3, 0, 20);
@@ -173,7 +174,15 @@ constexpr uint8_t k_Walkable = 63;
 /// A cell's connections: a bit for each neighbour on the tile that it leads to, and these bits shifted by
 /// `k_IntoNextTile` for the next tile.
 constexpr uint8_t k_ToLeft = 1, k_ToFront = 2, k_ToRight = 4, k_ToBack = 8;
+constexpr uint8_t k_ToAll = k_ToLeft | k_ToFront | k_ToRight | k_ToBack;
 constexpr int k_IntoNextTile = 4;
+
+/// Where a path from `from` towards `to` ends, when there is one.
+std::optional<float3> PathEnd(NavigationMesh& mesh, float3 from, float3 to) {
+    float3 points[8];
+    const int count = mesh.FindPath({0.5f, 1, 0.5f}, from, to, points);
+    return count > 0 ? std::optional(points[count - 1]) : std::nullopt;
+}
 
 /// A tile whose outlines share no corner, in cells such as a baked file holds: a strip along its west edge, where the
 /// ground goes on into the next tile, steps down one climb halfway along; the ground east of it lies a climb above the
@@ -215,7 +224,6 @@ TEST_F(Navigation, ALedgeBesideAHoleAtATileEdgeIsWalked) {
     const float3 stripFoot{0.125f, 0, 11.5f};
     const float3 farCorner{11.5f, 0.8f, 0.5f};
     const float3 hole{11, 0.8f, 11};
-    const float3 reach{0.5f, 1, 0.5f};
     for (const bool isHoleInFile : {true, false}) {
         NavigationMesh mesh;
         ASSERT_EQ(mesh.InitData(LedgeTile(isHoleInFile).Write()), NavigationStatus::Ok);
@@ -224,10 +232,7 @@ TEST_F(Navigation, ALedgeBesideAHoleAtATileEdgeIsWalked) {
             mesh.AddBoxObstacle({0.3f, -1, 6.05f}, {13, 2, 13});
             mesh.Update();
         }
-        float3 points[8];
-        const int count = mesh.FindPath(reach, stripFoot, farCorner, points);
-        ASSERT_GT(count, 0);
-        EXPECT_THAT(points[count - 1], IsNear(farCorner, 0.05f));
+        EXPECT_THAT(PathEnd(mesh, stripFoot, farCorner), Optional(IsNear(farCorner, 0.05f)));
         const std::optional<float3> besideHole = mesh.FindNearestPoint(float3(12), hole);
         ASSERT_TRUE(besideHole);
         EXPECT_GT(Distance(XZ(*besideHole), XZ(hole)), 2);
@@ -244,7 +249,6 @@ NavigationFile FanTile() {
     constexpr int k_NotchFirstColumn = 40;
     constexpr int k_ColumnsFirst = 24;
     constexpr uint8_t k_OtherKind = 1;
-    constexpr uint8_t k_ToAll = k_ToLeft | k_ToFront | k_ToRight | k_ToBack;
 
     NavigationFile file;
     file.header = {.cellSize = 0.25f, .cellHeight = 0.2f, .agentHeight = 2, .agentClimb = 0.4f};
@@ -277,13 +281,45 @@ NavigationFile FanTile() {
 TEST_F(Navigation, ACornerWhereManyPolygonsMeetIsBuiltSafely) {
     NavigationMesh mesh;
     ASSERT_EQ(mesh.InitData(FanTile().Write()), NavigationStatus::Ok);
-    float3 points[8];
-    const float3 reach{0.5f, 1, 0.5f};
     const float3 westEnd{0.5f, 0, 11.5f};
     const float3 eastEnd{11.5f, 0, 11};
-    const int count = mesh.FindPath(reach, westEnd, eastEnd, points);
-    ASSERT_GT(count, 0);
-    EXPECT_THAT(points[count - 1], IsNear(eastEnd, 0.05f));
+    EXPECT_THAT(PathEnd(mesh, westEnd, eastEnd), Optional(IsNear(eastEnd, 0.05f)));
+}
+
+/// Cells at a tile's east end that lead to neighbours that are not there, drawn from south to north: `#` leads every
+/// way on the tile; `E` every way but east on it and east into the next tile, and `e` likewise but not south. A fuzzer
+/// made them, and the checksum covers them.
+NavigationFile CellsLeadingNowhere() {
+    constexpr int k_FirstColumn = 28;
+    constexpr int k_FirstRow = 35;
+    constexpr uint8_t k_EastOut = k_ToLeft | k_ToFront | k_ToRight << k_IntoNextTile;
+    constexpr std::string_view k_Rows[] = {
+        "...................E", "...................e", "...................E",
+        "...................E", "...................E", "...................E",
+        "..............#####E", ".............##.....", "...###########......",
+    };
+
+    NavigationFile file;
+    file.header = {.cellSize = 0.25f, .cellHeight = 0.2f, .agentHeight = 2, .agentClimb = 0.4f};
+    NavigationFile::Layer& layer = file.layers.emplace_back();
+    for (int row = 0; row < std::ssize(k_Rows); ++row) {
+        for (int column = 0; column < std::ssize(k_Rows[row]); ++column) {
+            const char kind = k_Rows[row][column];
+            const size_t cell = k_FirstColumn + column + (k_FirstRow + row) * k_TileSide;
+            if (kind != '.') {
+                layer.areas[cell] = k_Walkable;
+                layer.connections[cell] = kind == '#' ? k_ToAll : kind == 'E' ? k_EastOut | k_ToBack : k_EastOut;
+            }
+        }
+    }
+    return file;
+}
+
+// On such cells the polygon builder takes out a corner whose polygons' far edges do not join up. The library, as Debian
+// ships it, then triangulated a hole of fewer than three corners from indices that it never wrote.
+TEST_F(Navigation, CellsWhoseOutlinesCannotCloseAreRefused) {
+    NavigationMesh mesh;
+    EXPECT_EQ(mesh.InitData(CellsLeadingNowhere().Write()), NavigationStatus::TooComplex);
 }
 
 using NavigationPicture = WithGl<Navigation>;
