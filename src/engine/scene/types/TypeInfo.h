@@ -66,7 +66,7 @@ struct TypeInfo {
     /// The components that this one needs beside it.
     std::vector<Getter> requirements;
 
-    /// Whether this class is `other` or derives from it, where there is no object to ask. False for records.
+    /// Whether this class is `other` or derives from it, with no object to ask: `base` names described bases only.
     bool IsA(const TypeInfo& other) const { return throwNull && other.catchesNull && other.catchesNull(throwNull); }
 
     /// Takes the field over.
