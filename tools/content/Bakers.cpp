@@ -1,5 +1,6 @@
 #include "content/Bakers.h"
 
+#include "content/MeshBaker.h"
 #include "content/NavigationRecipe.h"
 #include "content/SkinBaker.h"
 #include "content/SoundRecipe.h"
@@ -30,6 +31,7 @@ const std::initializer_list<Baker> k_Bakers = {
     {k_NavigationRecipeEnding, FilesOnly<BakeNavigationRecipe>},
     {k_SkinTextEnding, BakeSkin},
     {k_SkinBinaryEnding, BakeSkin},
+    {k_MeshTextEnding, BakeMesh},
     {k_SoundRecipeEnding, FilesOnly<BakeSoundRecipe>},
     {".wav", LeaveOut},
     {".ogg", LeaveOut},

@@ -74,15 +74,22 @@ void Content::AddAuthoredFiles(const Manifest& manifest) {
     const std::string folder = Paths::Join(m_Options.sourceFolder, k_AssetsFolder);
     const std::vector<std::string> paths = FilesBelow(folder);
     std::vector<Baked> baked;
-    std::set<std::string> takenIn;
+    // Of a file that ships only inside what another one is made into: the other one.
+    std::map<std::string, std::string> takenInto;
     for (const std::string& path : paths) {
         baked.push_back(Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote));
-        takenIn.insert(baked.back().takenIn.begin(), baked.back().takenIn.end());
+        for (const std::string& file : baked.back().takenIn) {
+            takenInto.emplace(file, path);
+        }
         Report("Reading", baked.size(), paths.size());
     }
     std::map<std::string, std::string> unusedKeys = manifest.keys;
     for (size_t i = 0; i < paths.size(); ++i) {
-        if (takenIn.contains(paths[i])) {
+        if (const auto taker = takenInto.find(paths[i]); taker != takenInto.end()) {
+            if (manifest.keys.contains(paths[i])) {
+                throw FormatError(fmt::format("{}: the manifest has a key for it, but it ships only inside {}",
+                                              paths[i], taker->second));
+            }
             continue;
         }
         for (AssetFile& file : baked[i].files) {

@@ -1,19 +1,17 @@
 #include "content/SkinBaker.h"
 
-#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <tiny_gltf.h>
 
+#include "content/FilesBeside.h"
 #include "content/Rig.h"
 #include "content/SkinnedMesh.h"
 #include "core/containers/IndexOf.h"
 #include "core/util/OrrinExtUtil.h"
-#include "engine/base/files/Files.h"
 #include "engine/gfx/decoders/Jpeg.h"
-#include "engine/io/InputLimits.h"
 #include "engine/scene/types/JsonMapper.h"
 #include "render/skinning/GPUSkinningClip.h"
 #include "render/skinning/PoseTexture.h"
@@ -79,36 +77,6 @@ GPUSkinningAnimState FramesOf(const GPUSkinningClip& clip, TimeWindow window) {
 
 AssetFile TextFile(std::string path, std::string_view text) {
     return {std::move(path), Bytes(text.begin(), text.end())};
-}
-
-/// Where a URI of the glTF file at `gltfPath` leads among the assets, refusing one that leads out of them.
-std::string AmongAssets(std::string_view gltfPath, const std::string& uri) {
-    if (uri.starts_with("data:")) {
-        throw FormatError(fmt::format(R"("{}" is data of a kind that is not taken)", uri.substr(0, uri.find(','))));
-    }
-    const std::string path =
-        std::filesystem::path(Paths::Join(Paths::Folder(gltfPath), uri)).lexically_normal().generic_string();
-    if (!Paths::StaysInside(path)) {
-        throw FormatError(fmt::format("The name {:?} would leave the assets folder", uri));
-    }
-    return path;
-}
-
-/// Reads the buffers and images in files beside a glTF file, as exporters write them, and keeps their paths.
-GltfFile::OutsideFiles FilesBeside(std::string_view gltfPath, const std::string& assetsFolder,
-                                   std::vector<std::string>& takenIn) {
-    return [=, &takenIn](const std::string& uri, uint64_t mostBytes) {
-        const std::string path = AmongAssets(gltfPath, uri);
-        const std::string file = Paths::Join(assetsFolder, path);
-        if (!Files::Exists(file)) {
-            throw FormatError(fmt::format(R"(there is no file "{}" among the assets)", path));
-        }
-        if (static_cast<uint64_t>(Files::Size(file)) > mostBytes) {
-            throw FormatError(InputTooLarge(path, static_cast<int64_t>(mostBytes)));
-        }
-        takenIn.push_back(path);
-        return Files::ReadBytes(file);
-    };
 }
 
 /// For a message: what an image says that it is.

@@ -49,7 +49,7 @@ inline constexpr uint64_t k_MaxGltfOutsideBytes = k_MaxEntryBytes;
 /// The passes of a shader. The built-in shaders have at most three, and every pass is one more draw of each object.
 inline constexpr uint64_t k_MaxShaderPasses = 16;
 /// The lines of a shader's passes, each stage of each pass counted with the lines shared before the first pass and
-/// those of its includes. The largest built-in shader holds fewer than 3,000 in all.
+/// those of its includes, and the lines of the file itself. The largest built-in shader holds fewer than 3,000 in all.
 inline constexpr uint64_t k_MaxShaderLines = uint64_t{1} << 16;
 /// The text of those lines: GLSL that some tens of bytes a line make of that many lines.
 inline constexpr uint64_t k_MaxShaderTextBytes = uint64_t{4} << 20;

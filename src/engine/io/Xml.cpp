@@ -30,6 +30,9 @@ struct XmlInnerTexts {
 
 namespace {
 
+/// XML's white space, of which a text made only is not kept.
+constexpr std::string_view k_Blanks = " \t\r\n";
+
 pugi::xml_node NodeOf(void* node) {
     return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
 }
@@ -42,11 +45,22 @@ void ForEachBelow(void* node, Visit visit) {
     });
 }
 
-/// Every element, comment and instruction begins at a '<', every text ends at one or at the end, and every attribute
-/// holds a '=', so this is at least the number of nodes that parsing the text makes. Safe for any text.
+/// At least the number of nodes that parsing the text makes, and about that number for the usual document: every
+/// element and CDATA section begins at a '<' that no '/' follows, every attribute holds a '=', and every text that is
+/// kept follows the '>' that ends some markup, since blank ones and those outside the outermost element are not.
 uint64_t MostNodesIn(std::string_view text) {
-    const auto count = [text](char c) { return static_cast<uint64_t>(std::ranges::count(text, c)); };
-    return 2 * count('<') + count('=') + 1;
+    uint64_t nodes = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            nodes += !text.substr(i + 1).starts_with('/');
+        } else if (text[i] == '=') {
+            nodes += 1;
+        } else if (text[i] == '>') {
+            const size_t next = text.find_first_not_of(k_Blanks, i + 1);
+            nodes += next != std::string_view::npos && text[next] != '<';
+        }
+    }
+    return nodes;
 }
 
 /// Gathers the inner texts in one walk, which stops at an element nested too deeply.

@@ -374,13 +374,19 @@ TEST(SoundBanksInfo, NestedBanksHaveTheirPathsAndTheMapsLimitsAreNamed) {
         EXPECT_EQ(nested.GetBankNameWithEventName(event), "Last.bnk");
     }
 
+    // The nodes are counted before parsing, as many as parsing makes of a document like this: a count that took each
+    // '<' for two once refused half as many.
+    const auto elements = [](uint64_t count) {
+        return fmt::format("<a>{}</a>", fmt::join(std::vector<std::string_view>(count - 1, "<b/>"), ""));
+    };
+    EXPECT_NO_THROW(SoundBanksInfo{elements(k_MaxXmlNodes)});
+
     const struct {
         std::string xml;
         std::string refusal;
     } cases[] = {
         {NestedBanks(k_MaxXmlDepth / 2), fmt::format("nested more than {} levels deep", k_MaxXmlDepth)},
-        {fmt::format("<a>{}</a>", fmt::join(std::vector<std::string_view>(k_MaxXmlNodes / 2, "<b/>"), "")),
-         fmt::format("more than the {} elements", k_MaxXmlNodes)},
+        {elements(k_MaxXmlNodes + 1), fmt::format("more than the {} elements", k_MaxXmlNodes)},
         {"<SoundBank><Path>" + std::string(k_MaxBankPathBytes + 1, 'a') +
              "</Path><IncludedEvents><Event Name=\"A\"/></IncludedEvents></SoundBank>",
          fmt::format("longer than the {} bytes", k_MaxBankPathBytes)},

@@ -155,7 +155,8 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
         {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), HasSubstr(R"("../Tri.bin" would leave the assets)")},
         {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"), HasSubstr(R"("/etc/hosts" would leave the assets)")},
         {WithBufferBeside(MovingTriangle(slide), "Huge.bin"),
-         StartsWith(fmt::format("Huge.bin is larger than {} bytes", k_MaxGltfOutsideBytes))},
+         EndsWith(fmt::format("/Huge.bin is larger than {} bytes, the most that is taken of such a file.",
+                              k_MaxGltfOutsideBytes))},
     };
     for (const auto& [text, message] : files) {
         EXPECT_THAT(

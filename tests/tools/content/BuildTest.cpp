@@ -8,7 +8,10 @@
 #include "content/Content.h"
 #include "content/Module.h"
 #include "engine/assets/ModuleSignature.h"
+#include "engine/base/strings/Text.h"
+#include "engine/gfx/decoders/Gltf.h"
 #include "engine/gfx/decoders/Png.h"
+#include "engine/io/Base64.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Zip.h"
 #include "support/DamagedFonts.h"
@@ -148,6 +151,8 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/Game.sounds.json", R"({"Main": {"A": [{"play": "Gone.wav"}]}})", "Game.sounds.json: Main.A: Gone.wav"},
         {"assets/Game.sounds.json", R"({"Main": {"A": []}, "More": {"A": []}})", "another bank has this event too"},
         {"assets/Game.sounds.json", R"({"Main": {"<A>": []}})", "a name must not be empty"},
+        {"assets/Art/A.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "../../x.bin"}]})",
+         R"(Art/A.gltf: The name "../../x.bin" would leave the assets folder)"},
         {"content.json", R"({"groups": [{"name": "a", "paths": ["Ar"]}]})", "Art/map.txt: no group"},
     };
     for (const auto& [file, text, problem] : cases) {
@@ -166,6 +171,41 @@ TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) 
     EXPECT_THAT([&] { content::BuildPackage(options); },
                 ThrowsMessage<Error>(HasSubstr(R"(A.json: texture: "Z/Badge" is a TextAsset)")));
     EXPECT_THAT(notes, Contains(HasSubstr("Z/Badge.json: $tpye: this key is passed over")));
+}
+
+TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImageAsATexture) {
+    const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const std::span positions(reinterpret_cast<const uint8_t*>(numbers), sizeof numbers);
+    Files::WriteBytes(Paths::Join(options.sourceFolder, "assets/Art/Rock Parts.bin"), positions);
+    const Color32 pixel{9, 8, 7};
+    Files::WriteBytes(Paths::Join(options.sourceFolder, "assets/Art/Rock Colour.png"), EncodePng({&pixel, 1}, {1, 1}));
+    const std::string rock = R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}], "images": [{"uri": "Rock%20Colour.png"}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 36}], "buffers": [{"byteLength": 36, "uri": "Rock%20Parts.bin"}]})";
+    Author("assets/Art/Rock.gltf", rock);
+    // One that holds its buffer ships as it is. A mesh does without its images, which may be gone.
+    const std::string stone = Text::Replace(
+        Text::Replace(rock, "Rock%20Parts.bin", "data:application/octet-stream;base64," + Base64::Encode(positions)),
+        "Rock%20Colour.png", "Gone.png");
+    Author("assets/Art/Stone.gltf", stone);
+    Author("assets/Art/Slab.gltf", Text::Replace(rock, "Rock%20Colour.png", "Gone.png"));
+    content::BuildPackage(options);
+
+    const std::string shipped = ReadBundled("Art/Rock");
+    const MeshData mesh = DecodeGltf(Bytes(shipped.begin(), shipped.end()), "Art/Rock.gltf");
+    EXPECT_THAT(mesh.positions, ElementsAre(float3(0, 0, 0), float3(-1, 0, 0), float3(0, 1, 0)));
+    EXPECT_FALSE(Published().assets.contains("Art/Rock Parts"));
+    EXPECT_EQ(Published().assets.at("Art/Rock Colour").file, "Art/Rock Colour.png");
+    EXPECT_EQ(ReadBundled("Art/Stone"), stone);
+    EXPECT_TRUE(Published().assets.contains("Art/Slab"));
+
+    const std::string manifest = Paths::Join(options.sourceFolder, "content.json");
+    Author("content.json", Text::Replace(Files::ReadText(manifest), R"("packs")",
+                                         R"("keys": {"Art/Rock Parts.bin": "Parts"}, "packs")"));
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<FormatError>(
+                    "Art/Rock Parts.bin: the manifest has a key for it, but it ships only inside Art/Rock.gltf"));
 }
 
 TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {

@@ -27,6 +27,15 @@ std::vector<Line> SplitIntoLines(std::string_view text, std::string_view fileNam
     return lines;
 }
 
+/// As many as `SplitIntoLines` makes, or one more.
+uint64_t LinesIn(std::string_view text) {
+    uint64_t ends = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        ends += text[i] == '\n' || (text[i] == '\r' && !text.substr(i + 1).starts_with('\n'));
+    }
+    return ends + 1;
+}
+
 /// Reads a line word by word.
 class Words {
 public:
@@ -83,9 +92,15 @@ public:
         }
     }
 
-    void Spend(const Line& line) {
-        m_Lines += 1;
-        m_Bytes += line.text.size() + 1;
+    void Spend(const Line& line) { Spend(1, line.text.size() + 1); }
+
+    /// As if all the lines of the text went into one pass.
+    void Spend(std::string_view text) { Spend(LinesIn(text), text.size()); }
+
+private:
+    void Spend(uint64_t lines, uint64_t bytes) {
+        m_Lines += lines;
+        m_Bytes += bytes;
         if (m_Lines > k_MaxShaderLines) {
             Fail(fmt::format("more than the {} lines", k_MaxShaderLines));
         }
@@ -94,7 +109,6 @@ public:
         }
     }
 
-private:
     [[noreturn]] void Fail(std::string_view what) const {
         throw FormatError(
             fmt::format("{}: its passes would hold {} that a shader's passes may hold, counting the "
@@ -281,6 +295,8 @@ private:
 } // namespace
 
 ShaderFile DecodeShader(std::string_view text, std::string_view fileName) {
+    // Split, a blank line takes a hundred bytes, so the file is measured before.
+    TextBudget(fileName).Spend(text);
     Parser parser(fileName);
     for (const Line& line : SplitIntoLines(text, fileName)) {
         parser.Read(line);

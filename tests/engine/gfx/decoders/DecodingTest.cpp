@@ -150,6 +150,21 @@ TEST(Jpeg, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
                     "a.jpg: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
 }
 
+/// The decoder would read memory that it never set in place of a table that the file does not define.
+TEST(Jpeg, AScanWithoutItsTablesIsRefused) {
+    for (const uint8_t tables : {0xDB, 0xC4}) {
+        Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+        const std::array<uint8_t, 2> marker = {0xFF, tables};
+        const auto segment = std::ranges::search(file, marker).begin();
+        ASSERT_NE(segment, file.end());
+        file.erase(segment, segment + 2 + (segment[2] << 8 | segment[3]));
+        EXPECT_THAT(
+            [&] { DecodeJpeg(file, "a.jpg"); },
+            ThrowsMessage<FormatError>("a.jpg: a scan of the JPEG file uses a table that the file does not define"))
+            << tables;
+    }
+}
+
 TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
     const AssetRef<Mesh> mesh = CreateMesh(DecodeGltf(MakeGlb(std::string(k_Triangle)), "a.glb"));
     EXPECT_THAT(mesh->positions()[1], IsNear({-12, 0, 0}));

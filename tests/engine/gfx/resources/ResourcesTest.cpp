@@ -190,6 +190,11 @@ TEST(ShaderFile, PassesAndTheTextThatTheyHoldAreBounded) {
         {Repeat("\n", k_SharedLinesThatFit - 1) + "#include \"Common.glsl\"\n" + allPasses,
          fmt::format("more than the {} lines", k_MaxShaderLines)},
         {longLine + allPasses, fmt::format("more than the {} bytes", k_MaxShaderTextBytes)},
+        // A file is measured before it is split into lines, and so refused before it is read: 16 MB of blank lines
+        // once took 1.7 GB split. A line that ends in "\r\n" counts once, and each stage of a pass takes it.
+        {"#pragma pass\r\n" + Repeat("\r\n", k_MaxShaderLines / 2 - 1), ""},
+        {Repeat("\r\n", k_MaxShaderLines), fmt::format("more than the {} lines", k_MaxShaderLines)},
+        {std::string(k_MaxShaderTextBytes, '/'), fmt::format("more than the {} bytes", k_MaxShaderTextBytes)},
     };
     for (const auto& testCase : cases) {
         const std::string file = "#pragma shader A\n" + testCase.text;

@@ -1,0 +1,67 @@
+#include "content/MeshBaker.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <tiny_gltf.h>
+
+#include "content/FilesBeside.h"
+#include "engine/base/json/Json.h"
+#include "engine/io/Base64.h"
+
+namespace orrin::content {
+namespace {
+
+constexpr std::string_view k_DataUri = "data:";
+
+bool IsBeside(const tinygltf::Buffer& buffer) {
+    return !buffer.uri.empty() && !buffer.uri.starts_with(k_DataUri);
+}
+
+/// Read before the file is loaded, which then reads only these: a mesh does without the images that it names beside it.
+size_t BuffersBeside(const AssetFile& source) {
+    const JsonDocument gltf(AsText(source.bytes), source.path);
+    const std::optional<JsonValue> buffers = gltf.root().Find("buffers");
+    size_t count = 0;
+    for (size_t i = 0; buffers && i < buffers->size(); ++i) {
+        const std::optional<JsonValue> uri = (*buffers)[i].Find("uri");
+        count += uri && !uri->AsText().starts_with(k_DataUri) ? 1 : 0;
+    }
+    return count;
+}
+
+/// The same file, with the bytes that the loader read from each buffer's file in place of its URI.
+Bytes WithBuffersInside(std::span<const uint8_t> text, const tinygltf::Model& model) {
+    nlohmann::ordered_json gltf = nlohmann::ordered_json::parse(AsText(text));
+    nlohmann::ordered_json& buffers = gltf.at("buffers");
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        if (IsBeside(At(model.buffers, i))) {
+            buffers[i]["uri"] = fmt::format("{}application/octet-stream;base64,{}", k_DataUri,
+                                            Base64::Encode(At(model.buffers, i).data));
+        }
+    }
+    const std::string inside = gltf.dump();
+    return {inside.begin(), inside.end()};
+}
+
+} // namespace
+
+Baked BakeMesh(const AssetFile& source, const std::string& assetsFolder, const NoteSink& /*onNote*/) {
+    try {
+        const size_t buffersBeside = BuffersBeside(source);
+        if (buffersBeside == 0) {
+            return {{source}};
+        }
+        Baked baked;
+        const GltfFile::OutsideFiles readBuffer = FilesBeside(source.path, assetsFolder, baked.takenIn);
+        // The loader reads the buffers' files first, in their order, and the images' after them.
+        const GltfFile file(source.bytes, [&](const std::string& uri, uint64_t mostBytes) {
+            return baked.takenIn.size() < buffersBeside ? readBuffer(uri, mostBytes) : Bytes();
+        });
+        baked.files.push_back({source.path, WithBuffersInside(source.bytes, file.model())});
+        return baked;
+    } catch (const Error& error) {
+        throw FormatError(fmt::format("{}: {}", source.path, error.what()));
+    }
+}
+
+} // namespace orrin::content
