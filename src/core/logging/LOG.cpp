@@ -42,22 +42,10 @@ void Push(LogType type, std::string_view message) {
     }
 }
 
-/// Every warning, error and exception on the console reaches the main log here: the engine's, which knows nothing of
-/// this log, and those of `WARN`, `ERROR` and `EXCEPTION`, which therefore write only the console.
+/// Takes exceptions only, so the console output of our own entries does not come back.
 void SysLogHandle(const Console::Message& message) {
-    switch (message.severity) {
-        case Console::Severity::Exception:
-            Push(LogType::Error, fmt::format("System Handle Exception, {}\n{}", message.text, message.stackTrace));
-            break;
-        case Console::Severity::Error:
-        case Console::Severity::Assert:
-            Push(LogType::Error, message.text);
-            break;
-        case Console::Severity::Warning:
-            Push(LogType::Warning, message.text);
-            break;
-        case Console::Severity::Log:
-            break;
+    if (message.severity == Console::Severity::Exception) {
+        Push(LogType::Error, fmt::format("System Handle Exception, {}\n{}", message.text, message.stackTrace));
     }
 }
 
@@ -101,6 +89,7 @@ void DEBUG_INFO(std::string_view message, const Object* context) {
 
 void WARN(std::string_view message, const Object* context) {
     Console::Warning(message, context);
+    Push(LogType::Warning, message);
 }
 
 void DEBUG_WARN(std::string_view message, const Object* context) {
@@ -109,6 +98,7 @@ void DEBUG_WARN(std::string_view message, const Object* context) {
 
 void ERROR(std::string_view message, const Object* context) {
     Console::Error(message, context);
+    Push(LogType::Error, message);
 }
 
 void DEBUG_ERROR(std::string_view message, const Object* context) {
@@ -121,6 +111,7 @@ void EXCEPTION(const std::exception& ex, std::string_view message, const Object*
     if (const ExceptionHook hook = CurrentExceptionHook()) {
         RunGuarded([&] { hook(text); });
     }
+    Push(LogType::Error, text);
     Console::Error(text);
 }
 

@@ -8,9 +8,7 @@
 
 /// What the framework and the game write their log through. Entries carry the frame's number and go to this launch's
 /// files in the persistent folder "Log", without waiting for the disk. Before `Create` and after `Release` only the
-/// console is written. A `context` is only handed to the console. Between the two, the warnings, errors and exceptions
-/// that anything else writes on the console, the engine among them, are main-log entries too. Any thread, but for the
-/// first three functions.
+/// console is written. A `context` is only handed to the console. Any thread, but for the first three functions.
 namespace orrin::LOG {
 
 /// Starts a new pair of files at frame 0. When that fails it says so on the console, and the game runs on without.

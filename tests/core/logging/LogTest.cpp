@@ -47,8 +47,7 @@ TEST_F(Log, EachLevelGoesToItsPlaces) {
     LOG::FRAME_LOG("a");
     LOG::ERROR("failed");
     LOG::FRAME_LOG("b");
-    Console::Warning("the engine's");
-    Console::Info("not logged");
+    Console::Error("not ours");
     Console::Exception(std::range_error("thrown"));
     LOG::Release();
     LOG::INFO("after");
@@ -57,12 +56,11 @@ TEST_F(Log, EachLevelGoesToItsPlaces) {
               "[2031-03-04 09:06:07Z] [INFO] [Frame:0] {0} 城\n"
               "[2031-03-04 09:06:07Z] [WARNING] [Frame:1] warned\n"
               "[2031-03-04 09:06:07Z] [ERROR] [Frame:1] failed\n"
-              "[2031-03-04 09:06:07Z] [WARNING] [Frame:1] the engine's\n"
               "[2031-03-04 09:06:07Z] [ERROR] [Frame:1] System Handle Exception, range_error: thrown\n\n");
     EXPECT_THAT(Files::ReadLines(m_FrameLog),
                 ElementsAre("[2031-03-04 09:06:07Z] [FRAME:1]  a", "[2031-03-04 09:06:07Z] [FRAME:1]  b"));
-    EXPECT_THAT(m_Console.TakeWarnings(), ElementsAre("before", "warned", "the engine's"));
-    EXPECT_THAT(m_Console.TakeErrors(), ElementsAre("failed", "range_error: thrown"));
+    EXPECT_THAT(m_Console.TakeWarnings(), ElementsAre("before", "warned"));
+    EXPECT_THAT(m_Console.TakeErrors(), ElementsAre("failed", "not ours", "range_error: thrown"));
 }
 
 TEST_F(Log, AnExceptionReachesTheHookTheFileAndTheConsoleOnce) {
