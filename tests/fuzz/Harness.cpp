@@ -39,6 +39,10 @@ std::optional<Bytes> Mended(std::span<const uint8_t> input, const std::function<
     return file;
 }
 
+uint32_t ReadBigEndian(std::span<const uint8_t> bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
 std::string WriteInput(std::span<const uint8_t> input, std::string_view name) {
     const std::string path = Paths::Join(Paths::Join(Application::folders().data, "input"), name);
     Files::WriteBytes(path, input);

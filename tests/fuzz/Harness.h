@@ -48,6 +48,9 @@ AssetRef<Asset> LoadAsset(std::string_view path, std::span<const uint8_t> input,
 /// would rarely get right. None for an empty input.
 std::optional<Bytes> Mended(std::span<const uint8_t> input, const std::function<void(Bytes&)>& mend);
 
+/// The four bytes at the front as a big-endian number, as the sums and tables of several formats are written.
+uint32_t ReadBigEndian(std::span<const uint8_t> bytes);
+
 /// Writes the input to a file of this name in a folder of its own, for a parser that reads files, and answers its path.
 std::string WriteInput(std::span<const uint8_t> input, std::string_view name);
 

@@ -17,7 +17,7 @@ constexpr std::string_view k_Sizes[] = {
     R"({"$type": "Font", "source": "Fonts/Title", "pointSize": 48, "pageSize": 512})",
 };
 /// Latin, Chinese and Korean, punctuation, and a character that few fonts have.
-constexpr std::u32string_view k_Text = U"Keep 城堡 & 성, 1024 — Æ!\U0001F3F0";
+constexpr std::u32string_view k_Text = U"Attack the Keep 城堡 & 성, 1024 — Æ!\U0001F3F0";
 
 constexpr std::string_view k_CollectionTag = "ttcf";
 constexpr size_t k_FaceCountAt = 8;
@@ -25,10 +25,6 @@ constexpr size_t k_FirstOffsetAt = 12;
 constexpr size_t k_OffsetSize = 4;
 /// Enough to reach the faces that the table's first slot does not name.
 constexpr uint32_t k_MaxFaces = 4;
-
-uint32_t ReadBigEndian(std::span<const uint8_t> bytes) {
-    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
-}
 
 uint32_t FaceCount(std::span<const uint8_t> file) {
     if (file.size() < k_FirstOffsetAt || !AsText(file).starts_with(k_CollectionTag)) {

@@ -16,10 +16,6 @@ constexpr size_t k_ChannelCount = 4;
 /// Larger pictures take long to encode again, and the first decode has covered them.
 constexpr size_t k_MaxPixelsEncoded = 1 << 16;
 
-uint32_t ReadBigEndian(std::span<const uint8_t> bytes) {
-    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 void WriteBigEndian(uint32_t value, std::span<uint8_t> bytes) {
     for (size_t i = 0; i < k_FieldSize; ++i) {
         bytes[i] = static_cast<uint8_t>(value >> (8 * (k_FieldSize - 1 - i)));
