@@ -24,9 +24,15 @@ bool StandsAlone(uint8_t marker) {
     return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
 }
 
-/// The frame's start, in any of its forms (0xC4, 0xC8 and 0xCC are other segments).
-bool StartsTheFrame(uint8_t marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != k_HuffmanTables && marker != 0xC8 && marker != 0xCC;
+/// The frame's start in the forms that the decoder takes: baseline, extended and progressive, in Huffman coding.
+bool StartsAHuffmanFrame(uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xC2;
+}
+
+/// The frame's start in the forms that the decoder refuses by itself: lossless, hierarchical or in arithmetic coding,
+/// which have no Huffman tables to miss (0xC4, 0xC8 and 0xCC are other segments).
+bool StartsAnotherFrame(uint8_t marker) {
+    return marker >= 0xC3 && marker <= 0xCF && marker != k_HuffmanTables && marker != 0xC8 && marker != 0xCC;
 }
 
 /// The decoder keeps a table that the file never defines as the memory that it was given, and so reads a missing
@@ -41,7 +47,7 @@ public:
             if (StandsAlone(marker)) {
                 continue;
             }
-            if (marker == k_EndOfImage || at + 2 > file.size()) {
+            if (marker == k_EndOfImage || StartsAnotherFrame(marker) || at + 2 > file.size()) {
                 return true;
             }
             const size_t length = size_t{file[at]} << 8 | file[at + 1];
@@ -66,7 +72,7 @@ private:
             ReadQuantizationTables(segment);
         } else if (marker == k_HuffmanTables) {
             ReadHuffmanTables(segment);
-        } else if (StartsTheFrame(marker)) {
+        } else if (StartsAHuffmanFrame(marker)) {
             ReadFrame(segment);
         } else if (marker == k_StartOfScan) {
             return HasItsTables(segment);

@@ -165,6 +165,41 @@ TEST(Jpeg, AScanWithoutItsTablesIsRefused) {
     }
 }
 
+/// Where a segment of the file begins, and its length with its marker.
+std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
+    const std::array<uint8_t, 2> code = {0xFF, marker};
+    const auto at = std::ranges::search(file, code).begin();
+    EXPECT_NE(at, file.end()) << marker;
+    return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
+}
+
+/// Tools write the tables before the frame or after it, comments and fill bytes between segments, and bytes of markers
+/// inside the segments that the check passes over.
+TEST(Jpeg, TablesAfterTheFrameCommentsAndFillBytesAreNoMissingTables) {
+    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xDB);
+    Bytes moved(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
+    file.erase(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
+    const Bytes commentAndFill = {0xFF, 0xFE, 0x00, 0x06, 0xFF, 0xD9, 0xFF, 0xDA, 0xFF, 0xFF};
+    moved.insert(moved.end(), commentAndFill.begin(), commentAndFill.end());
+    const auto [frameAt, frameLength] = SegmentOf(file, 0xC0);
+    file.insert(file.begin() + frameAt + frameLength, moved.begin(), moved.end());
+    const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
+    EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
+    EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
+}
+
+/// A file in arithmetic coding has no Huffman tables, and is refused for its coding, not for tables that it lacks.
+TEST(Jpeg, AnArithmeticCodedFileIsRefusedAsUnreadable) {
+    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xC4);
+    file.erase(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
+    constexpr uint8_t k_SequentialArithmetic = 0xC9;
+    file[SegmentOf(file, 0xC0).first + 1] = k_SequentialArithmetic;
+    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: the JPEG file's pixels cannot be read"));
+}
+
 TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
     const AssetRef<Mesh> mesh = CreateMesh(DecodeGltf(MakeGlb(std::string(k_Triangle)), "a.glb"));
     EXPECT_THAT(mesh->positions()[1], IsNear({-12, 0, 0}));
