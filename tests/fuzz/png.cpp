@@ -47,15 +47,9 @@ void CheckBitmap(const Bitmap& bitmap) {
 } // namespace
 
 void TestOneInput(std::span<const uint8_t> input) {
-    if (input.empty()) {
-        return;
-    }
-    Bytes file(input.begin() + 1, input.end());
-    if (input[0] % 2 == 1) {
-        MendSums(file);
-    }
+    const std::optional<Bytes> file = Mended(input, MendSums);
     Bitmap bitmap;
-    if (!Parses<FormatError>([&] { bitmap = DecodePng(file, "input.png"); })) {
+    if (!file || !Parses<FormatError>([&] { bitmap = DecodePng(*file, "input.png"); })) {
         return;
     }
     CheckBitmap(bitmap);

@@ -421,8 +421,15 @@ public:
     PropertyField(std::string_view fieldName, Getter getter, Setter setter)
         : FieldInfo(fieldName), m_Getter(getter), m_Setter(setter) {}
 
+    /// A setter that refuses the value, as a mesh refuses more coordinates than vertices, fails at this field.
     void Read(void* owner, JsonValue json, const ReadContext& context) const override {
-        Change(owner, [&](auto& value) { ReadValue(value, json, context); });
+        try {
+            Change(owner, [&](auto& value) { ReadValue(value, json, context); });
+        } catch (const FormatError&) {
+            throw;
+        } catch (const Error& error) {
+            json.Fail(error.what());
+        }
     }
 
     void Check([[maybe_unused]] JsonValue json, [[maybe_unused]] const ReadContext& context) const override {

@@ -117,6 +117,18 @@ TEST_F(ResourcesTest, MeshNeverHoldsAnIndexWithoutAVertex) {
     EXPECT_FALSE(mesh->HasAttribute(VertexAttribute::Normal));
 }
 
+TEST_F(ResourcesTest, MeshFileThatItsMeshRefusesNamesTheFileAndTheField) {
+    const std::string triangle = R"({"$type": "Mesh", "positions": [[0, 0, 0], [0, 1, 0], [1, 0, 0]], )";
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {R"("uv": [[0, 0], [0, 1]]})", "test.json: uv: ", "has 3 vertices, not 2."},
+        {R"("subMeshes": [[0, 1, 3]]})", "test.json: subMeshes: ", "not triangles of the 3 vertices"},
+    };
+    for (const auto& [members, place, error] : cases) {
+        EXPECT_THAT([&] { Read<Mesh>(triangle + members); },
+                    ThrowsMessage<FormatError>(AllOf(HasSubstr(place), HasSubstr(error))));
+    }
+}
+
 TEST_F(ResourcesTest, AuthoredMaterialHasItsValuesOverTheShadersDefaults) {
     const AssetRef<Material> material = Read<Material>(R"({"$type": "Material", "shader": "CustomSprites/Default",
         "keywords": ["SOFT"], "properties": {"_Color": [0.5, 0, 0, 1], "_Power": 2, "_MainTex": "a.png"}})");
