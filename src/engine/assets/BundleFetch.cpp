@@ -132,12 +132,14 @@ struct BundleFetch::Work {
 
     std::string FromServer(const std::string& url) {
         if (!IsCached(bundle)) {
+            Digest digest(Digest::Kind::Sha256);
             const ResumableFile file{
                 .url = url,
                 .partialPath = Paths::JoinInside(partialFolder(), bundle.name),
                 .size = bundle.size,
                 .stop = stop.get_token(),
-                .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); }};
+                .onProgress = [this](int64_t bytes) { receivedBytes = std::min(bytes, bundle.size); },
+                .digest = &digest};
             file.Fetch();
             if (!file.MoveIfSound(bundle.sha256, CachePathOf(bundle))) {
                 throw NotTheListedBundle(url);

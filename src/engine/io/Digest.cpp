@@ -32,12 +32,8 @@ std::string Digest::Of(Kind kind, std::span<const uint8_t> bytes) {
 }
 
 std::string Digest::OfFile(Kind kind, const std::string& path) {
-    FileStream file(path, FileStream::Mode::Read);
     Digest digest(kind);
-    Bytes chunk(k_FileChunkSize);
-    while (const size_t count = file.Read(chunk)) {
-        digest.Add({chunk.data(), count});
-    }
+    digest.AddFile(path);
     return digest.Finish();
 }
 
@@ -49,6 +45,14 @@ Digest::~Digest() = default;
 
 void Digest::Add(std::span<const uint8_t> bytes) {
     Check(EVP_DigestUpdate(m_State->context.get(), bytes.data(), bytes.size()));
+}
+
+void Digest::AddFile(const std::string& path) {
+    FileStream file(path, FileStream::Mode::Read);
+    Bytes chunk(k_FileChunkSize);
+    while (const size_t count = file.Read(chunk)) {
+        Add({chunk.data(), count});
+    }
 }
 
 std::string Digest::Finish() {

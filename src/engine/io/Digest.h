@@ -22,6 +22,8 @@ public:
     ~Digest();
 
     void Add(std::span<const uint8_t> bytes);
+    /// Adds the bytes of a file. Throws `IoError`.
+    void AddFile(const std::string& path);
     /// The digest of all that was added. Starts afresh.
     std::string Finish();
 

@@ -107,11 +107,21 @@ void Receive(const ResumableFile& file, HttpStream& answer, int64_t bytes) {
         ThrowIfStopped(file.stop);
         partial.Write(std::span(buffer).first(count));
         partial.Flush();
+        if (file.digest) {
+            file.digest->Add(std::span(buffer).first(count));
+        }
         bytes += static_cast<int64_t>(count);
         tell();
     }
     if (bytes < end) {
         throw Error(fmt::format("The download ended after {} of {} bytes.", bytes, end));
+    }
+}
+
+/// The bytes that a run goes on from, which arrived in runs before it.
+void DigestKeptBytes(const ResumableFile& file) {
+    if (file.digest) {
+        file.digest->AddFile(file.partialPath);
     }
 }
 
@@ -125,16 +135,23 @@ bool ResumableFile::Fetch() const {
     }
     int64_t bytes = Files::Size(partialPath);
     if (size > 0 && bytes >= size) {
+        DigestKeptBytes(*this);
         return false;
     }
     const std::unique_ptr<HttpStream> answer = Answer(*this, bytes);
+    if (bytes > 0) {
+        DigestKeptBytes(*this);
+    }
     Receive(*this, *answer, bytes);
     return true;
 }
 
 bool ResumableFile::MoveIfSound(const std::string& sha256, const std::string& path) const {
+    if (!digest) {
+        throw InvalidOperationError("MoveIfSound needs the digest that Fetch took.");
+    }
     const Writing writing(partialPath);
-    if (Files::Size(partialPath) == size && Digest::OfFile(Digest::Kind::Sha256, partialPath) == sha256) {
+    if (Files::Size(partialPath) == size && digest->Finish() == sha256) {
         Files::Move(partialPath, path);
         return true;
     }

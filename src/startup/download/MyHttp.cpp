@@ -1,5 +1,6 @@
 #include "startup/download/MyHttp.h"
 
+#include <optional>
 #include <shared_mutex>
 
 #include <fmt/format.h>
@@ -228,14 +229,21 @@ std::string MyHttp::PartialPath() const {
 }
 
 void MyHttp::Fetch(const std::stop_token& stop) {
+    const std::string sha256 = ExpectedSha256();
+    std::optional<Digest> digest;
+    if (!sha256.empty()) {
+        digest.emplace(Digest::Kind::Sha256);
+    }
     const ResumableFile file{.url = m_Url,
                              .partialPath = PartialPath(),
                              .size = GetLength(m_Url, stop),
                              .stop = stop,
-                             .onProgress = [this](int64_t bytes) {
-                                 m_FileLength = bytes;
-                                 m_Progress = ShareOf(bytes, m_TotalLength);
-                             }};
+                             .onProgress =
+                                 [this](int64_t bytes) {
+                                     m_FileLength = bytes;
+                                     m_Progress = ShareOf(bytes, m_TotalLength);
+                                 },
+                             .digest = digest ? &*digest : nullptr};
     m_FileLength = Files::Exists(file.partialPath) ? Files::Size(file.partialPath) : 0;
     m_TotalLength = file.size;
     try {
@@ -243,27 +251,28 @@ void MyHttp::Fetch(const std::stop_token& stop) {
     } catch (const std::exception&) {
         // A body that runs on past the length is not read to its end, and is refused as what it is.
         if (!stop.stop_requested() && Files::Exists(file.partialPath) && Files::Size(file.partialPath) > file.size) {
-            RefuseUnlessListed(file.partialPath, file.size);
+            RefuseOtherLength(file.partialPath, file.size);
         }
         throw;
     }
-    RefuseUnlessListed(file.partialPath, file.size);
+    RefuseOtherLength(file.partialPath, file.size);
+    if (digest && digest->Finish() != sha256) {
+        throw Refusal(fmt::format("{}.zip does not have the SHA-256 that its list gives.", m_TargetName));
+    }
     m_Progress = 1;
     m_IsDone = true;
 }
 
 /// Only the zip of the listed length and digest is unpacked and flagged: a server may send any other.
-void MyHttp::RefuseUnlessListed(const std::string& path, int64_t size) {
-    const std::string zip = m_TargetName + ".zip";
+void MyHttp::RefuseOtherLength(const std::string& path, int64_t size) const {
     if (const int64_t arrived = Files::Size(path); arrived != size) {
-        throw Refusal(fmt::format("{}: {} bytes arrived, where {} were expected.", zip, arrived, size));
+        throw Refusal(fmt::format("{}.zip: {} bytes arrived, where {} were expected.", m_TargetName, arrived, size));
     }
-    std::unique_lock lock(m_Mutex);
-    const std::string sha256 = Text::ToLower(m_Sha256);
-    lock.unlock();
-    if (!sha256.empty() && Digest::OfFile(Digest::Kind::Sha256, path) != sha256) {
-        throw Refusal(fmt::format("{} does not have the SHA-256 that its list gives.", zip));
-    }
+}
+
+std::string MyHttp::ExpectedSha256() {
+    const std::scoped_lock lock(m_Mutex);
+    return Text::ToLower(m_Sha256);
 }
 
 void MyHttp::Forget(const std::string& path) {

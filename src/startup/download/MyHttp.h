@@ -72,7 +72,9 @@ private:
     /// One run. Answers the message of what failed the transfer, if anything did.
     std::string Download(const std::stop_token& stop);
     void Fetch(const std::stop_token& stop);
-    void RefuseUnlessListed(const std::string& path, int64_t size);
+    void RefuseOtherLength(const std::string& path, int64_t size) const;
+    /// Lower-case; empty when the list gives none.
+    std::string ExpectedSha256();
     /// The temporary file at `path` is not the zip that was asked for.
     void Forget(const std::string& path);
     std::string PartialPath() const;

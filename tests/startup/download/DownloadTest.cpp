@@ -44,17 +44,18 @@ protected:
         for (const auto& [entry, contents] : entries) {
             zip.Add(entry, contents);
         }
-        const std::string path = Paths::Join(Application::folders().data, name + ".zip");
+        const std::string path = ServedZip(name);
         zip.Save(path);
         server.Serve("/" + name + ".zip", std::string(AsText(Files::ReadBytes(path))));
     }
 
     std::shared_ptr<MyHttp> Start(const std::string& name, int64_t declaredContentLength = 0,
-                                  std::vector<std::string> entriesToUnpack = {}) {
+                                  std::vector<std::string> entriesToUnpack = {}, std::string sha256 = {}) {
         auto job = std::make_shared<MyHttp>(name, server.Url("/" + name + ".zip"), PathManagerRuntime::savePath(), 0,
                                             true, declaredContentLength);
         job->SetHandler(std::make_shared<FileDownloadHandler>());
         job->SetEntriesToUnpack(std::move(entriesToUnpack));
+        job->SetExpectedSha256(std::move(sha256));
         job->TryStart(true);
         return job;
     }
@@ -71,8 +72,14 @@ protected:
         return !job.isError();
     }
 
-    static int64_t ZipSize(const std::string& name) {
-        return Files::Size(Paths::Join(Application::folders().data, name + ".zip"));
+    static std::string ServedZip(const std::string& name) {
+        return Paths::Join(Application::folders().data, name + ".zip");
+    }
+
+    static int64_t ZipSize(const std::string& name) { return Files::Size(ServedZip(name)); }
+
+    static std::string Sha256Of(const std::string& name) {
+        return Digest::OfFile(Digest::Kind::Sha256, ServedZip(name));
     }
 
     static std::vector<std::string> AllUnpacked() {
@@ -118,7 +125,8 @@ protected:
 };
 
 TEST_F(Download, CutTransferFailsAndResumesFromItsBytesOrAfreshWhenTheServerWillNot) {
-    // A server that answers every range with the whole file as a part would fail each resume.
+    // Each job has its SHA-256, which a resumed run must take of the bytes it goes on from too. A server that answers
+    // every range with the whole file as a part would fail each resume.
     constexpr int k_Always = 1000;
     const std::tuple<std::string, std::optional<Fault>, size_t> servers[] = {
         {"a", std::nullopt, 1},
@@ -131,7 +139,7 @@ TEST_F(Download, CutTransferFailsAndResumesFromItsBytesOrAfreshWhenTheServerWill
         if (rangeFault) {
             server.AddFault(path, *rangeFault);
         }
-        const auto job = Start(name);
+        const auto job = Start(name, 0, {}, Sha256Of(name));
         EXPECT_FALSE(Succeeds(*job));
         EXPECT_FALSE(job->isDone());
         EXPECT_NE(job->handler()->error(), "");
@@ -152,7 +160,7 @@ TEST_F(Download, CutTransferFailsAndResumesFromItsBytesOrAfreshWhenTheServerWill
 TEST_F(Download, CompleteTemporaryFileIsOnlyUnpacked) {
     ASSERT_TRUE(Succeeds(*Start("a")));
     Files::Delete(PathManagerRuntime::downloadPath());
-    ASSERT_TRUE(Succeeds(*Start("a")));
+    ASSERT_TRUE(Succeeds(*Start("a", 0, {}, Sha256Of("a"))));
     EXPECT_EQ(server.requests().back().method, "HEAD");
     EXPECT_TRUE(IsWhole("a"));
 }
@@ -251,7 +259,7 @@ TEST_F(Download, APackIsTakenOnlyWithTheLengthAndDigestOfItsListWhereItGivesThem
         list.allDLC.push_back({name, 0, ZIPEnterDefine::DLCType::fromAASGroup, 0});
     }
     list.allDLC[0].length = ZipSize("a");
-    list.allDLC[0].sha256 = Digest::OfFile(Digest::Kind::Sha256, Paths::Join(Application::folders().data, "b.zip"));
+    list.allDLC[0].sha256 = Sha256Of("b");
     // The server's answer ends before the listed length, or runs on past it by a little or by much.
     list.allDLC[1].length = ZipSize("b") + 1000;
     list.allDLC[2].length = ZipSize("c") - 1;
