@@ -18,6 +18,7 @@ constexpr uint8_t k_HuffmanTables = 0xC4;
 constexpr size_t k_TablesOfAKind = 4;
 constexpr size_t k_Coefficients = 64;
 constexpr size_t k_CodeLengths = 16;
+constexpr size_t k_MostCodes = 256;
 
 /// A marker that no length follows: the restarts, and the temporary one.
 bool StandsAlone(uint8_t marker) {
@@ -36,11 +37,12 @@ bool StartsAnotherFrame(uint8_t marker) {
 }
 
 /// The decoder keeps a table that the file never defines as the memory that it was given, and so reads a missing
-/// quantization table's garbage into the pixels, and follows a missing Huffman table's out of its bounds.
+/// quantization table's garbage into the pixels, and follows a missing Huffman table's out of its bounds. It also
+/// writes a Huffman table of more codes than a byte has values past the end of its arrays.
 class TableCheck {
 public:
-    /// Whether each scan before the end has the tables that it uses. What is cut short or damaged otherwise is the
-    /// decoder's to refuse.
+    /// Whether each Huffman table before the end has at most 256 codes, and each scan the tables that it uses. What is
+    /// cut short or damaged otherwise is the decoder's to refuse.
     bool Passes(std::span<const uint8_t> file) {
         for (size_t at = NextMarker(file, 2); at < file.size(); at = NextMarker(file, at)) {
             const uint8_t marker = file[at++];
@@ -66,12 +68,12 @@ public:
     }
 
 private:
-    /// False for a scan that lacks a table.
+    /// False for a scan that lacks a table, or a Huffman table of too many codes.
     bool Read(uint8_t marker, std::span<const uint8_t> segment) {
         if (marker == k_QuantizationTables) {
             ReadQuantizationTables(segment);
         } else if (marker == k_HuffmanTables) {
-            ReadHuffmanTables(segment);
+            return ReadHuffmanTables(segment);
         } else if (StartsAHuffmanFrame(marker)) {
             ReadFrame(segment);
         } else if (marker == k_StartOfScan) {
@@ -88,16 +90,20 @@ private:
         }
     }
 
-    void ReadHuffmanTables(std::span<const uint8_t> segment) {
+    bool ReadHuffmanTables(std::span<const uint8_t> segment) {
         for (size_t at = 0; at + 1 + k_CodeLengths <= segment.size();) {
             const uint8_t kindAndId = segment[at];
             size_t values = 0;
             for (size_t length = 0; length < k_CodeLengths; ++length) {
                 values += segment[at + 1 + length];
             }
+            if (values > k_MostCodes) {
+                return false;
+            }
             Define(m_Huffman[(kindAndId >> 4) & 1], kindAndId & 0x0F);
             at += 1 + k_CodeLengths + values;
         }
+        return true;
     }
 
     void ReadFrame(std::span<const uint8_t> segment) {
@@ -183,7 +189,7 @@ Bitmap DecodeJpeg(std::span<const uint8_t> bytes, std::string_view name) {
         throw FormatError(fmt::format("{}: not a JPEG file", name));
     }
     if (!TableCheck().Passes(bytes)) {
-        throw FormatError(fmt::format("{}: a scan of the JPEG file uses a table that the file does not define", name));
+        throw FormatError(fmt::format("{}: a table of the JPEG file is missing or damaged", name));
     }
     return DecodePixels(bytes, name, "JPEG");
 }
