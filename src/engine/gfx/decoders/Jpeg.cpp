@@ -53,10 +53,11 @@ public:
                 return true;
             }
             const size_t length = size_t{file[at]} << 8 | file[at + 1];
-            if (length < 2 || at + length > file.size()) {
+            if (length < 2) {
                 return true;
             }
-            if (!Read(marker, file.subspan(at + 2, length - 2))) {
+            // The decoder reads the tables of a segment that the end of the file cuts short as far as it goes.
+            if (!Read(marker, file.subspan(at + 2, std::min(length - 2, file.size() - at - 2)))) {
                 return false;
             }
             at += length;
@@ -91,10 +92,10 @@ private:
     }
 
     bool ReadHuffmanTables(std::span<const uint8_t> segment) {
-        for (size_t at = 0; at + 1 + k_CodeLengths <= segment.size();) {
+        for (size_t at = 0; at < segment.size();) {
             const uint8_t kindAndId = segment[at];
             size_t values = 0;
-            for (size_t length = 0; length < k_CodeLengths; ++length) {
+            for (size_t length = 0; length < k_CodeLengths && at + 1 + length < segment.size(); ++length) {
                 values += segment[at + 1 + length];
             }
             if (values > k_MostCodes) {

@@ -185,6 +185,10 @@ TEST(Jpeg, AHuffmanTableOfMoreCodesThanAByteHasValuesIsRefused) {
     std::fill_n(file.begin() + table + 1, k_CodeLengths, 17);
     EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
                 ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
+    // The decoder reads the table of a file that ends in it as far as it goes.
+    file.resize(table + 1 + k_CodeLengths);
+    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
 }
 
 /// Tools write the tables before the frame or after it, comments and fill bytes between segments, and bytes of markers
