@@ -56,8 +56,7 @@ public:
             if (length < 2) {
                 return true;
             }
-            // The decoder reads the tables of a segment that the end of the file cuts short as far as it goes.
-            if (!Read(marker, file.subspan(at + 2, std::min(length - 2, file.size() - at - 2)))) {
+            if (!Read(marker, file.subspan(at + 2), length - 2)) {
                 return false;
             }
             at += length;
@@ -70,11 +69,13 @@ public:
 
 private:
     /// False for a scan that lacks a table, or a Huffman table of too many codes.
-    bool Read(uint8_t marker, std::span<const uint8_t> segment) {
+    /// The segment is the first `length` bytes of `rest`, the file from it on, or as many as the file still has.
+    bool Read(uint8_t marker, std::span<const uint8_t> rest, size_t length) {
+        const std::span<const uint8_t> segment = rest.first(std::min(length, rest.size()));
         if (marker == k_QuantizationTables) {
             ReadQuantizationTables(segment);
         } else if (marker == k_HuffmanTables) {
-            return ReadHuffmanTables(segment);
+            return ReadHuffmanTables(rest, length);
         } else if (StartsAHuffmanFrame(marker)) {
             ReadFrame(segment);
         } else if (marker == k_StartOfScan) {
@@ -91,12 +92,14 @@ private:
         }
     }
 
-    bool ReadHuffmanTables(std::span<const uint8_t> segment) {
-        for (size_t at = 0; at < segment.size();) {
-            const uint8_t kindAndId = segment[at];
+    /// The decoder reads a table that the segment's length cuts short whole, from the bytes after it, as far as the
+    /// file goes.
+    bool ReadHuffmanTables(std::span<const uint8_t> rest, size_t length) {
+        for (size_t at = 0; at < length && at < rest.size();) {
+            const uint8_t kindAndId = rest[at];
             size_t values = 0;
-            for (size_t length = 0; length < k_CodeLengths && at + 1 + length < segment.size(); ++length) {
-                values += segment[at + 1 + length];
+            for (size_t code = 0; code < k_CodeLengths && at + 1 + code < rest.size(); ++code) {
+                values += rest[at + 1 + code];
             }
             if (values > k_MostCodes) {
                 return false;

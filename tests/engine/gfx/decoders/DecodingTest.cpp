@@ -185,7 +185,13 @@ TEST(Jpeg, AHuffmanTableOfMoreCodesThanAByteHasValuesIsRefused) {
     std::fill_n(file.begin() + table + 1, k_CodeLengths, 17);
     EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
                 ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
-    // The decoder reads the table of a file that ends in it as far as it goes.
+    // The decoder reads a table whole past the end of its segment, and as far as the file goes.
+    Bytes tableBeyondItsSegment = file;
+    const size_t toItsCounts = table + 1 - segment - 2;
+    tableBeyondItsSegment[segment + 2] = static_cast<uint8_t>(toItsCounts >> 8);
+    tableBeyondItsSegment[segment + 3] = static_cast<uint8_t>(toItsCounts);
+    EXPECT_THAT([&] { DecodeJpeg(tableBeyondItsSegment, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
     file.resize(table + 1 + k_CodeLengths);
     EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
                 ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
