@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include <exception>
+
 #include <fmt/format.h>
 
 #include "content/Bakers.h"
@@ -126,12 +128,22 @@ void Content::Check(const Keys& builtInNames) {
         keys.emplace(key, TypeOfFile(item.file));
     }
     Findings findings;
+    // The warnings come first, from every file, since one may explain the error: a misspelt "$type" makes a text of
+    // what a field elsewhere takes for a sprite.
+    std::exception_ptr firstError;
     size_t done = 0;
     for (auto& [key, item] : m_Items) {
-        item.references = CheckFile(item.file, keys, builtInNames, findings);
+        try {
+            item.references = CheckFile(item.file, keys, builtInNames, findings);
+        } catch (const FormatError&) {
+            firstError = firstError ? firstError : std::current_exception();
+        }
         Report("Checking", ++done, m_Items.size());
     }
     NoteFindings(findings, m_Options.onNote);
+    if (firstError) {
+        std::rethrow_exception(firstError);
+    }
 }
 
 /// A label passes on to whatever its assets refer to, so that they load without the network once it is downloaded.

@@ -67,11 +67,9 @@ private:
             guesses = !listed;
         }
         json.ForEachMember([&](const std::string& key, JsonValue member) {
-            if (key.starts_with('$') && !IsReaderKey(key)) {
-                m_Findings.warnings.push_back(fmt::format(
-                    R"({}: this key is passed over, since no key but "$type", "$enabled" and "$references" may begin )"
-                    "with '$'",
-                    member.Place()));
+            if (key.starts_with('$') && !IsDollarKey(key)) {
+                m_Findings.warnings.push_back(
+                    fmt::format("{}: this key is passed over, since {}", member.Place(), k_DollarKeyRule));
             }
             Visit(member, guesses && !key.starts_with('$'));
         });

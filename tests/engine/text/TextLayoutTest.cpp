@@ -118,6 +118,16 @@ TEST_F(TextLayoutTest, AFontCutShortOrDamagedStillLoadsAndSaysSoOnce) {
     EXPECT_THAT(
         console.TakeWarnings(),
         testing::ElementsAre("Font Sans: it has a glyph for U+0054 but cannot draw it; the file may be damaged"));
+
+    // Cut so short that the outline library cannot open it.
+    constexpr size_t k_Stub = 40'000;
+    Bytes stub = Files::ReadBytes(k_SansFont);
+    stub.resize(k_Stub);
+    EXPECT_THAT(
+        [&] {
+            decode({"Sans.ttf", stub});
+        },
+        testing::ThrowsMessage<FormatError>(testing::HasSubstr("Sans.ttf: The font's table \"GPOS\" reaches")));
 }
 
 /// Big-endian, as a font's tables are.

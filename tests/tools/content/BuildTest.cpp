@@ -21,6 +21,7 @@ namespace orrin::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -106,8 +107,10 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
     Author("assets/Guessed.template.json",
            R"({"name": "Texts/hello", "components": [{"$type": "GameDoor", "m_Map": {"a": ["Art/map[x]", "text"]}}]})");
     Author("assets/Listed.json", R"({"$type": "GameData", "$references": ["Art/map", "Font"], "lazy": "News/today"})");
-    Author("assets/Inline.json", R"({"$type": "Chapter", "parts": [{"$type": "GameData", "map": "Art/map"}]})");
-    Author("assets/Plain.json", R"({"Bag": "Art/map"})");
+    // A JSON editor adds "$schema", to known types and others alike.
+    Author("assets/Inline.json", R"({"$schema": "chapter.json", "$type": "Chapter", "parts": [{"$type": "GameData",)"
+                                 R"( "$schema": "data.json", "map": "Art/map"}]})");
+    Author("assets/Plain.json", R"({"$schema": "bag.json", "Bag": "Art/map"})");
     Author("assets/Misspelt.json", R"({"$type": "Chapetr"})");
     Author("assets/Untyped.json", R"({"$tpye": "Sprite"})");
     std::vector<std::string> notes;
@@ -122,8 +125,8 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
         "is not made at run time";
     EXPECT_THAT(
         notes,
-        ElementsAre(R"(warning: Untyped.json: $tpye: this key is passed over, since no key but "$type", "$enabled" )"
-                    R"(and "$references" may begin with '$')",
+        ElementsAre(R"(warning: Untyped.json: $tpye: this key is passed over, since no key but "$type", "$enabled", )"
+                    R"("$references" and "$schema" may begin with '$')",
                     fmt::format(R"(warning: Misspelt.json: $type: "Chapetr" {} (is "Chapter" meant?))", k_NotMade),
                     fmt::format(R"(warning: Inline.json: parts[0].$type: "GameData" {})", k_NotMade),
                     fmt::format(R"(warning: Guessed.template.json: components[0].$type: "GameDoor" {})", k_NotMade),
@@ -161,6 +164,16 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         Files::Delete(Paths::Join(options.sourceFolder, file));
     }
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) {
+    Author("assets/A.json", R"({"$type": "Sprite", "texture": "Z/Badge"})");
+    Author("assets/Z/Badge.json", R"({"$tpye": "Texture"})");
+    std::vector<std::string> notes;
+    options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<Error>(HasSubstr(R"(A.json: texture: "Z/Badge" is a TextAsset)")));
+    EXPECT_THAT(notes, Contains(HasSubstr("Z/Badge.json: $tpye: this key is passed over")));
 }
 
 TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImageAsATexture) {

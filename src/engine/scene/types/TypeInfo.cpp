@@ -11,7 +11,7 @@
 namespace orrin::engine {
 namespace {
 
-constexpr std::array<std::string_view, 3> k_ReaderKeys = {"$type", "$enabled", "$references"};
+constexpr std::array<std::string_view, 4> k_DollarKeys = {"$type", "$enabled", "$references", "$schema"};
 
 std::unordered_map<std::string_view, const TypeInfo*>& TheRegistry() {
     static Immortal<std::unordered_map<std::string_view, const TypeInfo*>> types;
@@ -43,8 +43,8 @@ void TypeInfo::AddField(FieldInfo* field) {
 void TypeInfo::Read(void* instance, JsonValue value, const ReadContext& context) const {
     value.ForEachMember([&](const std::string& key, JsonValue member) {
         if (key.starts_with('$')) {
-            if (context.isStrict && !IsReaderKey(key)) {
-                member.Fail(R"(no key but "$type", "$enabled" and "$references" may begin with '$')");
+            if (context.isStrict && !IsDollarKey(key)) {
+                member.Fail(std::string(k_DollarKeyRule));
             }
         } else if (!ReadField(*this, instance, key, member, context) && context.isStrict) {
             member.Fail(fmt::format("{} has no such field", name));
@@ -81,8 +81,8 @@ void TypeInfo::Copy(void* instance, const void* original) const {
     }
 }
 
-bool IsReaderKey(std::string_view key) {
-    return std::ranges::find(k_ReaderKeys, key) != k_ReaderKeys.end();
+bool IsDollarKey(std::string_view key) {
+    return std::ranges::find(k_DollarKeys, key) != k_DollarKeys.end();
 }
 
 void TypeRegistry::Add(const TypeInfo& type) {

@@ -66,7 +66,7 @@ struct TypeInfo {
     /// The components that this one needs beside it.
     std::vector<Getter> requirements;
 
-    /// Whether this class is `other` or derives from it, where there is no object to ask. False for records.
+    /// Whether this class is `other` or derives from it, with no object to ask: `base` names described bases only.
     bool IsA(const TypeInfo& other) const { return throwNull && other.catchesNull && other.catchesNull(throwNull); }
 
     /// Takes the field over.
@@ -203,9 +203,13 @@ const TypeInfo& TypeOf() {
     return *info;
 }
 
-/// Whether the key is one of those that the readers of content take for themselves, "$type", "$enabled" and
-/// "$references". Any other key that begins with '$' is a mistake.
-bool IsReaderKey(std::string_view key);
+/// Whether content may hold the key that begins with '$': "$type", "$enabled" and "$references", which the readers take
+/// for themselves, or "$schema", which JSON editors add and every reader passes over. Any other is a mistake.
+bool IsDollarKey(std::string_view key);
+
+/// What is wrong with a key that begins with '$' and is none of those.
+inline constexpr std::string_view k_DollarKeyRule =
+    R"(no key but "$type", "$enabled", "$references" and "$schema" may begin with '$')";
 
 /// The components and assets that content may name in "$type". Main thread only.
 namespace TypeRegistry {

@@ -13,7 +13,7 @@ namespace orrin::engine {
 namespace {
 
 /// The numbers of a font file are big-endian; none past the end is read.
-uint32_t Read32(std::span<const uint8_t> file, uint64_t offset, int byteCount = 4) {
+uint32_t ReadBigEndian(std::span<const uint8_t> file, uint64_t offset, int byteCount = 4) {
     if (offset + byteCount > file.size()) {
         throw FormatError("The font's table directory is cut short.");
     }
@@ -35,18 +35,18 @@ void CheckTablesOf(std::span<const uint8_t> file) {
     constexpr uint64_t k_RecordOffsetOffset = 8;
     constexpr uint64_t k_RecordLengthOffset = 12;
 
-    const uint32_t version = Read32(file, 0);
+    const uint32_t version = ReadBigEndian(file, 0);
     if (version != k_Collection && std::ranges::find(k_Outlines, version) == k_Outlines.end()) {
         return;
     }
-    const uint64_t face = version == k_Collection ? Read32(file, k_FirstFaceOffset) : 0;
-    const uint32_t tableCount = Read32(file, face + k_TableCountOffset, 2);
+    const uint64_t face = version == k_Collection ? ReadBigEndian(file, k_FirstFaceOffset) : 0;
+    const uint32_t tableCount = ReadBigEndian(file, face + k_TableCountOffset, 2);
     for (uint32_t i = 0; i < tableCount; ++i) {
         const uint64_t record = face + k_DirectorySize + i * k_RecordSize;
-        const uint64_t end =
-            uint64_t(Read32(file, record + k_RecordOffsetOffset)) + Read32(file, record + k_RecordLengthOffset);
+        const uint64_t end = uint64_t(ReadBigEndian(file, record + k_RecordOffsetOffset)) +
+                             ReadBigEndian(file, record + k_RecordLengthOffset);
         if (end > file.size()) {
-            const uint32_t tag = Read32(file, record);
+            const uint32_t tag = ReadBigEndian(file, record);
             const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
             throw FormatError(
                 fmt::format("The font's table \"{}\" reaches to byte {}, past the end of the file at {}: the "
@@ -92,6 +92,8 @@ FontFace::FontFace(Bytes file) : m_File(std::move(file)), m_Handles(std::make_un
     if (FT_Init_FreeType(&library) != 0 ||
         FT_New_Memory_Face(library, m_File.data(), static_cast<FT_Long>(m_File.size()), 0, &face) != 0 ||
         !FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+        // A font cut short is the likelier fault, and says so.
+        CheckTablesOf(m_File);
         throw FormatError("The file is not a scalable font.");
     }
 }
