@@ -7,11 +7,13 @@
 #include "content/FilesBeside.h"
 #include "engine/base/json/Json.h"
 #include "engine/io/Base64.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::content {
 namespace {
 
 constexpr std::string_view k_DataUri = "data:";
+constexpr std::string_view k_BufferInside = "data:application/octet-stream;base64,";
 
 bool IsBeside(const tinygltf::Buffer& buffer) {
     return !buffer.uri.empty() && !buffer.uri.starts_with(k_DataUri);
@@ -29,14 +31,21 @@ size_t BuffersBeside(const AssetFile& source) {
     return count;
 }
 
+/// Of the buffers beside the file, together: as much as still lets the file that holds them ship whole in a bundle,
+/// where base64 takes 4 bytes for each 3, and each buffer its URI's prefix and up to 4 more for its last bytes.
+uint64_t MostBytesInside(const AssetFile& source, size_t buffersBeside) {
+    constexpr uint64_t k_LastBytes = 4;
+    const uint64_t around = source.bytes.size() + buffersBeside * (k_BufferInside.size() + k_LastBytes);
+    return around < k_MaxEntryBytes ? (k_MaxEntryBytes - around) / 4 * 3 : 0;
+}
+
 /// The same file, with the bytes that the loader read from each buffer's file in place of its URI.
 Bytes WithBuffersInside(std::span<const uint8_t> text, const tinygltf::Model& model) {
     nlohmann::ordered_json gltf = nlohmann::ordered_json::parse(AsText(text));
     nlohmann::ordered_json& buffers = gltf.at("buffers");
     for (size_t i = 0; i < buffers.size(); ++i) {
         if (IsBeside(At(model.buffers, i))) {
-            buffers[i]["uri"] = fmt::format("{}application/octet-stream;base64,{}", k_DataUri,
-                                            Base64::Encode(At(model.buffers, i).data));
+            buffers[i]["uri"] = fmt::format("{}{}", k_BufferInside, Base64::Encode(At(model.buffers, i).data));
         }
     }
     const std::string inside = gltf.dump();
@@ -53,9 +62,15 @@ Baked BakeMesh(const AssetFile& source, const std::string& assetsFolder, const N
         }
         Baked baked;
         const GltfFile::OutsideFiles readBuffer = FilesBeside(source.path, assetsFolder, baked.takenIn);
+        uint64_t mostInside = MostBytesInside(source, buffersBeside);
         // The loader reads the buffers' files first, in their order, and the images' after them.
         const GltfFile file(source.bytes, [&](const std::string& uri, uint64_t mostBytes) {
-            return baked.takenIn.size() < buffersBeside ? readBuffer(uri, mostBytes) : Bytes();
+            if (baked.takenIn.size() >= buffersBeside) {
+                return Bytes();
+            }
+            Bytes buffer = readBuffer(uri, std::min(mostBytes, mostInside));
+            mostInside -= buffer.size();
+            return buffer;
         });
         baked.files.push_back({source.path, WithBuffersInside(source.bytes, file.model())});
         return baked;

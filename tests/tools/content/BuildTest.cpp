@@ -13,16 +13,19 @@
 #include "engine/gfx/decoders/Png.h"
 #include "engine/io/Base64.h"
 #include "engine/io/Digest.h"
+#include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
 #include "support/DamagedFonts.h"
 
 namespace orrin::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 class ContentBuild : public ContentFixture {
@@ -206,6 +209,16 @@ TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImage
     EXPECT_THAT([&] { content::BuildPackage(options); },
                 ThrowsMessage<FormatError>(
                     "Art/Rock Parts.bin: the manifest has a key for it, but it ships only inside Art/Rock.gltf"));
+}
+
+/// Inside, in base64, a buffer takes a third more, and the file that holds it must still be one that a bundle may hold.
+TEST_F(ContentBuild, AMeshWhoseBuffersWouldNotFitABundleInsideItIsRefused) {
+    const std::string buffer = Paths::Join(options.sourceFolder, "assets/Art/Big.bin");
+    Files::WriteBytes(buffer, Bytes());
+    std::filesystem::resize_file(buffer, k_MaxEntryBytes / 4 * 3);
+    Author("assets/Art/Big.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "Big.bin"}]})");
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<Error>(AllOf(StartsWith("Art/Big.gltf: "), HasSubstr("/Art/Big.bin is larger than"))));
 }
 
 TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {

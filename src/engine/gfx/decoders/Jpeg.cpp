@@ -18,37 +18,45 @@ constexpr uint8_t k_HuffmanTables = 0xC4;
 constexpr size_t k_TablesOfAKind = 4;
 constexpr size_t k_Coefficients = 64;
 constexpr size_t k_CodeLengths = 16;
+constexpr size_t k_MostCodes = 256;
 
 /// A marker that no length follows: the restarts, and the temporary one.
 bool StandsAlone(uint8_t marker) {
     return (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
 }
 
-/// The frame's start, in any of its forms (0xC4, 0xC8 and 0xCC are other segments).
-bool StartsTheFrame(uint8_t marker) {
-    return marker >= 0xC0 && marker <= 0xCF && marker != k_HuffmanTables && marker != 0xC8 && marker != 0xCC;
+/// The frame's start in the forms that the decoder takes: baseline, extended and progressive, in Huffman coding.
+bool StartsAHuffmanFrame(uint8_t marker) {
+    return marker >= 0xC0 && marker <= 0xC2;
+}
+
+/// The frame's start in the forms that the decoder refuses by itself: lossless, hierarchical or in arithmetic coding,
+/// which have no Huffman tables to miss (0xC4, 0xC8 and 0xCC are other segments).
+bool StartsAnotherFrame(uint8_t marker) {
+    return marker >= 0xC3 && marker <= 0xCF && marker != k_HuffmanTables && marker != 0xC8 && marker != 0xCC;
 }
 
 /// The decoder keeps a table that the file never defines as the memory that it was given, and so reads a missing
-/// quantization table's garbage into the pixels, and follows a missing Huffman table's out of its bounds.
+/// quantization table's garbage into the pixels, and follows a missing Huffman table's out of its bounds. It also
+/// writes a Huffman table of more codes than a byte has values past the end of its arrays.
 class TableCheck {
 public:
-    /// Whether each scan before the end has the tables that it uses. What is cut short or damaged otherwise is the
-    /// decoder's to refuse.
+    /// Whether each Huffman table before the end has at most 256 codes, and each scan the tables that it uses. What is
+    /// cut short or damaged otherwise is the decoder's to refuse.
     bool Passes(std::span<const uint8_t> file) {
         for (size_t at = NextMarker(file, 2); at < file.size(); at = NextMarker(file, at)) {
             const uint8_t marker = file[at++];
             if (StandsAlone(marker)) {
                 continue;
             }
-            if (marker == k_EndOfImage || at + 2 > file.size()) {
+            if (marker == k_EndOfImage || StartsAnotherFrame(marker) || at + 2 > file.size()) {
                 return true;
             }
             const size_t length = size_t{file[at]} << 8 | file[at + 1];
-            if (length < 2 || at + length > file.size()) {
+            if (length < 2) {
                 return true;
             }
-            if (!Read(marker, file.subspan(at + 2, length - 2))) {
+            if (!Read(marker, file.subspan(at + 2), length - 2)) {
                 return false;
             }
             at += length;
@@ -60,13 +68,15 @@ public:
     }
 
 private:
-    /// False for a scan that lacks a table.
-    bool Read(uint8_t marker, std::span<const uint8_t> segment) {
+    /// False for a scan that lacks a table, or a Huffman table of too many codes.
+    /// The segment is the first `length` bytes of `rest`, the file from it on, or as many as the file still has.
+    bool Read(uint8_t marker, std::span<const uint8_t> rest, size_t length) {
+        const std::span<const uint8_t> segment = rest.first(std::min(length, rest.size()));
         if (marker == k_QuantizationTables) {
             ReadQuantizationTables(segment);
         } else if (marker == k_HuffmanTables) {
-            ReadHuffmanTables(segment);
-        } else if (StartsTheFrame(marker)) {
+            return ReadHuffmanTables(rest, length);
+        } else if (StartsAHuffmanFrame(marker)) {
             ReadFrame(segment);
         } else if (marker == k_StartOfScan) {
             return HasItsTables(segment);
@@ -82,16 +92,22 @@ private:
         }
     }
 
-    void ReadHuffmanTables(std::span<const uint8_t> segment) {
-        for (size_t at = 0; at + 1 + k_CodeLengths <= segment.size();) {
-            const uint8_t kindAndId = segment[at];
+    /// The decoder reads a table that the segment's length cuts short whole, from the bytes after it, as far as the
+    /// file goes.
+    bool ReadHuffmanTables(std::span<const uint8_t> rest, size_t length) {
+        for (size_t at = 0; at < length && at < rest.size();) {
+            const uint8_t kindAndId = rest[at];
             size_t values = 0;
-            for (size_t length = 0; length < k_CodeLengths; ++length) {
-                values += segment[at + 1 + length];
+            for (size_t code = 0; code < k_CodeLengths && at + 1 + code < rest.size(); ++code) {
+                values += rest[at + 1 + code];
+            }
+            if (values > k_MostCodes) {
+                return false;
             }
             Define(m_Huffman[(kindAndId >> 4) & 1], kindAndId & 0x0F);
             at += 1 + k_CodeLengths + values;
         }
+        return true;
     }
 
     void ReadFrame(std::span<const uint8_t> segment) {
@@ -177,7 +193,7 @@ Bitmap DecodeJpeg(std::span<const uint8_t> bytes, std::string_view name) {
         throw FormatError(fmt::format("{}: not a JPEG file", name));
     }
     if (!TableCheck().Passes(bytes)) {
-        throw FormatError(fmt::format("{}: a scan of the JPEG file uses a table that the file does not define", name));
+        throw FormatError(fmt::format("{}: a table of the JPEG file is missing or damaged", name));
     }
     return DecodePixels(bytes, name, "JPEG");
 }

@@ -150,19 +150,78 @@ TEST(Jpeg, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
                     "a.jpg: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
 }
 
+/// Where a segment of the file begins, and its length with its marker.
+std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
+    const std::array<uint8_t, 2> code = {0xFF, marker};
+    const auto at = std::ranges::search(file, code).begin();
+    EXPECT_NE(at, file.end()) << marker;
+    return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
+}
+
 /// The decoder would read memory that it never set in place of a table that the file does not define.
 TEST(Jpeg, AScanWithoutItsTablesIsRefused) {
     for (const uint8_t tables : {0xDB, 0xC4}) {
         Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
-        const std::array<uint8_t, 2> marker = {0xFF, tables};
-        const auto segment = std::ranges::search(file, marker).begin();
-        ASSERT_NE(segment, file.end());
-        file.erase(segment, segment + 2 + (segment[2] << 8 | segment[3]));
-        EXPECT_THAT(
-            [&] { DecodeJpeg(file, "a.jpg"); },
-            ThrowsMessage<FormatError>("a.jpg: a scan of the JPEG file uses a table that the file does not define"))
+        const auto [at, length] = SegmentOf(file, tables);
+        file.erase(file.begin() + at, file.begin() + at + length);
+        EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                    ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"))
             << tables;
     }
+}
+
+/// The decoder would write a table of more than 256 codes past the end of its arrays.
+TEST(Jpeg, AHuffmanTableOfMoreCodesThanAByteHasValuesIsRefused) {
+    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    // Each table of the segment, after its marker and length, has its kind and id, how many codes there are of each
+    // length, and their values. Only the last is given too many, so that every table is still defined.
+    constexpr size_t k_CodeLengths = 16;
+    const auto [segment, length] = SegmentOf(file, 0xC4);
+    size_t table = segment + 4;
+    for (size_t next = table; next < segment + length;
+         next += 1 + k_CodeLengths + std::accumulate(&file[next + 1], &file[next + 1 + k_CodeLengths], size_t{0})) {
+        table = next;
+    }
+    std::fill_n(file.begin() + table + 1, k_CodeLengths, 17);
+    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
+    // The decoder reads a table whole past the end of its segment, and as far as the file goes.
+    Bytes tableBeyondItsSegment = file;
+    const size_t toItsCounts = table + 1 - segment - 2;
+    tableBeyondItsSegment[segment + 2] = static_cast<uint8_t>(toItsCounts >> 8);
+    tableBeyondItsSegment[segment + 3] = static_cast<uint8_t>(toItsCounts);
+    EXPECT_THAT([&] { DecodeJpeg(tableBeyondItsSegment, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
+    file.resize(table + 1 + k_CodeLengths);
+    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
+}
+
+/// Tools write the tables before the frame or after it, comments and fill bytes between segments, and bytes of markers
+/// inside the segments that the check passes over.
+TEST(Jpeg, TablesAfterTheFrameCommentsAndFillBytesAreNoMissingTables) {
+    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xDB);
+    Bytes moved(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
+    file.erase(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
+    const Bytes commentAndFill = {0xFF, 0xFE, 0x00, 0x06, 0xFF, 0xD9, 0xFF, 0xDA, 0xFF, 0xFF};
+    moved.insert(moved.end(), commentAndFill.begin(), commentAndFill.end());
+    const auto [frameAt, frameLength] = SegmentOf(file, 0xC0);
+    file.insert(file.begin() + frameAt + frameLength, moved.begin(), moved.end());
+    const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
+    EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
+    EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
+}
+
+/// A file in arithmetic coding has no Huffman tables, and is refused for its coding, not for tables that it lacks.
+TEST(Jpeg, AnArithmeticCodedFileIsRefusedAsUnreadable) {
+    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xC4);
+    file.erase(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
+    constexpr uint8_t k_SequentialArithmetic = 0xC9;
+    file[SegmentOf(file, 0xC0).first + 1] = k_SequentialArithmetic;
+    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: the JPEG file's pixels cannot be read"));
 }
 
 TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
