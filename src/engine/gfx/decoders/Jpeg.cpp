@@ -10,11 +10,15 @@
 namespace orrin::engine {
 namespace {
 
-constexpr uint8_t k_MarkerByte = 0xFF;
-constexpr uint8_t k_EndOfImage = 0xD9;
-constexpr uint8_t k_StartOfScan = 0xDA;
-constexpr uint8_t k_QuantizationTables = 0xDB;
-constexpr uint8_t k_HuffmanTables = 0xC4;
+/// The byte that opens every marker, and the markers that the walk stops at or reads.
+enum Marker : uint8_t {
+    k_MarkerByte = 0xFF,
+    k_EndOfImage = 0xD9,
+    k_StartOfScan = 0xDA,
+    k_QuantizationTables = 0xDB,
+    k_HuffmanTables = 0xC4,
+};
+
 constexpr size_t k_TablesOfAKind = 4;
 constexpr size_t k_Coefficients = 64;
 constexpr size_t k_CodeLengths = 16;
