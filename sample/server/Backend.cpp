@@ -13,6 +13,7 @@
 #include "startup/Framework.h"
 
 namespace orrin::sample {
+
 Backend::Backend(std::string folder) : m_Folder(std::move(folder)) {
     Files::CreateFolder(m_Folder);
     for (const char* part : {"source", "package", "server"}) {

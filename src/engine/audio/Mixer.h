@@ -46,7 +46,7 @@ public:
 
     /// Null when there is no sound device.
     static std::unique_ptr<Mixer> ForDevice();
-    /// The drivers that `ForDevice` looks for a device with, as a person would tell them to: "with …".
+    /// The drivers that `ForDevice` tries, in words that follow "with": those of ALSOFT_DRIVERS, or the default ones.
     static std::string DeviceDrivers();
     static std::unique_ptr<Mixer> ForMemory();
     ~Mixer();
