@@ -44,6 +44,11 @@ Ref<Requester> Request(BlurQuality quality, CaptureCameraType target = CaptureCa
     return requester;
 }
 
+/// Fails at every draw.
+struct Broken : MeshRenderer {
+    void AdjustDraw(DrawOptions&) override { throw Error("Broken"); }
+};
+
 class FeaturesTest : public FrameworkTest {
 protected:
     FeaturesTest() {
@@ -111,6 +116,26 @@ TEST_F(FeaturesTest, WorldPassesFollowTheirSettingsAndTheMainCamera) {
     CameraManager::Instance().mainCamera = nullptr;
     EXPECT_THAT(DrawnPrograms(), ElementsAre(lit, ground));
     EXPECT_EQ(ShaderGlobals().GetFloat(ID_OutlineRange), 0);
+}
+
+TEST_F(FeaturesTest, AFailedDrawIsReportedWithTheLabelOfItsPass) {
+    const AssetRef<PipelineAsset> pipeline = MakeDefaultPipeline();
+    for (const AssetRef<RenderFeature>& feature : pipeline->features) {
+        if (const auto objects = feature.As<CustomObjectRender>()) {
+            objects->settings.LayerMask = 1;
+        }
+    }
+    RenderPipeline::SetAsset(pipeline);
+    Outline().OutlineRange = 2;
+    const Ref<Broken> broken = Place<Broken>();
+    broken->sceneObject()->AddComponent<MeshFilter>()->sharedMesh = Mesh::Quad();
+    broken->sharedMaterial = MakeAsset<Material>(Shader::Find("World/Lit"));
+    RunFrames();
+    std::vector<std::string> labels;
+    for (const std::string& error : console.TakeErrors()) {
+        labels.push_back(error.substr(0, error.find(':')));
+    }
+    EXPECT_THAT(labels, ElementsAre("TerrainShadowPreRender", "Error", "OutlineRender", "CustomRenderObjectPass"));
 }
 
 TEST_F(FeaturesTest, TheTerrainTextureIgnoresTheCamerasRenderScale) {
