@@ -42,7 +42,7 @@ void RemoveRendererWithoutMesh(SceneObject& object) {
 }
 
 // Outside play mode a tool goes on working on the scene before any frame ends, so the object is gone on return.
-void DestroyForTheCaller(SceneObject& object) {
+void DestroyNowUnlessPlaying(SceneObject& object) {
     if (Application::isPlaying()) {
         object.Destroy();
     } else {
@@ -107,7 +107,7 @@ Ref<TimeLineRenderObject> MeshRenderObjectPreview::CovertToTimeLineObj() {
         actor->sceneObject()->SetName(name());
     }
     if (actor || asset.As<MeshRenderObjectGroupAsset>()) {
-        DestroyForTheCaller(*sceneObject());
+        DestroyNowUnlessPlaying(*sceneObject());
     }
     return actor;
 }

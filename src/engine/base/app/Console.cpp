@@ -39,8 +39,8 @@ void Send(const Message& message) {
     stream.listeners.Emit(message);
 }
 
-/// "where: text", or the text alone.
-std::string After(std::string_view where, std::string_view text) {
+/// "where: text", or the text alone when it is nowhere in particular.
+std::string Placed(std::string_view where, std::string_view text) {
     return where.empty() ? std::string(text) : fmt::format("{}: {}", where, text);
 }
 
@@ -59,7 +59,7 @@ void Error(std::string_view text, const Object* context) {
 }
 
 void Exception(const std::exception& exception, const Object* context, std::string_view where) {
-    const std::string text = After(where, fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()));
+    const std::string text = Placed(where, fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()));
     Send({Severity::Exception, text, StackTraceOf(exception), context});
 }
 
@@ -69,7 +69,7 @@ void CurrentException(const Object* context, std::string_view where) {
     } catch (const std::exception& exception) {
         Exception(exception, context, where);
     } catch (...) {
-        Send({Severity::Exception, After(where, "Something other than an exception was thrown."), {}, context});
+        Send({Severity::Exception, Placed(where, "Something other than an exception was thrown."), {}, context});
     }
 }
 
