@@ -131,11 +131,10 @@ TEST_F(FeaturesTest, AFailedDrawIsReportedWithTheLabelOfItsPass) {
     broken->sceneObject()->AddComponent<MeshFilter>()->sharedMesh = Mesh::Quad();
     broken->sharedMaterial = MakeAsset<Material>(Shader::Find("World/Lit"));
     RunFrames();
-    std::vector<std::string> labels;
-    for (const std::string& error : console.TakeErrors()) {
-        labels.push_back(error.substr(0, error.find(':')));
-    }
-    EXPECT_THAT(labels, ElementsAre("TerrainShadowPreRender", "Error", "OutlineRender", "CustomRenderObjectPass"));
+    // The pipeline's own opaque pass, between the terrain and the outline, draws it without a label.
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre("TerrainShadowPreRender: Error: Broken", "Error: Broken", "OutlineRender: Error: Broken",
+                            "CustomRenderObjectPass: Error: Broken"));
 }
 
 TEST_F(FeaturesTest, TheTerrainTextureIgnoresTheCamerasRenderScale) {
