@@ -10,7 +10,8 @@
 
 extern "C" {
 
-/// Called first in every pass through the launch stage, so it is the place to register the module's authored types.
+/// Called in every pass through the launch stage when its third step begins: the first call into the module once it is
+/// loaded, so it is the place to register the module's authored types.
 void Launcher_GetPreLoading(std::vector<std::shared_ptr<orrin::IPreLoading>>& preLoadings);
 
 /// Called on every entry of the game stage, and must give one.

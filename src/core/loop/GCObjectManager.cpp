@@ -36,9 +36,9 @@ void GCObjectManager::RemoveGCObject(IGCObject* obj) {
 
 void GCObjectManager::DoFullGC() {
     Registry& registry = TheRegistry();
-    registry.m_TotalGCObjects.Walk([](IGCObject& cache) {
+    registry.m_TotalGCObjects.Walk([&registry](IGCObject& cache) {
         if (!cache.GC()) {
-            RemoveGCObject(&cache);
+            registry.m_TotalGCObjects.RemoveAfterWalk(&cache);
         }
     });
     Application::UnloadUnusedAssets();

@@ -7,7 +7,8 @@ class IGCObject {
 public:
     virtual ~IGCObject();
 
-    /// Empties the cache, and answers whether it stays registered.
+    /// Empties the cache, and answers whether it stays registered. One that has registered itself again during the
+    /// sweep stays whatever it answers.
     virtual bool GC() = 0;
 };
 

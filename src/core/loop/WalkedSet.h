@@ -22,6 +22,9 @@ public:
         }
     }
 
+    /// During a walk: takes the item out when the walk ends. An addition of it that is waiting then puts it back.
+    void RemoveAfterWalk(T* item) { AddOnce(m_Removals, item); }
+
     /// When `visit` throws, changes go on waiting until a later walk has ended.
     template <class Visit>
     void Walk(Visit visit) {

@@ -18,12 +18,14 @@ public:
         if (camera.renderType == CameraRenderType::Overlay) {
             return;
         }
+        const ProfilingScope profiling(context, m_Profiler);
         const bool isTransparent = m_RenderQueueType == RenderQueueType::Transparent;
         context.DrawRenderers(m_ShaderTagIdList.empty() ? StandardPassTags() : m_ShaderTagIdList,
                               isTransparent ? Sorting::Transparent : camera.defaultOpaqueSorting, m_FilteringSettings);
     }
 
 private:
+    const PropertyId m_Profiler{"CustomRenderObjectPass"};
     RenderQueueType m_RenderQueueType;
     DrawFilter m_FilteringSettings;
     std::vector<PropertyId> m_ShaderTagIdList;

@@ -21,6 +21,7 @@ public:
 
     void Execute(RenderContext& context, RenderingData& renderingData) override {
         if (m_RenderEnable) {
+            const ProfilingScope profiling(context, profiler);
             context.DrawRenderers(m_ShaderTagIdList, renderingData.cameraData.defaultOpaqueSorting, k_WorldDrawFilter);
         }
     }
@@ -29,6 +30,7 @@ public:
 
 private:
     const std::vector<PropertyId> m_ShaderTagIdList{"Outline"};
+    const PropertyId profiler{"OutlineRender"};
     bool m_RenderEnable = false;
 };
 

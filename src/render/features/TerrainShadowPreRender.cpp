@@ -37,6 +37,7 @@ public:
         if (!m_RenderEnable) {
             return;
         }
+        const ProfilingScope profiling(context, terrainProfiler);
         const Sorting sorting = renderingData.cameraData.defaultOpaqueSorting;
         context.DrawRenderers(m_TerrainTagIdList, sorting, k_WorldDrawFilter);
         if (Setting().ShadowEnabled) {
@@ -56,6 +57,7 @@ private:
         context.ExecuteCommandBuffer(*commands);
     }
 
+    static inline const PropertyId terrainProfiler{"TerrainShadowPreRender"};
     const std::vector<PropertyId> m_TerrainTagIdList{"TerrainPreRender"};
     const std::vector<PropertyId> m_ShadowTagIdList{"ShadowProjector"};
     bool m_RenderEnable = false;

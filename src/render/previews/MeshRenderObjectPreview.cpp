@@ -1,6 +1,7 @@
 #include "render/previews/MeshRenderObjectPreview.h"
 
 #include "core/util/OrrinExtUtil.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/pipeline/DebugDraw.h"
 #include "engine/gfx/renderers/MeshRenderer.h"
 #include "engine/scene/types/Describe.h"
@@ -37,6 +38,15 @@ void RemoveRendererWithoutMesh(SceneObject& object) {
     }
     if (filter) {
         filter->DestroyImmediately();
+    }
+}
+
+// Outside play mode a tool goes on working on the scene before any frame ends, so the object is gone on return.
+void DestroyNowUnlessPlaying(SceneObject& object) {
+    if (Application::isPlaying()) {
+        object.Destroy();
+    } else {
+        object.DestroyImmediately();
     }
 }
 
@@ -97,7 +107,7 @@ Ref<TimeLineRenderObject> MeshRenderObjectPreview::CovertToTimeLineObj() {
         actor->sceneObject()->SetName(name());
     }
     if (actor || asset.As<MeshRenderObjectGroupAsset>()) {
-        sceneObject()->Destroy();
+        DestroyNowUnlessPlaying(*sceneObject());
     }
     return actor;
 }

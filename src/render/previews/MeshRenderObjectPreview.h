@@ -38,7 +38,8 @@ public:
     /// The renderers follow in the next frame.
     void MaterialPropChanged() override;
 
-    /// Replaces its scene object with a cut-scene actor of the same name. A group is destroyed, and gives none.
+    /// Replaces its scene object with a cut-scene actor of the same name. A group is destroyed, and gives none. Outside
+    /// play mode the scene object is gone on return, in play mode at the end of the frame.
     Ref<TimeLineRenderObject> CovertToTimeLineObj();
     /// Leaves plain scene objects and renderers, and destroys this preview and those below it.
     void CovertToGameObject();

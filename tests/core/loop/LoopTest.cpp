@@ -81,17 +81,25 @@ TEST_F(Loop, TheSweepKeepsTheCachesThatAskForIt) {
     std::string trace;
     Member added([&] { trace += 'n'; });
     Member kept([&] { trace += 'k'; });
+    auto doomed = std::make_unique<Member>([&] { trace += '!'; });
     Member once([&] {
         trace += 'o';
         GCObjectManager::AddGCObject(&added);
+        doomed.reset();
     });
     once.stays = false;
-    GCObjectManager::AddGCObject(&once);
-    GCObjectManager::AddGCObject(&kept);
+    Member back([&] {
+        trace += 'b';
+        GCObjectManager::AddGCObject(&back);
+    });
+    back.stays = false;
+    for (Member* cache : {&once, doomed.get(), &back, &kept}) {
+        GCObjectManager::AddGCObject(cache);
+    }
 
     GCObjectManager::DoFullGC();
     GCObjectManager::DoFullGC();
-    EXPECT_EQ(trace, "okkn");
+    EXPECT_EQ(trace, "obkknb");
 }
 
 } // namespace

@@ -44,6 +44,11 @@ Ref<Requester> Request(BlurQuality quality, CaptureCameraType target = CaptureCa
     return requester;
 }
 
+/// Fails at every draw.
+struct Broken : MeshRenderer {
+    void AdjustDraw(DrawOptions&) override { throw Error("Broken"); }
+};
+
 class FeaturesTest : public FrameworkTest {
 protected:
     FeaturesTest() {
@@ -111,6 +116,25 @@ TEST_F(FeaturesTest, WorldPassesFollowTheirSettingsAndTheMainCamera) {
     CameraManager::Instance().mainCamera = nullptr;
     EXPECT_THAT(DrawnPrograms(), ElementsAre(lit, ground));
     EXPECT_EQ(ShaderGlobals().GetFloat(ID_OutlineRange), 0);
+}
+
+TEST_F(FeaturesTest, AFailedDrawIsReportedWithTheLabelOfItsPass) {
+    const AssetRef<PipelineAsset> pipeline = MakeDefaultPipeline();
+    for (const AssetRef<RenderFeature>& feature : pipeline->features) {
+        if (const auto objects = feature.As<CustomObjectRender>()) {
+            objects->settings.LayerMask = 1;
+        }
+    }
+    RenderPipeline::SetAsset(pipeline);
+    Outline().OutlineRange = 2;
+    const Ref<Broken> broken = Place<Broken>();
+    broken->sceneObject()->AddComponent<MeshFilter>()->sharedMesh = Mesh::Quad();
+    broken->sharedMaterial = MakeAsset<Material>(Shader::Find("World/Lit"));
+    RunFrames();
+    // The pipeline's own opaque pass, between the terrain and the outline, draws it without a label.
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre("TerrainShadowPreRender: Error: Broken", "Error: Broken", "OutlineRender: Error: Broken",
+                            "CustomRenderObjectPass: Error: Broken"));
 }
 
 TEST_F(FeaturesTest, TheTerrainTextureIgnoresTheCamerasRenderScale) {

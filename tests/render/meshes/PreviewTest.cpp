@@ -1,4 +1,6 @@
 #include "engine/anim/Animator.h"
+#include "engine/base/app/Application.h"
+#include "fx/cutscenes/TimeLineRenderObject.h"
 #include "render/StaticShaderID.h"
 #include "render/meshes/MeshAssets.h"
 #include "render/previews/MaterialPropertyArea.h"
@@ -61,6 +63,20 @@ TEST_F(Previews, ConvertedToPlainObjectsTheyKeepTheirLook) {
     EXPECT_FALSE(root->GetComponentBelow<MeshRenderObjectPreview>() || root->GetComponent<MeshRenderer>());
     EXPECT_TRUE(IsDrawn(root->Find("Barn")));
     EXPECT_TRUE(BlockOf(root->Find("Barn")).Has(ID_AdjustColor));
+}
+
+TEST_F(Previews, ConvertedToAnActorTheyGoAtOnceOnlyOutsidePlayMode) {
+    const AssetRef<MeshRenderAsset> assets[] = {houses, farm};
+    for (const bool isPlaying : {true, false}) {
+        Application::SetPlaying(isPlaying);
+        for (const AssetRef<MeshRenderAsset>& asset : assets) {
+            const Ref<MeshRenderObjectPreview> preview = Make(asset, "Tower");
+            EXPECT_EQ(bool(preview->CovertToTimeLineObj()), asset == houses);
+            EXPECT_EQ(bool(preview), isPlaying);
+            RunFrames();
+            EXPECT_FALSE(preview);
+        }
+    }
 }
 
 } // namespace

@@ -39,6 +39,11 @@ void Send(const Message& message) {
     stream.listeners.Emit(message);
 }
 
+/// "where: text", or the text alone when it is nowhere in particular.
+std::string Placed(std::string_view where, std::string_view text) {
+    return where.empty() ? std::string(text) : fmt::format("{}: {}", where, text);
+}
+
 } // namespace
 
 void Info(std::string_view text, const Object* context) {
@@ -53,18 +58,18 @@ void Error(std::string_view text, const Object* context) {
     Send({Severity::Error, text, {}, context});
 }
 
-void Exception(const std::exception& exception, const Object* context) {
-    Send({Severity::Exception, fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()),
-          StackTraceOf(exception), context});
+void Exception(const std::exception& exception, const Object* context, std::string_view where) {
+    const std::string text = Placed(where, fmt::format("{}: {}", TypeName(typeid(exception)), exception.what()));
+    Send({Severity::Exception, text, StackTraceOf(exception), context});
 }
 
-void CurrentException(const Object* context) {
+void CurrentException(const Object* context, std::string_view where) {
     try {
         throw;
     } catch (const std::exception& exception) {
-        Exception(exception, context);
+        Exception(exception, context, where);
     } catch (...) {
-        Send({Severity::Exception, "Something other than an exception was thrown.", {}, context});
+        Send({Severity::Exception, Placed(where, "Something other than an exception was thrown."), {}, context});
     }
 }
 

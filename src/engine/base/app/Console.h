@@ -29,10 +29,10 @@ enum class ListenerId : uint32_t { None };
 void Info(std::string_view text, const Object* context = nullptr);
 void Warning(std::string_view text, const Object* context = nullptr);
 void Error(std::string_view text, const Object* context = nullptr);
-/// Reports "Type: message" with the exception's stack trace.
-void Exception(const std::exception& exception, const Object* context = nullptr);
+/// Reports "Type: message" with the exception's stack trace, after `where` and a colon when that is given.
+void Exception(const std::exception& exception, const Object* context = nullptr, std::string_view where = {});
 /// For a `catch (...)` block: reports whatever was caught.
-void CurrentException(const Object* context = nullptr);
+void CurrentException(const Object* context = nullptr, std::string_view where = {});
 
 /// The listener runs on the thread of each message, one message at a time. It may itself log, add and remove.
 ListenerId AddListener(std::function<void(const Message&)> listener);

@@ -128,8 +128,8 @@ PropertyId CommandBuffer::SetScope(PropertyId label) {
     return std::exchange(m_Scope, label);
 }
 
-void CommandBuffer::Execute() const {
-    Executor executor{*this};
+void CommandBuffer::Execute(PropertyId scope) const {
+    Executor executor{*this, scope};
     for (const Command& command : m_Commands) {
         try {
             std::visit(executor, command);

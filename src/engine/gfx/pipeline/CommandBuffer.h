@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/gfx/pipeline/RenderContext.h"
 #include "engine/gfx/resources/RenderTexture.h"
 #include "engine/gfx/shading/ShaderValues.h"
 
@@ -69,8 +70,8 @@ public:
                            int subMesh = 0, int pass = 0, const PropertyBlock* block = nullptr);
 
     /// Runs the commands in order, and keeps them. One that fails is reported with the names of the buffer and of its
-    /// `ProfilingScope`, and the others run all the same.
-    void Execute() const;
+    /// `ProfilingScope`, which is `scope` until the buffer opens one of its own; the others run all the same.
+    void Execute(PropertyId scope = {}) const;
 
 private:
     friend class ProfilingScope;
@@ -133,15 +134,21 @@ private:
     PropertyId m_Scope;
 };
 
-/// Labels the commands that are recorded while it lives.
+/// Labels the commands that are recorded into a buffer while it lives, or what a pass draws and executes through its
+/// context. A draw or a command that fails is reported with the label.
+///
+///     const ProfilingScope profiling(context, "OutlineRender");
+///     context.DrawRenderers(m_ShaderTagIdList, Sorting::Opaque, m_FilteringSettings);
 class ProfilingScope : NonCopyable {
 public:
     ProfilingScope(CommandBuffer& commands, PropertyId label)
-        : m_Commands(commands), m_Outer(commands.SetScope(label)) {}
-    ~ProfilingScope() { m_Commands.SetScope(m_Outer); }
+        : m_Commands(&commands), m_Outer(commands.SetScope(label)) {}
+    ProfilingScope(RenderContext& context, PropertyId label) : m_Context(&context), m_Outer(context.SetScope(label)) {}
+    ~ProfilingScope() { m_Commands ? m_Commands->SetScope(m_Outer) : m_Context->SetScope(m_Outer); }
 
 private:
-    CommandBuffer& m_Commands;
+    CommandBuffer* m_Commands = nullptr;
+    RenderContext* m_Context = nullptr;
     PropertyId m_Outer;
 };
 

@@ -73,13 +73,17 @@ void RenderContext::DrawRenderers(std::span<const PropertyId> passTags, Sorting 
     for (const SortEntry& entry : m_Order) {
         const DrawItem& item = m_Items[entry.item];
         for (int pass = NextPass(item, passTags, 0); pass >= 0; pass = NextPass(item, passTags, pass + 1)) {
-            RunGuarded([&] { item.owner->DrawPart(item.part, *item.material, pass); }, item.owner.object());
+            try {
+                item.owner->DrawPart(item.part, *item.material, pass);
+            } catch (...) {
+                Console::CurrentException(item.owner.object(), m_Scope.name());
+            }
         }
     }
 }
 
 void RenderContext::ExecuteCommandBuffer(const CommandBuffer& commands) {
-    commands.Execute();
+    commands.Execute(m_Scope);
 }
 
 // A radix sort: stable, linear, and free for the many bytes of a key that are the same in all entries.

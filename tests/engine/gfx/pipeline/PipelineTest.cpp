@@ -161,6 +161,7 @@ TEST_F(Pipeline, CommandBufferCopiesItsBlocksAndRunsOnlyWhenExecuted) {
     PropertyBlock block;
     block.SetFloat("_Mark", 1);
     commands->DrawMesh(Mesh::Quad(), k_IdentityMatrix, material, 0, 0, &block);
+    commands->Blit(Texture::White(), PropertyId("_Missing"));
     {
         const ProfilingScope scope(*commands, "Broken");
         commands->Blit(Texture::White(), PropertyId("_Missing"));
@@ -175,11 +176,14 @@ TEST_F(Pipeline, CommandBufferCopiesItsBlocksAndRunsOnlyWhenExecuted) {
                  ArgumentOutOfRangeError);
     EXPECT_FALSE(ShaderGlobals().Has("_Mark"));
 
-    ScriptedFeature::Install()->Add(450,
-                                    [&](RenderContext& context, auto&) { context.ExecuteCommandBuffer(*commands); });
+    ScriptedFeature::Install()->Add(450, [&](RenderContext& context, auto&) {
+        const ProfilingScope scope(context, "Pass");
+        context.ExecuteCommandBuffer(*commands);
+    });
     ASSERT_THAT(MarksOfAFrame(), ElementsAre(1, 2, 3));
     EXPECT_EQ(device.log[1].instanceCount, 1023u);
-    EXPECT_THAT(console.TakeErrors(), ElementsAre(HasSubstr("\"Labels\", scope \"Broken\"")));
+    EXPECT_THAT(console.TakeErrors(),
+                ElementsAre(HasSubstr("\"Labels\", scope \"Pass\""), HasSubstr("\"Labels\", scope \"Broken\"")));
 }
 
 TEST_F(Pipeline, OnlyAListedLightmapIsUsed) {
