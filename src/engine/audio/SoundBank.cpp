@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sndfile.h>
 
+#include "engine/audio/WaveHeader.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Owned.h"
 #include "engine/scene/types/JsonMapper.h"
@@ -132,7 +133,20 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     // The device refuses a buffer that ends inside a frame, and the part of a frame is too short to be heard.
     decoded.cutSamples = decoded.samples.size() % info.channels;
     decoded.samples.resize(decoded.samples.size() - decoded.cutSamples);
+    // The sound library takes a file cut short as one of the length that it has, and says nothing.
+    decoded.promisedFrames = PromisedWaveFrames(file);
     return decoded;
+}
+
+std::optional<std::string> SoundSamples::Damage() const {
+    if (promisedFrames && frameCount() < *promisedFrames) {
+        return fmt::format("it is cut short: it holds {} frames of the {} that its header promises", frameCount(),
+                           *promisedFrames);
+    }
+    if (cutSamples != 0) {
+        return fmt::format("it ends inside a frame, with {} samples of its last", cutSamples);
+    }
+    return std::nullopt;
 }
 
 } // namespace orrin::engine
