@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
-#include <limits>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -51,18 +50,16 @@ size_t EditDistance(std::string_view from, std::string_view to) {
 
 /// Few enough letters amiss for a name to be taken for a misspelling of another.
 constexpr size_t k_MostTypos = 2;
-constexpr size_t k_AnyDistance = std::numeric_limits<size_t>::max();
 
-/// The first of `names` nearest to `name`, unless all are more than `mostTypos` letters away.
+/// The first of `names` nearest to `name`, unless all are more than `k_MostTypos` letters away.
 template <class Names, class Projection = std::identity>
-std::optional<std::string_view> NearestName(std::string_view name, const Names& names, size_t mostTypos,
-                                            Projection nameOf = {}) {
+std::optional<std::string_view> NearestName(std::string_view name, const Names& names, Projection nameOf = {}) {
     std::optional<std::string_view> nearest;
     size_t nearestDistance = 0;
     for (const auto& candidate : names) {
         const std::string_view candidateName = std::invoke(nameOf, candidate);
         const size_t distance = EditDistance(name, candidateName);
-        if (distance <= mostTypos && (!nearest || distance < nearestDistance)) {
+        if (distance <= k_MostTypos && (!nearest || distance < nearestDistance)) {
             nearest = candidateName;
             nearestDistance = distance;
         }
@@ -132,11 +129,10 @@ private:
     }
 
     void WarnOfUnknownEvent(JsonValue eventName) {
-        const std::optional<std::string_view> nearest =
-            NearestName(eventName.AsText(), *m_Known.soundEvents, k_AnyDistance);
+        const std::optional<std::string_view> nearest = NearestName(eventName.AsText(), *m_Known.soundEvents);
         m_Findings.warnings.push_back(
             fmt::format(R"({}: no sound recipe defines the event "{}", which plays nothing{})", eventName.Place(),
-                        eventName.AsText(), nearest ? fmt::format(R"( (the nearest is "{}"))", *nearest) : ""));
+                        eventName.AsText(), nearest ? fmt::format(R"( (is "{}" meant?))", *nearest) : ""));
     }
 
     void Require(JsonValue reference, const TypeInfo& wanted) {
@@ -175,7 +171,7 @@ void RequireComponentType(JsonValue component) {
     }
     std::vector<std::string> keys;
     component.ForEachMember([&](const std::string& key, JsonValue) { keys.push_back(key); });
-    if (const std::optional<std::string_view> misspelt = NearestName("$type", keys, k_MostTypos)) {
+    if (const std::optional<std::string_view> misspelt = NearestName("$type", keys)) {
         component.Get(*misspelt).Fail(R"(a component cannot be made without "$type" (is "$type" meant?))");
     }
     component.Fail(R"(a component cannot be made without "$type")");
@@ -236,8 +232,7 @@ void NoteFindings(const Findings& findings, const NoteSink& onNote) {
     std::vector<std::string_view> names;
     for (const auto& [name, place] : findings.unknownTypes) {
         names.push_back(name);
-        const std::optional<std::string_view> nearest =
-            NearestName(name, TypeRegistry::All(), k_MostTypos, &TypeInfo::name);
+        const std::optional<std::string_view> nearest = NearestName(name, TypeRegistry::All(), &TypeInfo::name);
         onNote(fmt::format(R"(warning: {}: "{}" is no type of the framework's: unless the module registers it, this )"
                            "file fails to load at run time, and so does any that refers to it: a form is then not made "
                            "at all{}",

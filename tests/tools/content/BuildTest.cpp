@@ -182,7 +182,7 @@ TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) 
     EXPECT_THAT(notes, Contains(HasSubstr("Z/Badge.json: $tpye: this key is passed over")));
 }
 
-TEST_F(ContentBuild, ACueOfAnEventThatNoSoundRecipeDefinesIsWarnedOfWithTheNearestName) {
+TEST_F(ContentBuild, ACueOfAnEventThatNoSoundRecipeDefinesIsWarnedOfWithTheNameMeant) {
     RegisterFrameworkTypes();
     Author("assets/Sonra/Game.sounds.json", R"({"Main": {"Hello_Chime": [{"stop": "Theme"}], "Theme": []}})");
     Author("assets/UI/Hello.template.json", R"({"components": [{"$type": "SonraAudioPlayer", "audioEvents": [
@@ -192,10 +192,10 @@ TEST_F(ContentBuild, ACueOfAnEventThatNoSoundRecipeDefinesIsWarnedOfWithTheNeare
     content::BuildPackage(options);
     constexpr std::string_view k_Place = "warning: UI/Hello.template.json: components[0].audioEvents";
     EXPECT_THAT(notes, ElementsAre(fmt::format(R"({}[2].eventName: no sound recipe defines the event "hello_chime", )"
-                                               R"(which plays nothing (the nearest is "Hello_Chime"))",
+                                               R"(which plays nothing (is "Hello_Chime" meant?))",
                                                k_Place),
                                    fmt::format(R"({}[3].eventName: no sound recipe defines the event "Boom", which )"
-                                               R"(plays nothing (the nearest is "Theme"))",
+                                               "plays nothing",
                                                k_Place)));
 }
 
