@@ -33,7 +33,7 @@ const std::initializer_list<Baker> k_Bakers = {
     {k_SkinBinaryEnding, BakeSkin},
     {k_MeshTextEnding, BakeMesh},
     {k_MeshBinaryEnding, BakeMesh},
-    {k_SoundRecipeEnding, FilesOnly<BakeSoundRecipe>},
+    {k_SoundRecipeEnding, BakeSoundRecipe},
     {".wav", LeaveOut},
     {".ogg", LeaveOut},
 };

@@ -18,6 +18,8 @@ struct Baked {
     std::vector<AssetFile> files;
     /// The other authored files that ship only inside `files`, such as the buffers and images beside a glTF figure.
     std::vector<std::string> takenIn;
+    /// The sound events that `files` define, which a cue may play.
+    std::vector<std::string> soundEvents;
 };
 
 /// Paths are relative to `assetsFolder`, from which a baker may read whatever else it needs. `onNote` may be empty.

@@ -131,10 +131,12 @@ private:
     /// They are loaded before any catalogue and before the module, so they can refer to built-in resources only, and
     /// have the framework's types only.
     void CheckLooseFiles(const Keys& builtInNames) const {
+        const KeyTypes noAssets;
         Findings findings;
         for (const std::string& file : FilesBelow(m_LooseFolder)) {
             if (file == k_StartSceneFile || !Paths::Below(BuiltInResources::k_Folder, file).empty()) {
-                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {}, builtInNames, findings);
+                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {noAssets, builtInNames},
+                          findings);
             }
         }
         NoteFindings({.warnings = findings.warnings}, m_Options.onNote);

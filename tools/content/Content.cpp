@@ -81,6 +81,7 @@ void Content::AddAuthoredFiles(const Manifest& manifest) {
         for (const std::string& file : baked.back().takenIn) {
             takenInto.emplace(file, path);
         }
+        m_SoundEvents.insert(baked.back().soundEvents.begin(), baked.back().soundEvents.end());
         Report("Reading", baked.size(), paths.size());
     }
     std::map<std::string, std::string> unusedKeys = manifest.keys;
@@ -134,7 +135,7 @@ void Content::Check(const Keys& builtInNames) {
     size_t done = 0;
     for (auto& [key, item] : m_Items) {
         try {
-            item.references = CheckFile(item.file, keys, builtInNames, findings);
+            item.references = CheckFile(item.file, {keys, builtInNames, &m_SoundEvents}, findings);
         } catch (const FormatError&) {
             firstError = firstError ? firstError : std::current_exception();
         }

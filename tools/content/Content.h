@@ -49,6 +49,7 @@ private:
     const BuildOptions& m_Options;
     std::vector<Group> m_Groups;
     std::map<std::string, Item> m_Items;
+    Keys m_SoundEvents;
 };
 
 } // namespace orrin::content

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -10,8 +11,10 @@
 #include "content/FontCheck.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/scene/SceneTemplate.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/font/Font.h"
+#include "fx/audio/SonraAudioPlayer.h"
 
 namespace orrin::content {
 namespace {
@@ -30,10 +33,43 @@ void ExpectType(JsonValue place, std::string_view subject, const TypeInfo* type,
     }
 }
 
+/// The number of letters to insert, delete or change to make one name the other, ignoring case.
+size_t EditDistance(std::string_view from, std::string_view to) {
+    std::vector<size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (size_t i = 1; i <= from.size(); ++i) {
+        size_t diagonal = std::exchange(row[0], i);
+        for (size_t j = 1; j <= to.size(); ++j) {
+            const bool isSame = std::tolower(static_cast<unsigned char>(from[i - 1])) ==
+                                std::tolower(static_cast<unsigned char>(to[j - 1]));
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (isSame ? 0 : 1)}));
+        }
+    }
+    return row.back();
+}
+
+/// Few enough letters amiss for a name to be taken for a misspelling of another.
+constexpr size_t k_MostTypos = 2;
+
+/// The first of `names` nearest to `name`, unless all are more than `k_MostTypos` letters away.
+template <class Names, class Projection = std::identity>
+std::optional<std::string_view> NearestName(std::string_view name, const Names& names, Projection nameOf = {}) {
+    std::optional<std::string_view> nearest;
+    size_t nearestDistance = 0;
+    for (const auto& candidate : names) {
+        const std::string_view candidateName = std::invoke(nameOf, candidate);
+        const size_t distance = EditDistance(name, candidateName);
+        if (distance <= k_MostTypos && (!nearest || distance < nearestDistance)) {
+            nearest = candidateName;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 class ReferenceFinder {
 public:
-    ReferenceFinder(const KeyTypes& keys, const Keys& builtInNames, Findings& findings)
-        : m_Keys(keys), m_BuiltInNames(builtInNames), m_Findings(findings) {}
+    ReferenceFinder(const KnownNames& known, Findings& findings) : m_Known(known), m_Findings(findings) {}
 
     /// `guesses` tells whether a text here may be a reference for all we know.
     void Visit(JsonValue json, bool guesses) {
@@ -57,6 +93,9 @@ private:
                 type->Check(json, {.isStrict = true, .noteReference = [this](JsonValue value, const TypeInfo& wanted) {
                                        Require(value, wanted);
                                    }});
+                if (type->IsA(TypeOf<SonraAudioPlayer>())) {
+                    CheckCues(json);
+                }
                 return;
             }
             m_Findings.unknownTypes.try_emplace(typeName->AsText(), typeName->Place());
@@ -75,6 +114,27 @@ private:
         });
     }
 
+    /// At run time an event that no bank has plays nothing, and nothing says so.
+    void CheckCues(JsonValue player) {
+        const std::optional<JsonValue> cues = player.Find("audioEvents");
+        if (!m_Known.soundEvents || !cues) {
+            return;
+        }
+        for (size_t i = 0; i < cues->size(); ++i) {
+            const std::optional<JsonValue> eventName = (*cues)[i].Find("eventName");
+            if (eventName && !eventName->AsText().empty() && !m_Known.soundEvents->contains(eventName->AsText())) {
+                WarnOfUnknownEvent(*eventName);
+            }
+        }
+    }
+
+    void WarnOfUnknownEvent(JsonValue eventName) {
+        const std::optional<std::string_view> nearest = NearestName(eventName.AsText(), *m_Known.soundEvents);
+        m_Findings.warnings.push_back(
+            fmt::format(R"({}: no sound recipe defines the event "{}", which plays nothing{})", eventName.Place(),
+                        eventName.AsText(), nearest ? fmt::format(R"( (is "{}" meant?))", *nearest) : ""));
+    }
+
     void Require(JsonValue reference, const TypeInfo& wanted) {
         if (reference.kind() == Kind::Object) {
             const JsonValue typeName = reference.Get("$type");
@@ -83,55 +143,49 @@ private:
             return;
         }
         const AssetKey key(reference.AsText());
-        if (const auto asset = m_Keys.find(key.whole); asset != m_Keys.end()) {
+        if (const auto asset = m_Known.keys.find(key.whole); asset != m_Known.keys.end()) {
             found.insert(asset->first);
             // A part of an asset is not of the asset's own type.
             if (!key.part) {
                 ExpectType(reference, fmt::format("\"{}\" is ", key.whole), asset->second, wanted);
             }
-        } else if (!m_BuiltInNames.contains(key.whole)) {
+        } else if (!m_Known.builtInNames.contains(key.whole)) {
             reference.Fail(fmt::format("there is no asset \"{}\"", reference.AsText()));
         }
     }
 
     void AddIfKey(const std::string& text) {
-        if (const auto key = m_Keys.find(AssetKey(text).whole); key != m_Keys.end()) {
+        if (const auto key = m_Known.keys.find(AssetKey(text).whole); key != m_Known.keys.end()) {
             found.insert(key->first);
         }
     }
 
-    const KeyTypes& m_Keys;
-    const Keys& m_BuiltInNames;
+    const KnownNames& m_Known;
     Findings& m_Findings;
 };
 
-/// The number of letters to insert, delete or change to make one name the other, ignoring case.
-size_t EditDistance(std::string_view from, std::string_view to) {
-    std::vector<size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (size_t i = 1; i <= from.size(); ++i) {
-        size_t diagonal = std::exchange(row[0], i);
-        for (size_t j = 1; j <= to.size(); ++j) {
-            const bool isSame = std::tolower(static_cast<unsigned char>(from[i - 1])) ==
-                                std::tolower(static_cast<unsigned char>(to[j - 1]));
-            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (isSame ? 0 : 1)}));
-        }
+/// A scene object's components are made by their "$type", so one without it keeps the whole template from loading.
+void RequireComponentType(JsonValue component) {
+    if (component.kind() != Kind::Object || component.Find("$type")) {
+        return;
     }
-    return row.back();
+    std::vector<std::string> keys;
+    component.ForEachMember([&](const std::string& key, JsonValue) { keys.push_back(key); });
+    if (const std::optional<std::string_view> misspelt = NearestName("$type", keys)) {
+        component.Get(*misspelt).Fail(R"(a component cannot be made without "$type" (is "$type" meant?))");
+    }
+    component.Fail(R"(a component cannot be made without "$type")");
 }
 
-/// The registered name nearest to `name`, if it is near enough to be the one meant.
-std::optional<std::string_view> NearestTypeName(std::string_view name) {
-    constexpr size_t k_MostTypos = 2;
-    std::optional<std::string_view> nearest;
-    size_t nearestDistance = k_MostTypos + 1;
-    for (const TypeInfo* type : TypeRegistry::All()) {
-        if (const size_t distance = EditDistance(name, type->name); distance < nearestDistance) {
-            nearest = type->name;
-            nearestDistance = distance;
-        }
+void RequireComponentTypes(JsonValue object) {
+    const std::optional<JsonValue> components = object.Find("components");
+    for (size_t i = 0; components && i < components->size(); ++i) {
+        RequireComponentType((*components)[i]);
     }
-    return nearest;
+    const std::optional<JsonValue> children = object.Find("children");
+    for (size_t i = 0; children && i < children->size(); ++i) {
+        RequireComponentTypes((*children)[i]);
+    }
 }
 
 } // namespace
@@ -146,13 +200,18 @@ const TypeInfo* TypeOfFile(const AssetFile& file) {
     return typeName ? TypeRegistry::Find(typeName->AsText()) : &TypeOf<TextAsset>();
 }
 
-Keys CheckFile(const AssetFile& file, const KeyTypes& keys, const Keys& builtInNames, Findings& findings) {
-    ReferenceFinder finder(keys, builtInNames, findings);
+Keys CheckFile(const AssetFile& file, const KnownNames& known, Findings& findings) {
+    const TypeInfo* type = TypeOfFile(file);
+    ReferenceFinder finder(known, findings);
     if (file.path.ends_with(".json")) {
-        finder.Visit(JsonDocument(AsText(file.bytes), file.path).root(), false);
+        const JsonDocument json(AsText(file.bytes), file.path);
+        if (type == &TypeOf<SceneTemplate>()) {
+            RequireComponentTypes(json.root());
+        }
+        finder.Visit(json.root(), false);
     } else {
         // Before the decoder, which would only warn of a font cut short.
-        if (TypeOfFile(file) == &TypeOf<Font>()) {
+        if (type == &TypeOf<Font>()) {
             CheckFont(file);
         }
         AssetKinds::DecoderFor(file.path)(file);
@@ -173,9 +232,10 @@ void NoteFindings(const Findings& findings, const NoteSink& onNote) {
     std::vector<std::string_view> names;
     for (const auto& [name, place] : findings.unknownTypes) {
         names.push_back(name);
-        const std::optional<std::string_view> nearest = NearestTypeName(name);
-        onNote(fmt::format(R"(warning: {}: "{}" is no type of the framework's: unless the module registers it, what )"
-                           "holds it is not made at run time{}",
+        const std::optional<std::string_view> nearest = NearestName(name, TypeRegistry::All(), &TypeInfo::name);
+        onNote(fmt::format(R"(warning: {}: "{}" is no type of the framework's: unless the module registers it, this )"
+                           "file fails to load at run time, and so does any that refers to it: a form is then not made "
+                           "at all{}",
                            place, name, nearest ? fmt::format(R"( (is "{}" meant?))", *nearest) : ""));
     }
     onNote(

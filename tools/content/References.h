@@ -24,15 +24,25 @@ struct Findings {
 /// The type that the file loads as, or null where that cannot be told without the module.
 const TypeInfo* TypeOfFile(const AssetFile& file);
 
-/// Checks a file as far as that can be done without loading it, and answers the keys among `keys` that it refers to.
+/// What a file's references and names are checked against.
+struct KnownNames {
+    const KeyTypes& keys;
+    const Keys& builtInNames;
+    /// The events that the sound recipes define; null where they are not known, which leaves cues unchecked.
+    const Keys* soundEvents = nullptr;
+};
+
+/// Checks a file as far as that can be done without loading it, and answers the keys among `known.keys` that it refers
+/// to.
 ///
 /// An object of a registered type is checked field by field, and a reference in it must name an asset of the type that
 /// the field takes. Of any other type the fields are not known: its references are those of its "$references" list
 /// or, without that, every text in it that is a key.
 ///
-/// Throws a `FormatError` that names the file and the field, also for a reference that is in neither set. Adds to
-/// `findings` the types that it does not know and what else is suspect.
-Keys CheckFile(const AssetFile& file, const KeyTypes& keys, const Keys& builtInNames, Findings& findings);
+/// Throws a `FormatError` that names the file and the field, also for a reference to no known asset or resource, and
+/// for a component of a template without "$type". Adds to `findings` the types that it does not know and what else is
+/// suspect, such as a cue whose event no sound recipe defines.
+Keys CheckFile(const AssetFile& file, const KnownNames& known, Findings& findings);
 
 /// Tells the author what the checks found: the types that the module must register, and which of them look like a
 /// misspelt registered one.

@@ -24,8 +24,8 @@ Bytes ReadSound(const std::string& path, const std::string& assetsFolder, JsonVa
             throw FormatError("it is not among the assets");
         }
         Bytes file = Files::ReadBytes(Paths::Join(assetsFolder, path));
-        if (const size_t cut = SoundSamples::Decode(file).cutSamples) {
-            throw FormatError(fmt::format("the sound ends inside a frame, with {} samples of its last", cut));
+        if (const std::optional<std::string> damage = SoundSamples::Decode(file).Damage()) {
+            throw FormatError(*damage);
         }
         return file;
     } catch (const Error& error) {
@@ -62,20 +62,21 @@ std::string MapEntryOf(const std::string& fileName, const SoundBank& bank) {
 
 } // namespace
 
-std::vector<AssetFile> BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder, const NoteSink&) {
+Baked BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder, const NoteSink&) {
     const std::string_view folder = Paths::Folder(source.path);
-    std::vector<AssetFile> files;
+    Baked baked;
     std::set<std::string> eventNames;
     std::string map = "<SoundBanksInfo>\n";
     JsonDocument(AsText(source.bytes), source.path).root().ForEachMember([&](const std::string& name, JsonValue json) {
         CheckName(name, json);
         const SoundBank bank = ReadBank(json, assetsFolder, eventNames);
-        files.push_back({Paths::Join(folder, name + ".bnk"), bank.Write()});
+        baked.files.push_back({Paths::Join(folder, name + ".bnk"), bank.Write()});
         map += MapEntryOf(name + ".bnk", bank);
     });
     map += "</SoundBanksInfo>\n";
-    files.push_back({Paths::Join(folder, "SoundbanksInfo.xml"), Bytes(map.begin(), map.end())});
-    return files;
+    baked.files.push_back({Paths::Join(folder, "SoundbanksInfo.xml"), Bytes(map.begin(), map.end())});
+    baked.soundEvents.assign(eventNames.begin(), eventNames.end());
+    return baked;
 }
 
 } // namespace orrin::content

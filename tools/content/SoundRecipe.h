@@ -15,7 +15,6 @@ inline constexpr std::string_view k_SoundRecipeEnding = ".sounds.json";
 ///
 ///     { "Main": { "Theme": [{ "play": "Sounds/Theme.ogg", "loop": true, "bus": "Music_Volume" }],
 ///                 "Stop_Theme": [{ "stop": "Theme" }] } }
-std::vector<AssetFile> BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder,
-                                       const NoteSink& onNote);
+Baked BakeSoundRecipe(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote);
 
 } // namespace orrin::content

@@ -139,11 +139,7 @@ void Perform(const Bank& bank, std::string_view eventName, const SoundAction& ac
 
 SoundSamples DecodeNamed(std::span<const uint8_t> sound, std::string_view name) {
     try {
-        SoundSamples samples = SoundSamples::Decode(sound);
-        if (samples.cutSamples != 0) {
-            Console::Warning(fmt::format("{}: the sound ends inside a frame, whose part is left out", name));
-        }
-        return samples;
+        return SoundSamples::Decode(sound);
     } catch (const FormatError& error) {
         throw FormatError(fmt::format("{}: {}", name, error.what()));
     }
@@ -156,11 +152,14 @@ LoadedBank Load(std::span<const uint8_t> bytes) {
         Bank bank{{std::move_iterator(file.events.begin()), std::move_iterator(file.events.end())}};
         // Every sound is held decoded, so a bank of many small files could hold any amount: they count together.
         uint64_t bankFrames = 0;
-        std::vector<std::string> names;
+        LoadedBank loaded{Result::Success};
         for (const auto& [name, sound] : file.sounds) {
-            names.push_back(name);
+            loaded.sounds.push_back(name);
             const SoundSamples samples = DecodeNamed(sound, name);
-            bankFrames += samples.samples.size() / samples.channelCount;
+            if (const std::optional<std::string> damage = samples.Damage()) {
+                loaded.damage.push_back(fmt::format("{}: {}", name, *damage));
+            }
+            bankFrames += samples.frameCount();
             if (bankFrames > k_MaxBankFrames) {
                 throw FormatError(fmt::format(
                     "The sound bank's sounds hold more than the {} frames that a bank may hold", k_MaxBankFrames));
@@ -169,8 +168,9 @@ LoadedBank Load(std::span<const uint8_t> bytes) {
                 bank.clips.try_emplace(name, samples);
             }
         }
-        state.banks[++state.lastBankId] = std::move(bank);
-        return {Result::Success, state.lastBankId, std::move(names)};
+        loaded.id = ++state.lastBankId;
+        state.banks[loaded.id] = std::move(bank);
+        return loaded;
     } catch (const FormatError& error) {
         Console::Warning(error.what());
         return {Result::InvalidFile};

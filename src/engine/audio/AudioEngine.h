@@ -33,6 +33,9 @@ struct LoadedBank {
     uint32_t id = 0;
     /// The names of its sounds, as the content names their files, in order.
     std::vector<std::string> sounds;
+    /// What is amiss with the sounds that are cut short or end inside a frame, each after its name. They play as far
+    /// as they go.
+    std::vector<std::string> damage;
 };
 
 /// The host chooses, before the engine is started; `None` at first.

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundBank.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -58,6 +60,50 @@ struct MemoryFile {
     ByteView bytes;
     sf_count_t position = 0;
 };
+
+/// The bytes of one sample, for the forms whose frame is one sample of each channel; none for a form that packs
+/// several frames into a block.
+std::optional<uint32_t> SampleSize(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+        case SF_FORMAT_ULAW:
+        case SF_FORMAT_ALAW:
+            return 1;
+        case SF_FORMAT_PCM_16:
+            return 2;
+        case SF_FORMAT_PCM_24:
+            return 3;
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_FLOAT:
+            return 4;
+        case SF_FORMAT_DOUBLE:
+            return 8;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// What writers that cannot seek back to the header, such as sox writing to a pipe, put in place of the length. Such a
+/// file holds what it holds.
+constexpr std::array<uint32_t, 2> k_UnknownLengths = {0x7FFF'F000, 0xFFFF'FFFF};
+
+/// The frames that a WAV file's "data" chunk says it holds. The sound library reads a file cut short as one of the
+/// length that it has, and says so only in its log; it keeps the size that the chunk gave.
+std::optional<uint64_t> PromisedFrames(SNDFILE* sound, const SF_INFO& info) {
+    const int type = info.format & SF_FORMAT_TYPEMASK;
+    const std::optional<uint32_t> sampleSize = SampleSize(info.format);
+    if ((type != SF_FORMAT_WAV && type != SF_FORMAT_WAVEX) || !sampleSize) {
+        return std::nullopt;
+    }
+    SF_CHUNK_INFO data{.id = "data", .id_size = 4, .datalen = 0, .data = nullptr};
+    SF_CHUNK_ITERATOR* chunk = sf_get_chunk_iterator(sound, &data);
+    if (!chunk || sf_get_chunk_size(chunk, &data) != SF_ERR_NO_ERROR ||
+        std::ranges::find(k_UnknownLengths, data.datalen) != k_UnknownLengths.end()) {
+        return std::nullopt;
+    }
+    return data.datalen / (*sampleSize * info.channels);
+}
 
 } // namespace
 
@@ -132,7 +178,19 @@ SoundSamples SoundSamples::Decode(ByteView file) {
     // The device refuses a buffer that ends inside a frame, and the part of a frame is too short to be heard.
     decoded.cutSamples = decoded.samples.size() % info.channels;
     decoded.samples.resize(decoded.samples.size() - decoded.cutSamples);
+    decoded.promisedFrames = PromisedFrames(sound.get(), info);
     return decoded;
+}
+
+std::optional<std::string> SoundSamples::Damage() const {
+    if (promisedFrames && frameCount() < *promisedFrames) {
+        return fmt::format("it is cut short: it holds {} frames of the {} that its header promises", frameCount(),
+                           *promisedFrames);
+    }
+    if (cutSamples != 0) {
+        return fmt::format("it ends inside a frame, with {} samples of its last", cutSamples);
+    }
+    return std::nullopt;
 }
 
 } // namespace orrin::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,12 @@ struct SoundSamples {
     std::vector<int16_t> samples;
     /// The samples of a last frame that the file ends inside of, which are left out.
     size_t cutSamples = 0;
+    /// What the file's header says it holds, where it says.
+    std::optional<uint64_t> promisedFrames;
+
+    uint64_t frameCount() const { return samples.size() / channelCount; }
+    /// What is amiss with a file that decodes all the same: it is cut short, or ends inside a frame. None when whole.
+    std::optional<std::string> Damage() const;
 };
 
 } // namespace orrin::engine

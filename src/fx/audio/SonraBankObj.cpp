@@ -68,6 +68,9 @@ void SonraBankObj::OnLoaded(AudioEngine::LoadedBank loaded) {
     }
     LOG::INFO(fmt::format("Sound bank {} loaded, with {}", m_bankName,
                           loaded.sounds.empty() ? "no sounds" : fmt::format("{}", fmt::join(loaded.sounds, ", "))));
+    for (const std::string& damage : loaded.damage) {
+        LOG::WARN(fmt::format("Sound bank {}: {}; it plays as far as it goes", m_bankName, damage));
+    }
     for (const Sonra3D& event : std::exchange(m_EventQueue, {})) {
         PostEvent(event.eventName, event.go);
     }

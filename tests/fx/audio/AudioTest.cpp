@@ -35,6 +35,9 @@ constexpr std::string_view k_Recipe = R"({"Main": {
     "Fire_3D": [{"play": "Tone.wav", "loop": true, "range": 20}],
     "Stop_Fire_3D": [{"stop": "Fire_3D"}]}})";
 
+/// The bytes before the samples of the WAV files made here.
+constexpr size_t k_WaveHeaderSize = 44;
+
 /// A tenth of a second of a square wave, as a WAV file of 8-bit samples at 8 kHz.
 std::string MakeTone() {
     using namespace std::string_literals;
@@ -102,11 +105,36 @@ std::string MakeCutStereoTone() {
     return file;
 }
 
+/// The tone's first `frameCount` frames, under its header.
+std::string MakeToneCutShort(size_t frameCount) {
+    return MakeTone().substr(0, k_WaveHeaderSize + frameCount);
+}
+
 TEST(SoundSamples, ASoundThatEndsInsideAFrameLosesOnlyThatPart) {
     const std::string file = MakeCutStereoTone();
     const SoundSamples decoded = SoundSamples::Decode(AsBytes(file));
     EXPECT_EQ(decoded.samples.size(), 800);
     EXPECT_EQ(decoded.cutSamples, 1);
+}
+
+TEST(SoundSamples, AWaveFileCutShortIsToldFromOneWhoseWriterCouldNotGiveItsLength) {
+    using namespace std::string_literals;
+    const auto withSamplesSize = [](std::string file, std::string_view size) {
+        return file.replace(k_WaveHeaderSize - size.size(), size.size(), size);
+    };
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {MakeTone(), std::nullopt},
+        {MakeToneCutShort(100), "it is cut short: it holds 100 frames of the 800 that its header promises"},
+        {MakeCutStereoTone(), "it ends inside a frame, with 1 samples of its last"},
+        // What sox and others write to a pipe, which cannot seek back to the header.
+        {withSamplesSize(MakeTone(), "\x00\xF0\xFF\x7F"s), std::nullopt},
+        {withSamplesSize(MakeTone(), "\xFF\xFF\xFF\xFF"s), std::nullopt},
+    };
+    for (const auto& [file, damage] : cases) {
+        const SoundSamples decoded = SoundSamples::Decode(AsBytes(file));
+        EXPECT_EQ(decoded.Damage(), damage);
+        EXPECT_EQ(decoded.frameCount(), (file.size() - k_WaveHeaderSize) / decoded.channelCount);
+    }
 }
 
 class Audio : public FrameworkTest {
@@ -297,25 +325,37 @@ TEST_F(Audio, ABankOfManySoundsIsRefusedForTheirFramesTogether) {
                                         k_MaxBankFrames)));
 }
 
-TEST_F(Audio, ASoundCutInsideAFrameIsRefusedWhenBakedAndOnlyWarnedOfInABankMadeBefore) {
+TEST_F(Audio, ADamagedSoundIsRefusedWhenBakedAndWarnedOfWhenABankMadeBeforeLoads) {
+    const std::pair<std::string, const char*> cases[] = {
+        {MakeCutStereoTone(), "Tone.wav: it ends inside a frame"},
+        {MakeToneCutShort(100), "Tone.wav: it is cut short: it holds 100 frames of the 800 that its header promises"},
+    };
     const std::string folder = Application::folders().data;
-    const std::string cut = MakeCutStereoTone();
-    Files::WriteText(folder + "/Tone.wav", cut);
-    EXPECT_THAT(
-        [&] {
-            content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
-        },
-        testing::ThrowsMessage<FormatError>(AllOf(HasSubstr("Tone.wav: "), HasSubstr("ends inside a frame"))));
-
+    const auto withSound = [&](const std::string& sound) {
+        SoundBank older = SoundBank::Read(AsBytes(bank));
+        older.sounds.at("Tone.wav").assign(sound.begin(), sound.end());
+        return older.Write();
+    };
     Start();
-    SoundBank older = SoundBank::Read(AsBytes(bank));
-    ASSERT_EQ(older.sounds.size(), 1);
-    older.sounds.begin()->second.assign(cut.begin(), cut.end());
-    const AudioEngine::LoadedBank loaded = AudioEngine::LoadBankFromMemory(older.Write());
-    EXPECT_EQ(loaded.result, AudioEngine::Result::Success);
-    EXPECT_THAT(loaded.sounds, ElementsAre("Tone.wav"));
-    EXPECT_THAT(console.TakeWarnings(), ElementsAre(HasSubstr("ends inside a frame")));
-    AudioEngine::UnloadBank(loaded.id);
+    for (const auto& [damaged, problem] : cases) {
+        Files::WriteText(folder + "/Tone.wav", damaged);
+        EXPECT_THAT(
+            [&] {
+                content::Bake({"Sonra/Game.sounds.json", {k_Recipe.begin(), k_Recipe.end()}}, folder);
+            },
+            testing::ThrowsMessage<FormatError>(HasSubstr(problem)));
+
+        const AudioEngine::LoadedBank loaded = AudioEngine::LoadBankFromMemory(withSound(damaged));
+        EXPECT_EQ(loaded.result, AudioEngine::Result::Success);
+        EXPECT_THAT(loaded.damage, ElementsAre(StartsWith(problem)));
+        AudioEngine::UnloadBank(loaded.id);
+    }
+
+    // The log, where the bank's sounds are listed, says so too.
+    Publish("Sonra/Main.bnk", std::string(AsText(withSound(cases[1].first))));
+    audio.PlayAudio("Click");
+    EXPECT_THAT(console.TakeWarnings(),
+                ElementsAre(fmt::format("Sound bank Main.bnk: {}; it plays as far as it goes", cases[1].second)));
 }
 
 TEST_F(Audio, WithoutASoundDeviceTheLogSaysOnceWhichDriversFailedAndEventsStillPlay) {

@@ -156,8 +156,8 @@ TEST_F(ContentBuild, FindsReferencesAlsoInTypesItDoesNotKnow) {
     }
     EXPECT_THAT(Published().assets.at("Plain").references, IsEmpty());
     constexpr std::string_view k_NotMade =
-        "is no type of the framework's: unless the module registers it, what holds it "
-        "is not made at run time";
+        "is no type of the framework's: unless the module registers it, this file fails to load at run time, and so "
+        "does any that refers to it: a form is then not made at all";
     EXPECT_THAT(
         notes,
         ElementsAre(R"(warning: Untyped.json: $tpye: this key is passed over, since no key but "$type", "$enabled", )"
@@ -180,6 +180,11 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.json", R"({"$type": "Chapter", "parts": [{"$type": "Sprite", "texture": {"$type": "Chapter"}}]})",
          "A.json: parts[0].texture.$type: a Chapter, where the field takes a Texture"},
         {"assets/A.template.json", "{", "A.template.json"},
+        {"assets/A.template.json",
+         R"({"components": [{"$type": "Canvas"}], "children": [{"components": [{"$tpye": "Canvas"}]}]})",
+         R"(A.template.json: children[0].components[0].$tpye: a component cannot be made without "$type" (is "$type" meant?))"},
+        {"assets/A.template.json", R"({"children": [{"components": [{"$enabled": false}]}]})",
+         R"(A.template.json: children[0].components[0]: a component cannot be made without "$type")"},
         {"assets/Texts/hello.json", "{}", "Texts/hello.txt: Texts/hello.json has the key"},
         {"package/resources/A.json", R"({"$type": "Chapter", "parts": ["Art/map"]})", "resources/A.json: parts[0]"},
         {"package/StartScene.json", R"({"objects": [{"components": [{"$type": "Canvsa"}]}]})",
@@ -209,6 +214,23 @@ TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) 
     EXPECT_THAT([&] { content::BuildPackage(options); },
                 ThrowsMessage<Error>(HasSubstr(R"(A.json: texture: "Z/Badge" is a TextAsset)")));
     EXPECT_THAT(notes, Contains(HasSubstr("Z/Badge.json: $tpye: this key is passed over")));
+}
+
+TEST_F(ContentBuild, ACueOfAnEventThatNoSoundRecipeDefinesIsWarnedOfWithTheNameMeant) {
+    RegisterFrameworkTypes();
+    Author("assets/Sonra/Game.sounds.json", R"({"Main": {"Hello_Chime": [{"stop": "Theme"}], "Theme": []}})");
+    Author("assets/UI/Hello.template.json", R"({"components": [{"$type": "SonraAudioPlayer", "audioEvents": [
+        {"eventName": "Hello_Chime"}, {"eventName": ""}, {"eventName": "hello_chime"}, {"eventName": "Boom"}]}]})");
+    std::vector<std::string> notes;
+    options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
+    content::BuildPackage(options);
+    constexpr std::string_view k_Place = "warning: UI/Hello.template.json: components[0].audioEvents";
+    EXPECT_THAT(notes, ElementsAre(fmt::format(R"({}[2].eventName: no sound recipe defines the event "hello_chime", )"
+                                               R"(which plays nothing (is "Hello_Chime" meant?))",
+                                               k_Place),
+                                   fmt::format(R"({}[3].eventName: no sound recipe defines the event "Boom", which )"
+                                               "plays nothing",
+                                               k_Place)));
 }
 
 TEST_F(ContentBuild, AMeshWithItsBufferBesideShipsWithTheBufferInsideAndItsImageAsATexture) {
