@@ -1,9 +1,10 @@
 #include "engine/gfx/decoders/Png.h"
 
 #include <fmt/format.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "engine/gfx/decoders/StbDecoding.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -52,7 +53,48 @@ bool AreChunksIntact(std::span<const uint8_t> chunks) {
     return false;
 }
 
+/// The one copy that a decoded image takes: out of the library's buffer, whose top row comes first, into ours, where
+/// the bottom row does. Turning the rows over happens on the way.
+Bytes CopyTurnedOver(const uint8_t* pixels, int2 size) {
+    const size_t rowSize = static_cast<size_t>(size.x) * k_ChannelCount;
+    Bytes turned(rowSize * size.y);
+    for (size_t row = 0; row < static_cast<size_t>(size.y); ++row) {
+        std::copy_n(pixels + (size.y - 1 - row) * rowSize, rowSize, turned.data() + row * rowSize);
+    }
+    return turned;
+}
+
+/// A file whose header cannot be read fails in the decoder.
+void CheckSize(std::span<const uint8_t> bytes, std::string_view name) {
+    int2 size{};
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+        CheckImageSize(size, name);
+    }
+}
+
+Bitmap DecodePixels(std::span<const uint8_t> bytes, std::string_view name) {
+    CheckSize(bytes, name);
+    int2 size{};
+    const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, k_ChannelCount),
+        stbi_image_free);
+    if (!pixels) {
+        throw FormatError(fmt::format("{}: the PNG file's pixels cannot be read", name));
+    }
+    return {size, CopyTurnedOver(pixels.get(), size)};
+}
+
 } // namespace
+
+void CheckImageSize(int2 size, std::string_view name) {
+    if (Max(size.x, size.y) > k_MaxTextureSide) {
+        throw FormatError(fmt::format("{}: {}x{} pixels are too many for a texture", name, size.x, size.y));
+    }
+    if (static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y) > k_MaxImagePixels) {
+        throw FormatError(fmt::format("{}: {}x{} pixels, more than the {} that an image may have", name, size.x, size.y,
+                                      k_MaxImagePixels));
+    }
+}
 
 bool IsPng(std::span<const uint8_t> bytes) {
     return AsText(bytes).starts_with(k_Signature);
@@ -62,7 +104,7 @@ Bitmap DecodePng(std::span<const uint8_t> bytes, std::string_view name) {
     if (bytes.size() > INT32_MAX || !IsPng(bytes) || !AreChunksIntact(bytes.subspan(k_Signature.size()))) {
         throw FormatError(fmt::format("{}: not a PNG file, or a damaged one", name));
     }
-    return DecodePixels(bytes, name, "PNG");
+    return DecodePixels(bytes, name);
 }
 
 Bytes EncodePng(std::span<const Color32> pixels, int2 size) {
