@@ -104,6 +104,18 @@ TEST(Png, AnyDamageFailsWithTheName) {
     }
 }
 
+TEST(Png, AnEmptyChunkOfPixelsAddsNothing) {
+    Bytes file = MakePng();
+    // Before the chunk of pixels, which begins with its length.
+    constexpr std::string_view k_Pixels = "IDAT";
+    constexpr ptrdiff_t k_LengthSize = 4;
+    const auto pixels = std::ranges::search(file, k_Pixels).begin() - k_LengthSize;
+    constexpr uint8_t k_EmptyPixels[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    file.insert(pixels, std::begin(k_EmptyPixels), std::end(k_EmptyPixels));
+    const Bitmap bitmap = DecodePng(file, "a.png");
+    EXPECT_EQ(bitmap.pixels, DecodePng(MakePng(), "a.png").pixels);
+}
+
 TEST(Png, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
     const Bytes gibibyte = MakePngHeader(16384, 16384);
     EXPECT_EQ(gibibyte.size(), 69);
