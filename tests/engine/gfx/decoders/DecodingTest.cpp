@@ -326,15 +326,27 @@ TEST(Gltf, InconsistentFilesFailWithTheName) {
 }
 
 TEST(Gltf, ImageMustLieInItsBuffer) {
-    const auto withImageOf = [](int length) {
-        const std::string view = fmt::format(R"(12}},{{"buffer":0,"byteOffset":42,"byteLength":{}}}],)", length);
+    const auto withImageOf = [](int offset, int length) {
+        const std::string view =
+            fmt::format(R"(12}},{{"buffer":0,"byteOffset":{},"byteLength":{}}}],)", offset, length);
         return MakeGlb(Text::Replace(k_Triangle, "12}],", view + R"("images":[{"bufferView":2}],)"));
     };
-    EXPECT_THAT(GltfFile(withImageOf(3)).model().images.at(0).image, ElementsAre(0, 1, 2));
+    EXPECT_THAT(GltfFile(withImageOf(42, 3)).model().images.at(0).image, ElementsAre(0, 1, 2));
     for (const int length : {7, 100'000'000}) {
-        EXPECT_THAT([&] { DecodeGltf(withImageOf(length), "a.glb"); },
+        EXPECT_THAT([&] { DecodeGltf(withImageOf(42, length), "a.glb"); },
                     ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
     }
+    // The loader would take the address of its first byte first.
+    for (const int offset : {48, 100'000'000}) {
+        EXPECT_THAT([&] { GltfFile{withImageOf(offset, 1)}; },
+                    ThrowsMessage<FormatError>("an image's buffer view begins past the end of its buffer"));
+    }
+}
+
+/// The loader would copy into its first byte.
+TEST(Gltf, ABufferOfNoBytesIsRefused) {
+    const Bytes file = MakeGlb(Text::Replace(k_Triangle, R"("byteLength":48)", R"("byteLength":0)"));
+    EXPECT_THAT([&] { GltfFile{file}; }, ThrowsMessage<FormatError>("a buffer has no bytes"));
 }
 
 TEST(Gltf, FilesBesideItAreReadOnlyThroughTheReaderWithinTheLimit) {
