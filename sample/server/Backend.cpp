@@ -13,11 +13,6 @@
 #include "startup/Framework.h"
 
 namespace orrin::sample {
-namespace {
-
-constexpr const char* k_CertificateFile = "SampleServer.pem";
-
-} // namespace
 
 Backend::Backend(std::string folder) : m_Folder(std::move(folder)) {
     Files::CreateFolder(m_Folder);

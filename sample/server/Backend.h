@@ -12,6 +12,8 @@ class Backend : NonCopyable {
 public:
     static constexpr const char* k_ContentPath = "/content";
     static constexpr const char* k_NoticePath = "/orig-vey/message/QD/notice.json";
+    /// Beside the package's settings, which name it.
+    static constexpr const char* k_CertificateFile = "SampleServer.pem";
 
     /// Replaces the copy in `folder`.
     explicit Backend(std::string folder);

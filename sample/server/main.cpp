@@ -1,11 +1,25 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include <fmt/format.h>
 
+#include "core/app/AppSettings.h"
 #include "server/Backend.h"
 
-/// Prints the package's folder once it serves, and ends with its standard input.
+namespace {
+
+/// A package reaches the server through the two files, which are new at every start, as its port is. `./dev run` takes
+/// the folder from the end of the line.
+void SayWhereItServes(const orrin::sample::Backend& backend) {
+    fmt::print("Serving at {}; copy {} and {} from {}\n", backend.web.Url(), orrin::AppSettings::k_FileName,
+               orrin::sample::Backend::k_CertificateFile, backend.packageFolder());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+/// Serves until its standard input ends.
 int main(int argc, char** argv) {
     if (argc != 2 || argv[1][0] == '-') {
         std::fputs("Usage: orrin-sample-server FOLDER\nServes a copy of the sample from FOLDER until the input ends.\n",
@@ -13,9 +27,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     try {
-        const orrin::sample::Backend backend(argv[1]);
-        std::puts(backend.packageFolder().c_str());
-        std::fflush(stdout);
+        const orrin::sample::Backend backend(std::filesystem::absolute(argv[1]).lexically_normal().string());
+        SayWhereItServes(backend);
         while (std::getchar() != EOF) {
         }
         return EXIT_SUCCESS;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -43,7 +44,7 @@ constexpr const char* k_Updated = "Content 1.0.1, rules edition 2: Fresh";
 constexpr const char* k_Catalogue = "/content/catalog_1_0_1.zip";
 constexpr const char* k_Pack = "/content/packs/1.0.0/Extras.zip";
 
-/// A program that runs, with one of its streams going to a file.
+/// A program that runs with nothing to read, and with one of its streams going to a file.
 class Launch : NonCopyable {
 public:
     explicit Launch(std::vector<std::string> command, int stream = STDOUT_FILENO) {
@@ -51,6 +52,7 @@ public:
         std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, stream, m_Output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         EXPECT_EQ(posix_spawn(&m_Process, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
@@ -150,6 +152,23 @@ TEST_F(Sample, ThePlayerRefusesBadOptionsInOneLineAndQuitsInOrderWhenTerminated)
     const Launch player({PLAYER, "-p", backend.packageFolder(), "--persistent", device, "--offscreen"});
     player.SignalWhen(SIGTERM, [&] { return RequestsFor(Backend::k_NoticePath) > 0; });
     player.Finish();
+}
+
+TEST_F(Sample, TheServerSaysWhereItServesAndWhereTheFilesThatPointAPackageAtItAre) {
+    const std::string folder = Paths::Join(root, "served");
+    // Named as a reader names it, from where it runs; it serves until its input ends, which is at once.
+    const std::string said = Launch({SERVER, std::filesystem::relative(folder).string()}).Finish();
+
+    std::smatch line;
+    ASSERT_TRUE(std::regex_match(said, line,
+                                 std::regex("Serving at https://127\\.0\\.0\\.1:(\\d+); copy Settings\\.json and "
+                                            "SampleServer\\.pem from (.+)\n")))
+        << said;
+    const std::string package = line[2];
+    EXPECT_EQ(package, Paths::Join(folder, "package"));
+    EXPECT_THAT(Files::ReadText(Paths::Join(package, "Settings.json")),
+                testing::HasSubstr(fmt::format("\"127.0.0.1:{}\"", line[1].str())));
+    EXPECT_TRUE(Files::Exists(Paths::Join(package, "SampleServer.pem")));
 }
 
 TEST_F(Sample, NewCodeAndContentRunAndTheNextLaunchDownloadsNothing) {

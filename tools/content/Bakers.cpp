@@ -32,6 +32,7 @@ const std::initializer_list<Baker> k_Bakers = {
     {k_SkinTextEnding, BakeSkin},
     {k_SkinBinaryEnding, BakeSkin},
     {k_MeshTextEnding, BakeMesh},
+    {k_MeshBinaryEnding, BakeMesh},
     {k_SoundRecipeEnding, FilesOnly<BakeSoundRecipe>},
     {".wav", LeaveOut},
     {".ogg", LeaveOut},

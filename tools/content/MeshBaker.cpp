@@ -5,6 +5,8 @@
 #include <tiny_gltf.h>
 
 #include "content/FilesBeside.h"
+#include "content/SkinBaker.h"
+#include "content/UnappliedExtensions.h"
 #include "engine/base/json/Json.h"
 #include "engine/io/Base64.h"
 #include "engine/io/InputLimits.h"
@@ -52,12 +54,30 @@ Bytes WithBuffersInside(std::span<const uint8_t> text, const tinygltf::Model& mo
     return {inside.begin(), inside.end()};
 }
 
+/// "Art/Hero.glb" as "Art/Hero.skin.glb".
+std::string SkinNameOf(std::string_view path) {
+    const size_t ending = path.rfind('.');
+    return fmt::format("{}{}", path.substr(0, ending),
+                       path.substr(ending) == k_MeshBinaryEnding ? k_SkinBinaryEnding : k_SkinTextEnding);
+}
+
+void NoteLeftOut(const GltfFile& file, std::string_view path, const NoteSink& onNote) {
+    NoteUnappliedExtensions(file, path, onNote);
+    if (onNote && !file.model().skins.empty() && !file.model().animations.empty()) {
+        onNote(
+            fmt::format("warning: {}: it has a skin and animations, and is taken as a plain mesh without them unless "
+                        "it is named {}",
+                        path, SkinNameOf(path)));
+    }
+}
+
 } // namespace
 
-Baked BakeMesh(const AssetFile& source, const std::string& assetsFolder, const NoteSink& /*onNote*/) {
+Baked BakeMesh(const AssetFile& source, const std::string& assetsFolder, const NoteSink& onNote) {
     try {
-        const size_t buffersBeside = BuffersBeside(source);
+        const size_t buffersBeside = source.path.ends_with(k_MeshBinaryEnding) ? 0 : BuffersBeside(source);
         if (buffersBeside == 0) {
+            NoteLeftOut(GltfFile(source.bytes), source.path, onNote);
             return {{source}};
         }
         Baked baked;
@@ -72,6 +92,7 @@ Baked BakeMesh(const AssetFile& source, const std::string& assetsFolder, const N
             mostInside -= buffer.size();
             return buffer;
         });
+        NoteLeftOut(file, source.path, onNote);
         baked.files.push_back({source.path, WithBuffersInside(source.bytes, file.model())});
         return baked;
     } catch (const Error& error) {

@@ -9,6 +9,7 @@
 #include "content/FilesBeside.h"
 #include "content/Rig.h"
 #include "content/SkinnedMesh.h"
+#include "content/UnappliedExtensions.h"
 #include "core/containers/IndexOf.h"
 #include "core/util/OrrinExtUtil.h"
 #include "engine/gfx/decoders/Jpeg.h"
@@ -124,6 +125,8 @@ public:
 
     /// The files beside it that it has read.
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
+
+    const GltfFile& file() const { return m_File; }
 
 private:
     const tinygltf::Model& model() const { return m_File.model(); }
@@ -268,6 +271,7 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
     try {
         SkinBaker baker(source, assetsFolder);
         Baked baked{baker.Bake(), baker.takenIn()};
+        NoteUnappliedExtensions(baker.file(), source.path, onNote);
         if (onNote) {
             onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
         }

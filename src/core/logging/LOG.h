@@ -11,7 +11,8 @@
 /// console is written. A `context` is only handed to the console. Any thread, but for the first three functions.
 namespace orrin::LOG {
 
-/// Starts a new pair of files at frame 0. When that fails it says so on the console, and the game runs on without.
+/// Starts a pair of files named for this second, at frame 0; a launch in the same second as the one before adds to its
+/// main log. When that fails it says so on the console, and the game runs on without.
 void Create();
 /// Returns once every entry is in its file.
 void Release();

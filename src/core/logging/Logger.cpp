@@ -73,7 +73,8 @@ void Logger::Start(const std::string& dir) {
     m_sLogFilePath = pathOf("{0}/{1:D2}{2:D2}_{3:D2}{4:D2}{5:D2}_log.log");
     m_sFrameLogFilePath = pathOf("{0}/{1:D2}{2:D2}_{3:D2}{4:D2}{5:D2}_framelog.log");
     m_FrameId = 0;
-    m_LogWriter = CreateStreamWriter(m_sLogFilePath);
+    // A launch in the same second as the one before has its name, and adds to its log rather than emptying it.
+    m_LogWriter = std::make_unique<FileStream>(m_sLogFilePath, FileStream::Mode::Append);
 
     const std::scoped_lock lock(m_Mutex);
     m_Thread = std::make_unique<AutoSleepThread>("Logger", [this] { Run(); });

@@ -19,7 +19,8 @@ class Logger : NonCopyable {
 public:
     ~Logger() { End(); }
 
-    /// Thins out the old logs in `dir` and opens a new main log there; throws `IoError` when it cannot.
+    /// Thins out the old logs in `dir` and opens this second's main log there, adding to it when a launch of the same
+    /// second made it already; throws `IoError` when it cannot.
     void Start(const std::string& dir);
 
     /// Any thread. Outside `Start` and `End` the entry is dropped.

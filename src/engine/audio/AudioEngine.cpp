@@ -201,6 +201,10 @@ bool isDeviceMissing() {
     return state.isStarted && state.output == AudioOutput::Device && !state.mixer;
 }
 
+std::string DeviceDrivers() {
+    return Mixer::DeviceDrivers();
+}
+
 LoadedBank LoadBank(const std::string& name) {
     Tell("LoadBank {}", name);
     if (!TheState().isStarted) {

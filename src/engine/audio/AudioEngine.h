@@ -43,6 +43,8 @@ void Start(std::string bankKeyPrefix);
 
 /// Whether it was started for a sound device and none opened: it goes on, and nothing is heard.
 bool isDeviceMissing();
+/// The drivers that a sound device is looked for with, in words that follow "with".
+std::string DeviceDrivers();
 
 /// By its name without ".bnk". Both block until the bank is ready.
 LoadedBank LoadBank(const std::string& name);

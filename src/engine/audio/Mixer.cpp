@@ -1,9 +1,12 @@
 #include "engine/audio/Mixer.h"
 
+#include <cstdlib>
+
 #define AL_ALEXT_PROTOTYPES
 #include <al.h>
 #include <alc.h>
 #include <alext.h>
+#include <fmt/format.h>
 
 #include "engine/io/Owned.h"
 
@@ -76,6 +79,13 @@ struct Mixer::Output {
 
 std::unique_ptr<Mixer> Mixer::ForDevice() {
     return Output::Open(alcOpenDevice(nullptr), nullptr);
+}
+
+std::string Mixer::DeviceDrivers() {
+    // Where the library takes them from first; it reads an empty one as none.
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    return drivers && *drivers ? fmt::format("the drivers \"{}\" of ALSOFT_DRIVERS", drivers)
+                               : std::string("OpenAL Soft's default drivers (ALSOFT_DRIVERS names others)");
 }
 
 std::unique_ptr<Mixer> Mixer::ForMemory() {

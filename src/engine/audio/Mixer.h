@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/audio/SoundBank.h"
 #include "engine/math/Quaternion.h"
@@ -45,6 +46,8 @@ public:
 
     /// Null when there is no sound device.
     static std::unique_ptr<Mixer> ForDevice();
+    /// The drivers that `ForDevice` tries, in words that follow "with": those of ALSOFT_DRIVERS, or the default ones.
+    static std::string DeviceDrivers();
     static std::unique_ptr<Mixer> ForMemory();
     ~Mixer();
 

@@ -195,7 +195,8 @@ void SonraAudioManager::StartEngine() {
     m_Shared2DAudioSource = FindOrMake<AudioEmitter>(root, SonraGlobalConfig::SonraShared2DGameObject)->sceneObject();
     m_ReadyToUse = true;
     if (AudioEngine::isDeviceMissing()) {
-        LOG::WARN("No sound device opens, so sound is off: banks load and events play, unheard");
+        LOG::WARN(fmt::format("No sound device opens with {}, so sound is off: banks load and events play, unheard",
+                              AudioEngine::DeviceDrivers()));
     }
 }
 

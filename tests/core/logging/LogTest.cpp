@@ -76,6 +76,15 @@ TEST_F(Log, AnExceptionReachesTheHookTheFileAndTheConsoleOnce) {
     EXPECT_THAT(Files::ReadLines(m_MainLog), ElementsAre(EndsWith("[ERROR] [Frame:0] Timer Error!, far"), ""));
 }
 
+TEST_F(Log, ALaunchInTheSameSecondAddsToTheLogOfTheOneBefore) {
+    for (const char* launch : {"first", "second"}) {
+        LOG::Create();
+        LOG::INFO(launch);
+        LOG::Release();
+    }
+    EXPECT_THAT(Files::ReadLines(m_MainLog), ElementsAre(EndsWith("] first"), EndsWith("] second")));
+}
+
 TEST_F(Log, KeepsTheTenLastReadOfEachKind) {
     for (int age = 0; age < 12; ++age) {
         const std::string path = fmt::format("{}/{:02}_log.log", m_Folder, age);

@@ -318,15 +318,19 @@ TEST_F(Audio, ASoundCutInsideAFrameIsRefusedWhenBakedAndOnlyWarnedOfInABankMadeB
     AudioEngine::UnloadBank(loaded.id);
 }
 
-TEST_F(Audio, WithoutASoundDeviceTheLogSaysThatSoundIsOffAndEventsStillPlay) {
+TEST_F(Audio, WithoutASoundDeviceTheLogSaysOnceWhichDriversFailedAndEventsStillPlay) {
     // A backend of no such name, so that no machine has a device.
     setenv("ALSOFT_DRIVERS", "no-such-backend", 1);
     AudioEngine::SetOutput(AudioOutput::Device);
     Start();
-    EXPECT_THAT(console.TakeWarnings(),
-                ElementsAre("No sound device opens, so sound is off: banks load and events play, unheard"));
     audio.PlayAudio("Click");
     EXPECT_THAT(calls, ElementsAre("LoadBank Main", "PostEvent Click on Shared2DSource"));
+    // As the game stage does when the player signs in again.
+    audio.Release();
+    audio.Create();
+    EXPECT_THAT(console.TakeWarnings(), ElementsAre("No sound device opens with the drivers \"no-such-backend\" of "
+                                                    "ALSOFT_DRIVERS, so sound is off: banks load and events play, "
+                                                    "unheard"));
 }
 
 TEST_F(Audio, EventsThatWaitOnAFailedBankPlayOnceItComesFromMemory) {

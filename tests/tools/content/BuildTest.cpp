@@ -15,7 +15,9 @@
 #include "engine/io/Digest.h"
 #include "engine/io/InputLimits.h"
 #include "engine/io/Zip.h"
+#include "startup/Framework.h"
 #include "support/DamagedFonts.h"
+#include "support/Glb.h"
 
 namespace orrin::test {
 namespace {
@@ -28,8 +30,41 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
+/// The times 0 and 1, a triangle, where it is at each time, and a joint's inverse bind matrix.
+constexpr float k_SlidingTriangle[] = {0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0, 0,
+                                       1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+/// As "X.skin.gltf" a figure with one clip, and as "X.gltf" a mesh; its skin is one that an exporter leaves behind.
+/// `members` open its object; `buffer` ends that of its buffer.
+std::string SlidingTriangle(std::string_view members, std::string_view buffer) {
+    return fmt::format(R"({{{}"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}], "nodes": [{{"mesh": 0}}],
+        "skins": [{{"joints": [0], "inverseBindMatrices": 3}}],
+        "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 1}}}}]}}],
+        "animations": [{{"channels": [{{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}}],
+            "samplers": [{{"input": 0, "output": 2}}]}}],
+        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"}},
+            {{"bufferView": 0, "byteOffset": 8, "componentType": 5126, "count": 3, "type": "VEC3"}},
+            {{"bufferView": 0, "byteOffset": 44, "componentType": 5126, "count": 2, "type": "VEC3"}},
+            {{"bufferView": 0, "byteOffset": 68, "componentType": 5126, "count": 1, "type": "MAT4"}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": 132}}], "buffers": [{{"byteLength": 132{}}}]}})",
+                       members, buffer);
+}
+
 class ContentBuild : public ContentFixture {
 protected:
+    /// The sliding triangle, with its buffer in the binary chunk of a ".glb" file or in a data URI.
+    void AuthorGltf(const std::string& path, std::string_view members) const {
+        const std::span bytes(reinterpret_cast<const uint8_t*>(k_SlidingTriangle), sizeof k_SlidingTriangle);
+        const std::string file = Paths::Join(options.sourceFolder, "assets/" + path);
+        if (path.ends_with(".glb")) {
+            Files::WriteBytes(file, GlbOf(SlidingTriangle(members, ""), bytes));
+        } else {
+            Files::WriteText(
+                file, SlidingTriangle(members, fmt::format(R"(, "uri": "data:application/octet-stream;base64,{}")",
+                                                           Base64::Encode(bytes))));
+        }
+    }
+
     Catalogue Published() const { return Catalogue::Parse(Files::ReadText(OnServer("catalog_1.0.0.json")), "test"); }
 
     BundleInfo BundleOf(const std::string& key) const {
@@ -219,6 +254,72 @@ TEST_F(ContentBuild, AMeshWhoseBuffersWouldNotFitABundleInsideItIsRefused) {
     Author("assets/Art/Big.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "Big.bin"}]})");
     EXPECT_THAT([&] { content::BuildPackage(options); },
                 ThrowsMessage<Error>(AllOf(StartsWith("Art/Big.gltf: "), HasSubstr("/Art/Big.bin is larger than"))));
+}
+
+/// Meshes and figures, as text and binary files.
+constexpr std::array<const char*, 4> k_GltfFiles = {"Art/Crate.glb", "Art/Guard.skin.gltf", "Art/Hero.skin.glb",
+                                                    "Art/Rock.gltf"};
+
+TEST_F(ContentBuild, AGltfFileThatRequiresAnExtensionThatIsNotAppliedIsRefused) {
+    RegisterFrameworkTypes();
+    for (const std::string file : k_GltfFiles) {
+        AuthorGltf(file, "");
+        content::BuildPackage(options);
+        AuthorGltf(file, R"("extensionsUsed": ["EXT_texture_webp"], "extensionsRequired": ["EXT_texture_webp"], )");
+        EXPECT_THAT([&] { content::BuildPackage(options); },
+                    ThrowsMessage<FormatError>(
+                        file + R"(: it requires the extension "EXT_texture_webp", which is not supported)"));
+        Files::Delete(Paths::Join(options.sourceFolder, "assets/" + file));
+    }
+}
+
+TEST_F(ContentBuild, ABinaryGltfFileCopiedAsTextIsRefusedAsNotWhole) {
+    RegisterFrameworkTypes();
+    for (const std::string file : {"Art/Crate.glb", "Art/Hero.skin.glb"}) {
+        AuthorGltf(file, "");
+        const std::string path = Paths::Join(options.sourceFolder, "assets/" + file);
+        Files::WriteBytes(path, CopiedAsText(Files::ReadBytes(path)));
+        EXPECT_THAT([&] { content::BuildPackage(options); },
+                    ThrowsMessage<FormatError>(StartsWith(
+                        file + ": this is not a whole glTF binary file (was it copied as text, or cut short?): ")));
+        Files::Delete(path);
+    }
+}
+
+/// A file whose images or buffers are in a form that is not read holds them in one that is too, unless it requires the
+/// extension.
+TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedAndOfAFigureTakenAsAMesh) {
+    RegisterFrameworkTypes();
+    for (const char* file : k_GltfFiles) {
+        AuthorGltf(file, R"("extensionsUsed": ["KHR_texture_transform", "EXT_texture_webp", "KHR_mesh_quantization",
+            "KHR_materials_sheen"], )");
+    }
+    std::vector<std::string> warnings;
+    options.onNote = [&](std::string_view note) {
+        if (note.starts_with("warning: ")) {
+            warnings.emplace_back(note.substr(9));
+        }
+    };
+    content::BuildPackage(options);
+    const auto notApplied = [](std::string_view file, std::string_view extension) {
+        return fmt::format(R"({}: the extension "{}" is not applied, so it may look otherwise than where it was made)",
+                           file, extension);
+    };
+    const auto takenAsMesh = [](std::string_view file, std::string_view figure) {
+        return fmt::format(
+            "{}: it has a skin and animations, and is taken as a plain mesh without them unless it is named {}", file,
+            figure);
+    };
+    EXPECT_THAT(warnings, ElementsAre(notApplied("Art/Crate.glb", "KHR_texture_transform"),
+                                      notApplied("Art/Crate.glb", "KHR_materials_sheen"),
+                                      takenAsMesh("Art/Crate.glb", "Art/Crate.skin.glb"),
+                                      notApplied("Art/Guard.skin.gltf", "KHR_texture_transform"),
+                                      notApplied("Art/Guard.skin.gltf", "KHR_materials_sheen"),
+                                      notApplied("Art/Hero.skin.glb", "KHR_texture_transform"),
+                                      notApplied("Art/Hero.skin.glb", "KHR_materials_sheen"),
+                                      notApplied("Art/Rock.gltf", "KHR_texture_transform"),
+                                      notApplied("Art/Rock.gltf", "KHR_materials_sheen"),
+                                      takenAsMesh("Art/Rock.gltf", "Art/Rock.skin.gltf")));
 }
 
 TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {

@@ -1,7 +1,9 @@
 #include "engine/gfx/decoders/GltfFile.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include <fmt/format.h>
 #include <tiny_gltf.h>
@@ -15,8 +17,52 @@
 namespace orrin::engine {
 namespace {
 
+/// Any of the component types that it allows is read as it is, and the nodes' transforms place what they quantize.
+constexpr std::string_view k_AppliedExtensions[] = {"KHR_mesh_quantization"};
+
+constexpr std::string_view k_NotWholeBinary =
+    "this is not a whole glTF binary file (was it copied as text, or cut short?)";
+
 bool IsBinary(std::span<const uint8_t> file) {
     return AsText(file).starts_with("glTF");
+}
+
+uint32_t WordAt(std::span<const uint8_t> file, size_t offset) {
+    uint32_t word = 0;
+    std::memcpy(&word, &file[offset], sizeof word);
+    return word;
+}
+
+/// Where a binary file's header and chunks do not add up to its size, which the loader takes on trust in part.
+std::optional<std::string> DamageOf(std::span<const uint8_t> file) {
+    constexpr size_t k_HeaderSize = 12;
+    constexpr size_t k_LengthOffset = 8;
+    constexpr size_t k_ChunkHeaderSize = 8;
+    if (file.size() < k_HeaderSize) {
+        return "it ends within its header";
+    }
+    if (WordAt(file, k_LengthOffset) != file.size()) {
+        return fmt::format("its header gives a length of {} bytes, and it has {}", WordAt(file, k_LengthOffset),
+                           file.size());
+    }
+    size_t chunk = k_HeaderSize;
+    while (chunk < file.size() && file.size() - chunk >= k_ChunkHeaderSize &&
+           WordAt(file, chunk) <= file.size() - chunk - k_ChunkHeaderSize) {
+        chunk += k_ChunkHeaderSize + WordAt(file, chunk);
+    }
+    if (chunk != file.size()) {
+        return fmt::format("its chunk at byte {} does not end where the next one begins", chunk);
+    }
+    return std::nullopt;
+}
+
+/// The loader reads which extensions a file requires before anything that could fail for want of them.
+void CheckRequiredExtensions(const tinygltf::Model& model) {
+    for (const std::string& extension : model.extensionsRequired) {
+        if (!GltfFile::Applies(extension)) {
+            throw FormatError(fmt::format(R"(it requires the extension "{}", which is not supported)", extension));
+        }
+    }
 }
 
 /// As much of it as the file really holds.
@@ -26,9 +72,7 @@ std::string_view JsonOf(std::span<const uint8_t> file) {
     if (!IsBinary(file) || file.size() < k_JsonOffset) {
         return AsText(file);
     }
-    uint32_t length = 0;
-    std::memcpy(&length, &file[k_LengthOffset], sizeof length);
-    return AsText(file).substr(k_JsonOffset, length);
+    return AsText(file).substr(k_JsonOffset, WordAt(file, k_LengthOffset));
 }
 
 bool Fits(size_t offset, size_t length, size_t size) {
@@ -200,16 +244,27 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutsi
         isLoaded = loader.LoadASCIIFromString(m_Model.get(), &error, &warning, AsText(bytes).data(), size, "");
     }
     // It passes over some faults, such as a broken primitive, with only a word in `error`.
+    std::optional<std::string> problem;
     if (!isLoaded || !error.empty()) {
-        throw FormatError(outside.problem.value_or(std::string(Text::Trim(error))));
+        problem = outside.problem.value_or(std::string(Text::Trim(error)));
+    } else if (readOutside) {
+        problem = outside.problem;
     }
-    if (outside.problem && readOutside) {
-        throw FormatError(*outside.problem);
+    if (const std::optional<std::string> damage = IsBinary(bytes) ? DamageOf(bytes) : std::nullopt) {
+        throw FormatError(fmt::format("{}: {}", k_NotWholeBinary, problem.value_or(*damage)));
+    }
+    CheckRequiredExtensions(*m_Model);
+    if (problem) {
+        throw FormatError(*problem);
     }
     CopyImagesFromViews(*m_Model);
 }
 
 GltfFile::~GltfFile() = default;
+
+bool GltfFile::Applies(std::string_view extension) {
+    return std::ranges::find(k_AppliedExtensions, extension) != std::end(k_AppliedExtensions);
+}
 
 std::vector<float4> GltfFile::ReadVectors(int accessor) const {
     const Elements elements(*m_Model, accessor);

@@ -28,6 +28,10 @@ public:
     explicit GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutside = {});
     ~GltfFile();
 
+    /// Whether what the extension changes is read, so that a file may require it. A file that requires any other is
+    /// refused, since it cannot be read as it is meant without it.
+    static bool Applies(std::string_view extension);
+
     const tinygltf::Model& model() const { return *m_Model; }
 
     /// Of up to four components; those that the accessor lacks are as in (0, 0, 0, 1).

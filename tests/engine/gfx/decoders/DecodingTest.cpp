@@ -9,6 +9,7 @@
 #include "engine/gfx/decoders/Jpeg.h"
 #include "engine/io/InputLimits.h"
 #include "support/EngineTest.h"
+#include "support/Glb.h"
 #include "support/Jpeg.h"
 
 namespace orrin::test {
@@ -29,19 +30,10 @@ constexpr std::string_view k_Triangle = R"({"asset":{"version":"2.0"},"scenes":[
 Bytes MakeGlb(std::string json) {
     constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
     constexpr uint8_t k_UVsAndIndices[12] = {0, 255, 255, 255, 0, 0, 0, 1, 2};
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    const auto length = static_cast<uint32_t>(json.size());
-    Bytes file;
-    const auto append = [&](const auto& values) {
-        const auto* first = reinterpret_cast<const uint8_t*>(std::data(values));
-        file.insert(file.end(), first, first + std::span(values).size_bytes());
-    };
-    append(std::array<uint32_t, 5>{0x46546C67, 2, 20 + length + 8 + 48, length, 0x4E4F534A});
-    append(json);
-    append(std::array<uint32_t, 2>{48, 0x004E4942});
-    append(k_Positions);
-    append(k_UVsAndIndices);
-    return file;
+    Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions),
+                 reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
+    binary.insert(binary.end(), std::begin(k_UVsAndIndices), std::end(k_UVsAndIndices));
+    return GlbOf(std::move(json), binary);
 }
 
 Bytes MakePng() {
@@ -321,7 +313,48 @@ TEST(Gltf, InconsistentFilesFailWithTheName) {
         {R"("byteLength":48)", R"("byteLength":48,"uri":"/dev/zero")"}};
     for (const auto& [from, to] : edits) {
         const Bytes file = MakeGlb(Text::Replace(k_Triangle, from, to));
-        EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); }, ThrowsMessage<FormatError>(StartsWith("a.glb: "))) << to;
+        EXPECT_THAT([&] { DecodeGltf(file, "a.glb"); },
+                    ThrowsMessage<FormatError>(AllOf(StartsWith("a.glb: "), Not(HasSubstr("whole")))))
+            << to;
+    }
+}
+
+TEST(Gltf, AFileThatRequiresAnExtensionThatIsNotAppliedIsRefusedByName) {
+    const auto requiring = [](std::string_view extension, std::string_view json) {
+        return MakeGlb(Text::Replace(
+            json, R"({"asset")",
+            fmt::format(R"({{"extensionsUsed":["{0}"],"extensionsRequired":["{0}"],"asset")", extension)));
+    };
+    for (const char* extension : {"KHR_draco_mesh_compression", "EXT_meshopt_compression", "EXT_texture_webp",
+                                  "KHR_texture_basisu", "KHR_texture_transform"}) {
+        EXPECT_THAT([&] { DecodeGltf(requiring(extension, k_Triangle), "a.glb"); },
+                    ThrowsMessage<FormatError>(
+                        fmt::format(R"(a.glb: it requires the extension "{}", which is not supported)", extension)));
+    }
+    // Its positions may be whole numbers, which the nodes' transforms scale.
+    const std::string quantized = Text::Replace(k_Triangle, R"({"bufferView":0,"componentType":5126,)",
+                                                R"({"bufferView":1,"componentType":5121,)");
+    EXPECT_THAT(DecodeGltf(requiring("KHR_mesh_quantization", quantized), "a.glb").positions,
+                ElementsAre(float3(-10, 510, 510), float3(-520, 0, 0), float3(-10, 2, 4)));
+}
+
+/// The loader takes some damaged files as they are, and would read bytes that have moved.
+TEST(Gltf, ABinaryFileThatIsNotWholeSaysSoFirst) {
+    const Bytes whole = MakeGlb(std::string(k_Triangle));
+    Bytes longer = whole;
+    longer.resize(whole.size() + 4);
+    const std::pair<Bytes, Matcher<std::string>> cases[] = {
+        {CopiedAsText(whole), EndsWith("BIN Chunk end does not aligned to a 4-byte boundary.")},
+        {Bytes(whole.begin(), whole.end() - 4), _},
+        {longer,
+         EndsWith(fmt::format("its header gives a length of {} bytes, and it has {}", whole.size(), longer.size()))},
+    };
+    for (const auto& [file, problem] : cases) {
+        EXPECT_THAT(
+            [&] { DecodeGltf(file, "a.glb"); },
+            ThrowsMessage<FormatError>(AllOf(
+                StartsWith("a.glb: this is not a whole glTF binary file (was it copied as text, or cut short?): "),
+                problem)));
     }
 }
 
