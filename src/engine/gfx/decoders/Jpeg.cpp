@@ -11,8 +11,10 @@ namespace orrin::engine {
 namespace {
 
 /// Bottom row first, as a `Bitmap` has it. What the library would mend with a warning, such as a file cut short, whose
-/// missing rows it would make grey, is refused, and so is a progressive file of so many scans that it would take
-/// minutes to decode.
+/// missing rows it would make grey, is refused, and so is a progressive file of more than the 500 scans that the
+/// library allows with it, which a hostile file has in the thousands to take minutes to decode. Stray bytes between
+/// segments, which do the picture no harm, are refused with the rest: the library reports only its first warning, and a
+/// later one, from a scan cut short, would go unseen.
 constexpr int k_Flags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
 
 using Decompressor = std::unique_ptr<void, decltype(&tjDestroy)>;
@@ -42,6 +44,10 @@ int2 SizeOf(const Decompressor& decompressor, std::span<const uint8_t> bytes, st
     // A file of tables alone has no picture.
     if (Min(size.x, size.y) < 1) {
         throw FormatError(fmt::format("{}: the JPEG file has no picture", name));
+    }
+    // The library has no conversion from ink to light, and would refuse it only in words of its own.
+    if (colourSpace == TJCS_CMYK || colourSpace == TJCS_YCCK) {
+        throw FormatError(fmt::format("{}: the JPEG file is in CMYK, and a texture must be in RGB or grey", name));
     }
     return size;
 }

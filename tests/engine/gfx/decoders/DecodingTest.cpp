@@ -163,9 +163,9 @@ std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
     return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
 }
 
-/// The two colours as the JPEG library writes them, in the subsampling and with the flags given. The library takes how
-/// often a restart stands in the data from its environment only.
-Bytes CompressTwoColours(int subsampling, int flags, const char* restartInterval = "0") {
+/// The two colours as the JPEG library writes them, in the subsampling and with the flags given, from pixels of the
+/// format given. The library takes how often a restart stands in the data from its environment only.
+Bytes CompressTwoColours(int subsampling, int flags, const char* restartInterval = "0", int pixelFormat = TJPF_RGBA) {
     constexpr int k_Side = 16;
     std::vector<Color32> pixels(k_Side * k_Side / 2, k_Lower);
     pixels.resize(k_Side * k_Side, k_Upper);
@@ -175,7 +175,7 @@ Bytes CompressTwoColours(int subsampling, int flags, const char* restartInterval
     unsigned long size = 0;
     constexpr int k_Quality = 95;
     EXPECT_EQ(tjCompress2(compressor.get(), reinterpret_cast<const uint8_t*>(pixels.data()), k_Side, 0, k_Side,
-                          TJPF_RGBA, &file, &size, subsampling, k_Quality, flags | TJFLAG_BOTTOMUP),
+                          pixelFormat, &file, &size, subsampling, k_Quality, flags | TJFLAG_BOTTOMUP),
               0)
         << tjGetErrorStr2(compressor.get());
     const std::unique_ptr<unsigned char, decltype(&tjFree)> owned(file, tjFree);
@@ -225,6 +225,13 @@ TEST(Jpeg, TheFormsThatToolsWriteDecode) {
         EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(lower)) << form;
         EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(upper)) << form;
     }
+}
+
+/// Refused in words that an artist knows, where the library would name a conversion that it lacks.
+TEST(Jpeg, CmykIsRefusedByName) {
+    const Bytes cmyk = CompressTwoColours(TJSAMP_444, 0, "0", TJPF_CMYK);
+    EXPECT_THAT([&] { DecodeJpeg(cmyk, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: the JPEG file is in CMYK, and a texture must be in RGB or grey"));
 }
 
 /// Each table of the Huffman segment, after its marker and length, has its kind and id, how many codes there are of
