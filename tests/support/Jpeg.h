@@ -6,7 +6,7 @@
 #include "engine/base/files/ByteStream.h"
 #include "engine/math/Color.h"
 
-// For a test folder whose "Test.cmake" links stb.
+// stb's writer is compiled into the engine, beside its PNG encoder.
 namespace orrin::test {
 
 /// A JPEG file of the pixels, which are bottom row first as a `Bitmap`'s, at the best quality.

@@ -1,1 +1,1 @@
-target_link_libraries(${program} PRIVATE orrin-content-builder sample-art stb)
+target_link_libraries(${program} PRIVATE orrin-content-builder sample-art)

@@ -11,6 +11,7 @@
 #include "engine/base/files/ByteStream.h"
 #include "engine/base/json/JsonDepth.h"
 #include "engine/base/strings/Text.h"
+#include "engine/gfx/decoders/GltfBounds.h"
 #include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
@@ -217,7 +218,11 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 
 GltfFile::GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutside)
     : m_Model(std::make_unique<tinygltf::Model>()) {
-    if (const std::optional<std::string> problem = JsonShapeProblem(JsonOf(bytes), k_MaxGltfJsonValues)) {
+    const std::string_view json = JsonOf(bytes);
+    if (const std::optional<std::string> problem = JsonShapeProblem(json, k_MaxGltfJsonValues)) {
+        throw FormatError(*problem);
+    }
+    if (const std::optional<std::string> problem = GltfBoundsProblem(json)) {
         throw FormatError(*problem);
     }
     tinygltf::TinyGLTF loader;

@@ -1,9 +1,10 @@
 #include "engine/gfx/decoders/Png.h"
 
 #include <fmt/format.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "engine/gfx/decoders/StbDecoding.h"
+#include "engine/io/InputLimits.h"
 
 namespace orrin::engine {
 namespace {
@@ -34,25 +35,110 @@ uint32_t Crc32(std::span<const uint8_t> bytes) {
     return ~crc;
 }
 
+constexpr size_t k_FieldSize = 4;
+/// A chunk's length, its type and the sum of its type and its data.
+constexpr size_t k_ChunkOverhead = 3 * k_FieldSize;
+
+/// Calls `visit` with each chunk whole, from its length to its sum, for as long as the chunks are well formed and it
+/// answers true.
+template <class Visit>
+void ForEachChunk(std::span<const uint8_t> chunks, const Visit& visit) {
+    while (chunks.size() >= k_ChunkOverhead && ReadBigEndian(chunks) <= chunks.size() - k_ChunkOverhead) {
+        const std::span chunk = chunks.first(k_ChunkOverhead + ReadBigEndian(chunks));
+        if (!visit(chunk)) {
+            return;
+        }
+        chunks = chunks.subspan(chunk.size());
+    }
+}
+
+std::string_view TypeOf(std::span<const uint8_t> chunk) {
+    return AsText(chunk.subspan(k_FieldSize, k_FieldSize));
+}
+
 /// The decoder checks no sums, and would make a picture of many a damaged file.
 bool AreChunksIntact(std::span<const uint8_t> chunks) {
-    constexpr size_t k_FieldSize = 4;
-    constexpr size_t k_Overhead = 3 * k_FieldSize;
-    while (chunks.size() >= k_Overhead && ReadBigEndian(chunks) <= chunks.size() - k_Overhead) {
-        const std::span typeAndData = chunks.subspan(k_FieldSize, k_FieldSize + ReadBigEndian(chunks));
-        chunks = chunks.subspan(k_FieldSize + typeAndData.size());
-        if (Crc32(typeAndData) != ReadBigEndian(chunks)) {
+    bool isWhole = false;
+    ForEachChunk(chunks, [&](std::span<const uint8_t> chunk) {
+        const std::span typeAndData = chunk.subspan(k_FieldSize, chunk.size() - 2 * k_FieldSize);
+        if (Crc32(typeAndData) != ReadBigEndian(chunk.last(k_FieldSize))) {
             return false;
         }
-        if (AsText(typeAndData) == "IEND") {
-            return true;
-        }
-        chunks = chunks.subspan(k_FieldSize);
+        isWhole = TypeOf(chunk) == "IEND";
+        return !isWhole;
+    });
+    return isWhole;
+}
+
+bool IsEmptyPixelChunk(std::span<const uint8_t> chunk) {
+    return chunk.size() == k_ChunkOverhead && TypeOf(chunk) == "IDAT";
+}
+
+/// The decoder copies each chunk of pixels into a buffer that the first chunk with bytes makes, and so copies an empty
+/// one that comes before it into no buffer at all. An empty chunk adds nothing, so a file that has one is given to the
+/// decoder without it.
+std::optional<Bytes> WithoutEmptyPixelChunks(std::span<const uint8_t> file) {
+    const std::span<const uint8_t> chunks = file.subspan(k_Signature.size());
+    bool hasOne = false;
+    ForEachChunk(chunks, [&](std::span<const uint8_t> chunk) {
+        hasOne = IsEmptyPixelChunk(chunk);
+        return !hasOne;
+    });
+    if (!hasOne) {
+        return std::nullopt;
     }
-    return false;
+    Bytes kept(file.begin(), file.begin() + k_Signature.size());
+    ForEachChunk(chunks, [&](std::span<const uint8_t> chunk) {
+        if (!IsEmptyPixelChunk(chunk)) {
+            kept.insert(kept.end(), chunk.begin(), chunk.end());
+        }
+        return true;
+    });
+    return kept;
+}
+
+/// The one copy that a decoded image takes: out of the library's buffer, whose top row comes first, into ours, where
+/// the bottom row does. Turning the rows over happens on the way.
+Bytes CopyTurnedOver(const uint8_t* pixels, int2 size) {
+    const size_t rowSize = static_cast<size_t>(size.x) * k_ChannelCount;
+    Bytes turned(rowSize * size.y);
+    for (size_t row = 0; row < static_cast<size_t>(size.y); ++row) {
+        std::copy_n(pixels + (size.y - 1 - row) * rowSize, rowSize, turned.data() + row * rowSize);
+    }
+    return turned;
+}
+
+/// A file whose header cannot be read fails in the decoder.
+void CheckSize(std::span<const uint8_t> bytes, std::string_view name) {
+    int2 size{};
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) {
+        CheckImageSize(size, name);
+    }
+}
+
+Bitmap DecodePixels(std::span<const uint8_t> bytes, std::string_view name) {
+    CheckSize(bytes, name);
+    int2 size{};
+    const std::unique_ptr<uint8_t, void (*)(void*)> pixels(
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &size.x, &size.y, nullptr, k_ChannelCount),
+        stbi_image_free);
+    if (!pixels) {
+        throw FormatError(fmt::format("{}: the PNG file's pixels cannot be read", name));
+    }
+    return {size, CopyTurnedOver(pixels.get(), size)};
 }
 
 } // namespace
+
+void CheckImageSize(int2 size, std::string_view name) {
+    if (Max(size.x, size.y) > k_MaxTextureSide) {
+        throw FormatError(fmt::format("{}: {}x{} pixels are too many for a texture", name, size.x, size.y));
+    }
+    if (static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y) > k_MaxImagePixels) {
+        throw FormatError(fmt::format("{}: {}x{} pixels, more than the {} that an image may have", name, size.x, size.y,
+                                      k_MaxImagePixels));
+    }
+}
 
 bool IsPng(std::span<const uint8_t> bytes) {
     return AsText(bytes).starts_with(k_Signature);
@@ -62,7 +148,10 @@ Bitmap DecodePng(std::span<const uint8_t> bytes, std::string_view name) {
     if (bytes.size() > INT32_MAX || !IsPng(bytes) || !AreChunksIntact(bytes.subspan(k_Signature.size()))) {
         throw FormatError(fmt::format("{}: not a PNG file, or a damaged one", name));
     }
-    return DecodePixels(bytes, name, "PNG");
+    if (const std::optional<Bytes> kept = WithoutEmptyPixelChunks(bytes)) {
+        return DecodePixels(*kept, name);
+    }
+    return DecodePixels(bytes, name);
 }
 
 Bytes EncodePng(std::span<const Color32> pixels, int2 size) {

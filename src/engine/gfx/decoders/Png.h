@@ -10,6 +10,10 @@ struct Bitmap {
     Bytes pixels;
 };
 
+/// Throws a `FormatError` that begins with `name` for an image too large to decode: checked from a file's header
+/// before anything is decoded.
+void CheckImageSize(int2 size, std::string_view name);
+
 /// Whether the bytes begin as a PNG file does.
 bool IsPng(std::span<const uint8_t> bytes);
 /// Any thread. Throws a `FormatError` that begins with `name`.

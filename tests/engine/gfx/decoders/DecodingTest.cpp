@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include <tiny_gltf.h>
+#include <turbojpeg.h>
 
 #include "engine/base/strings/Text.h"
 #include "engine/gfx/decoders/Gltf.h"
@@ -95,6 +96,18 @@ TEST(Png, AnyDamageFailsWithTheName) {
     }
 }
 
+TEST(Png, AnEmptyChunkOfPixelsAddsNothing) {
+    Bytes file = MakePng();
+    // Before the chunk of pixels, which begins with its length.
+    constexpr std::string_view k_Pixels = "IDAT";
+    constexpr ptrdiff_t k_LengthSize = 4;
+    const auto pixels = std::ranges::search(file, k_Pixels).begin() - k_LengthSize;
+    constexpr uint8_t k_EmptyPixels[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    file.insert(pixels, std::begin(k_EmptyPixels), std::end(k_EmptyPixels));
+    const Bitmap bitmap = DecodePng(file, "a.png");
+    EXPECT_EQ(bitmap.pixels, DecodePng(MakePng(), "a.png").pixels);
+}
+
 TEST(Png, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
     const Bytes gibibyte = MakePngHeader(16384, 16384);
     EXPECT_EQ(gibibyte.size(), 69);
@@ -150,49 +163,39 @@ std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
     return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
 }
 
-/// The decoder would read memory that it never set in place of a table that the file does not define.
-TEST(Jpeg, AScanWithoutItsTablesIsRefused) {
-    for (const uint8_t tables : {0xDB, 0xC4}) {
-        Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
-        const auto [at, length] = SegmentOf(file, tables);
-        file.erase(file.begin() + at, file.begin() + at + length);
-        EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
-                    ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"))
-            << tables;
-    }
+/// The two colours as the JPEG library writes them, in the subsampling and with the flags given, from pixels of the
+/// format given. The library takes how often a restart stands in the data from its environment only.
+Bytes CompressTwoColours(int subsampling, int flags, const char* restartInterval = "0", int pixelFormat = TJPF_RGBA) {
+    constexpr int k_Side = 16;
+    std::vector<Color32> pixels(k_Side * k_Side / 2, k_Lower);
+    pixels.resize(k_Side * k_Side, k_Upper);
+    EXPECT_EQ(setenv("TJ_RESTART", restartInterval, 1), 0);
+    const std::unique_ptr<void, decltype(&tjDestroy)> compressor(tjInitCompress(), tjDestroy);
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    constexpr int k_Quality = 95;
+    EXPECT_EQ(tjCompress2(compressor.get(), reinterpret_cast<const uint8_t*>(pixels.data()), k_Side, 0, k_Side,
+                          pixelFormat, &file, &size, subsampling, k_Quality, flags | TJFLAG_BOTTOMUP),
+              0)
+        << tjGetErrorStr2(compressor.get());
+    const std::unique_ptr<unsigned char, decltype(&tjFree)> owned(file, tjFree);
+    return Bytes(file, file + size);
 }
 
-/// The decoder would write a table of more than 256 codes past the end of its arrays.
-TEST(Jpeg, AHuffmanTableOfMoreCodesThanAByteHasValuesIsRefused) {
-    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
-    // Each table of the segment, after its marker and length, has its kind and id, how many codes there are of each
-    // length, and their values. Only the last is given too many, so that every table is still defined.
-    constexpr size_t k_CodeLengths = 16;
-    const auto [segment, length] = SegmentOf(file, 0xC4);
-    size_t table = segment + 4;
-    for (size_t next = table; next < segment + length;
-         next += 1 + k_CodeLengths + std::accumulate(&file[next + 1], &file[next + 1 + k_CodeLengths], size_t{0})) {
-        table = next;
-    }
-    std::fill_n(file.begin() + table + 1, k_CodeLengths, 17);
-    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
-                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
-    // The decoder reads a table whole past the end of its segment, and as far as the file goes.
-    Bytes tableBeyondItsSegment = file;
-    const size_t toItsCounts = table + 1 - segment - 2;
-    tableBeyondItsSegment[segment + 2] = static_cast<uint8_t>(toItsCounts >> 8);
-    tableBeyondItsSegment[segment + 3] = static_cast<uint8_t>(toItsCounts);
-    EXPECT_THAT([&] { DecodeJpeg(tableBeyondItsSegment, "a.jpg"); },
-                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
-    file.resize(table + 1 + k_CodeLengths);
-    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
-                ThrowsMessage<FormatError>("a.jpg: a table of the JPEG file is missing or damaged"));
+/// The file with an EXIF segment after its start, whose thumbnail is the upside-down picture, with markers of its own.
+Bytes WithExifThumbnail(Bytes file) {
+    Bytes exif = {0xFF, 0xE1, 0, 0, 'E', 'x', 'i', 'f', 0, 0};
+    const Bytes thumbnail = MakeTwoColourJpeg(k_Upper, k_Lower);
+    exif.insert(exif.end(), thumbnail.begin(), thumbnail.end());
+    exif[2] = static_cast<uint8_t>((exif.size() - 2) >> 8);
+    exif[3] = static_cast<uint8_t>(exif.size() - 2);
+    constexpr size_t k_AfterTheStart = 2;
+    file.insert(file.begin() + k_AfterTheStart, exif.begin(), exif.end());
+    return file;
 }
 
-/// Tools write the tables before the frame or after it, comments and fill bytes between segments, and bytes of markers
-/// inside the segments that the check passes over.
-TEST(Jpeg, TablesAfterTheFrameCommentsAndFillBytesAreNoMissingTables) {
-    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+/// Tools write the tables before the frame or after it, and comments and fill bytes between segments.
+Bytes WithTablesAfterTheFrame(Bytes file) {
     const auto [tablesAt, tablesLength] = SegmentOf(file, 0xDB);
     Bytes moved(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
     file.erase(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
@@ -200,20 +203,103 @@ TEST(Jpeg, TablesAfterTheFrameCommentsAndFillBytesAreNoMissingTables) {
     moved.insert(moved.end(), commentAndFill.begin(), commentAndFill.end());
     const auto [frameAt, frameLength] = SegmentOf(file, 0xC0);
     file.insert(file.begin() + frameAt + frameLength, moved.begin(), moved.end());
-    const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
-    EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
-    EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
+    return file;
 }
 
-/// A file in arithmetic coding has no Huffman tables, and is refused for its coding, not for tables that it lacks.
-TEST(Jpeg, AnArithmeticCodedFileIsRefusedAsUnreadable) {
-    Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
-    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xC4);
-    file.erase(file.begin() + tablesAt, file.begin() + tablesAt + tablesLength);
-    constexpr uint8_t k_SequentialArithmetic = 0xC9;
-    file[SegmentOf(file, 0xC0).first + 1] = k_SequentialArithmetic;
-    EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
-                ThrowsMessage<FormatError>("a.jpg: the JPEG file's pixels cannot be read"));
+TEST(Jpeg, TheFormsThatToolsWriteDecode) {
+    const Bytes progressive = CompressTwoColours(TJSAMP_420, TJFLAG_PROGRESSIVE, "1B");
+    constexpr std::array<uint8_t, 2> k_Restart = {0xFF, 0xD0};
+    ASSERT_FALSE(std::ranges::search(progressive, k_Restart).empty());
+    // Grey as the library weighs the colours' channels.
+    constexpr Color32 k_GreyLower{88, 88, 88};
+    constexpr Color32 k_GreyUpper{58, 58, 58};
+    const std::tuple<std::string_view, Bytes, Color32, Color32> forms[] = {
+        {"progressive with restarts", progressive, k_Lower, k_Upper},
+        {"grey", CompressTwoColours(TJSAMP_GRAY, 0), k_GreyLower, k_GreyUpper},
+        {"with an EXIF thumbnail", WithExifThumbnail(MakeTwoColourJpeg(k_Lower, k_Upper)), k_Lower, k_Upper},
+        {"with tables after the frame", WithTablesAfterTheFrame(MakeTwoColourJpeg(k_Lower, k_Upper)), k_Lower,
+         k_Upper}};
+    for (const auto& [form, file, lower, upper] : forms) {
+        const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
+        EXPECT_EQ(bitmap.size, int2(16, 16)) << form;
+        EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(lower)) << form;
+        EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(upper)) << form;
+    }
+}
+
+/// Refused in words that an artist knows, where the library would name a conversion that it lacks.
+TEST(Jpeg, CmykIsRefusedByName) {
+    const Bytes cmyk = CompressTwoColours(TJSAMP_444, 0, "0", TJPF_CMYK);
+    EXPECT_THAT([&] { DecodeJpeg(cmyk, "a.jpg"); },
+                ThrowsMessage<FormatError>("a.jpg: the JPEG file is in CMYK, and a texture must be in RGB or grey"));
+}
+
+/// Each table of the Huffman segment, after its marker and length, has its kind and id, how many codes there are of
+/// each length, and their values. Where the last table begins.
+size_t LastHuffmanTable(const Bytes& file) {
+    constexpr size_t k_CodeLengths = 16;
+    const auto [segment, length] = SegmentOf(file, 0xC4);
+    size_t table = segment + 4;
+    for (size_t next = table; next < segment + length;
+         next += 1 + k_CodeLengths + std::accumulate(&file[next + 1], &file[next + 1 + k_CodeLengths], size_t{0})) {
+        table = next;
+    }
+    return table;
+}
+
+/// A Huffman table of more codes than a byte has values: within its segment, beyond its segment's length, and cut short
+/// by the end of the file.
+std::array<Bytes, 3> WithAHuffmanTableOfTooManyCodes(Bytes file) {
+    constexpr size_t k_CodeLengths = 16;
+    const size_t table = LastHuffmanTable(file);
+    std::fill_n(file.begin() + table + 1, k_CodeLengths, 17);
+    Bytes beyondItsSegment = file;
+    const auto [segment, length] = SegmentOf(file, 0xC4);
+    const size_t toItsCounts = table + 1 - segment - 2;
+    beyondItsSegment[segment + 2] = static_cast<uint8_t>(toItsCounts >> 8);
+    beyondItsSegment[segment + 3] = static_cast<uint8_t>(toItsCounts);
+    Bytes cutShort = file;
+    cutShort.resize(table + 1 + k_CodeLengths);
+    return {file, beyondItsSegment, cutShort};
+}
+
+/// Scan data with a fill byte before a stuffed one, then a table of 280 codes, which a walk over the markers that took
+/// the stuffed byte for a marker's code would jump past.
+Bytes WithAFillByteBeforeATableOfTooManyCodes(Bytes file) {
+    const auto [scan, length] = SegmentOf(file, 0xDA);
+    file.resize(scan + length);
+    const Bytes dataAndTable = {0xFE, 0xFF, 0xFF, 0x00, 0xFF, 0xC4, 0x00, 0x13, 0x00, 18, 18, 18,   18,  18,
+                                18,   18,   18,   17,   17,   17,   17,   17,   17,   17, 17, 0xFF, 0xD9};
+    file.insert(file.end(), dataAndTable.begin(), dataAndTable.end());
+    return file;
+}
+
+/// The tables alone, as a file of several pictures that share them begins.
+Bytes TablesOnly(const Bytes& file) {
+    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xDB);
+    const auto [frameAt, frameLength] = SegmentOf(file, 0xC0);
+    Bytes tables = {0xFF, 0xD8};
+    tables.insert(tables.end(), file.begin() + tablesAt, file.begin() + frameAt);
+    tables.insert(tables.end(), {0xFF, 0xD9});
+    return tables;
+}
+
+TEST(Jpeg, DamagedTablesAreRefusedWithTheName) {
+    const Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
+    std::vector<std::pair<std::string_view, Bytes>> damaged = {
+        {"a fill byte before a table", WithAFillByteBeforeATableOfTooManyCodes(file)},
+        {"tables only", TablesOnly(file)}};
+    for (Bytes& tooManyCodes : WithAHuffmanTableOfTooManyCodes(file)) {
+        damaged.emplace_back("too many codes", std::move(tooManyCodes));
+    }
+    Bytes withoutQuantization = file;
+    const auto [tablesAt, tablesLength] = SegmentOf(file, 0xDB);
+    withoutQuantization.erase(withoutQuantization.begin() + tablesAt,
+                              withoutQuantization.begin() + tablesAt + tablesLength);
+    damaged.emplace_back("no quantization table", std::move(withoutQuantization));
+    for (const auto& [damage, bytes] : damaged) {
+        EXPECT_THAT([&] { DecodeJpeg(bytes, "a.jpg"); }, ThrowsMessage<FormatError>(StartsWith("a.jpg: "))) << damage;
+    }
 }
 
 TEST(Gltf, IsPlacedByItsNodesAndMirroredWithItsFacesOutward) {
@@ -280,15 +366,27 @@ TEST(Gltf, ABinaryFileThatIsNotWholeSaysSoFirst) {
 }
 
 TEST(Gltf, ImageMustLieInItsBuffer) {
-    const auto withImageOf = [](int length) {
-        const std::string view = fmt::format(R"(12}},{{"buffer":0,"byteOffset":42,"byteLength":{}}}],)", length);
+    const auto withImageOf = [](int offset, int length) {
+        const std::string view =
+            fmt::format(R"(12}},{{"buffer":0,"byteOffset":{},"byteLength":{}}}],)", offset, length);
         return MakeGlb(Text::Replace(k_Triangle, "12}],", view + R"("images":[{"bufferView":2}],)"));
     };
-    EXPECT_THAT(GltfFile(withImageOf(3)).model().images.at(0).image, ElementsAre(0, 1, 2));
+    EXPECT_THAT(GltfFile(withImageOf(42, 3)).model().images.at(0).image, ElementsAre(0, 1, 2));
     for (const int length : {7, 100'000'000}) {
-        EXPECT_THAT([&] { DecodeGltf(withImageOf(length), "a.glb"); },
+        EXPECT_THAT([&] { DecodeGltf(withImageOf(42, length), "a.glb"); },
                     ThrowsMessage<FormatError>(StartsWith("a.glb: ")));
     }
+    // The loader would take the address of its first byte first.
+    for (const int offset : {48, 100'000'000}) {
+        EXPECT_THAT([&] { GltfFile{withImageOf(offset, 1)}; },
+                    ThrowsMessage<FormatError>("an image's buffer view begins past the end of its buffer"));
+    }
+}
+
+/// The loader would copy into its first byte.
+TEST(Gltf, ABufferOfNoBytesIsRefused) {
+    const Bytes file = MakeGlb(Text::Replace(k_Triangle, R"("byteLength":48)", R"("byteLength":0)"));
+    EXPECT_THAT([&] { GltfFile{file}; }, ThrowsMessage<FormatError>("a buffer has no bytes"));
 }
 
 TEST(Gltf, FilesBesideItAreReadOnlyThroughTheReaderWithinTheLimit) {

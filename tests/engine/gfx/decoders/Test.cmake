@@ -1,1 +1,1 @@
-target_link_libraries(${program} PRIVATE stb)
+target_link_libraries(${program} PRIVATE PkgConfig::libturbojpeg tinygltf-headers)
