@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <tiny_gltf.h>
 
+#include "content/FigureHeight.h"
 #include "content/FilesBeside.h"
 #include "content/Rig.h"
 #include "content/SkinnedMesh.h"
@@ -80,12 +81,14 @@ AssetFile TextFile(std::string path, std::string_view text) {
     return {std::move(path), Bytes(text.begin(), text.end())};
 }
 
-/// For a message: what an image says that it is.
-std::string KindOf(const tinygltf::Image& image) {
-    if (!image.mimeType.empty()) {
-        return image.mimeType;
+/// For a message: the image's file, as the glTF file names it, or else where it is.
+std::string ImageName(const tinygltf::Model& model, int index) {
+    const tinygltf::Image& image = At(model.images, index);
+    if (!image.uri.empty()) {
+        return fmt::format(R"("{}")", image.uri);
     }
-    return image.uri.empty() ? std::string("of no kind that is known") : fmt::format(R"("{}")", image.uri);
+    const std::string name = image.name.empty() ? "" : fmt::format(R"( "{}")", image.name);
+    return fmt::format("image {}{} inside the file", index, name);
 }
 
 class SkinBaker {
@@ -94,7 +97,7 @@ public:
         : m_Key(source.path.substr(0, source.path.rfind(".skin."))),
           m_File(source.bytes, FilesBeside(source.path, assetsFolder, m_TakenIn)),
           m_Mesh(m_File),
-          m_Settings(ReadExtras<SceneExtras>(At(model().scenes, Max(model().defaultScene, 0)).extras_json_string)) {}
+          m_Settings(ReadExtras<SceneExtras>(Deref(m_File.scene()).extras_json_string)) {}
 
     std::vector<AssetFile> Bake() {
         if (model().animations.empty() || !(m_Settings.frameRate > 0)) {
@@ -122,6 +125,9 @@ public:
         }
         return fmt::format("{}", fmt::join(names, ", "));
     }
+
+    /// Standing as its nodes place it, with no clip playing, as the artist measures it.
+    float Height() const { return m_Mesh.BoundsIn(m_Mesh.BoneMatrices(Rig(m_File, -1).PoseAt(0))).size().y; }
 
     /// The files beside it that it has read.
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
@@ -154,17 +160,43 @@ private:
         }
     }
 
+    /// Of the clips so far.
+    int32_t FrameCount() const { return static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount(); }
+
+    /// A clip has two frames at least, and each frame of each clip is a row of the texture of poses, which is only so
+    /// tall.
+    int32_t FrameCountOf(const std::string& clip, float length) const {
+        const float frames = Max(std::ceil(length * m_Settings.frameRate - 0.5F), 1.0F) + 1;
+        if (frames <= static_cast<float>(PoseTexture::k_MaxSide - FrameCount())) {
+            return ToInt(frames);
+        }
+        constexpr auto k_Remedy = R"(; a lower "frameRate" in the scene's extras gives fewer)";
+        if (!(frames <= static_cast<float>(PoseTexture::k_MaxSide))) {
+            throw FormatError(
+                fmt::format(R"(the clip "{}" has {:.0f} frames, {:g} s at {:g} frames a second, more than the {} )"
+                            "that a figure's clips may have together{}",
+                            clip, frames, length, m_Settings.frameRate, PoseTexture::k_MaxSide, k_Remedy));
+        }
+        std::vector<std::string> counts;
+        for (const GPUSkinningClip& before : m_Clips) {
+            counts.push_back(fmt::format(R"("{}" {})", before.name, before.totalFrames));
+        }
+        throw FormatError(
+            fmt::format(R"(the clips have {:.0f} frames together ({}, "{}" {:.0f}, at {:g} frames a second), )"
+                        "more than the {} that a figure's clips may have{}",
+                        frames + static_cast<float>(FrameCount()), fmt::join(counts, ", "), clip, frames,
+                        m_Settings.frameRate, PoseTexture::k_MaxSide, k_Remedy));
+    }
+
     void AddClip(int animation) {
         const Rig rig(m_File, animation);
-        const float steps = std::ceil(rig.length() * m_Settings.frameRate - 0.5F);
-        if (!(steps < PoseTexture::k_MaxSide)) {
-            throw FormatError("a clip has more frames than a texture has rows");
-        }
+        const std::string name = ClipNameOf(animation);
+        const int32_t frames = FrameCountOf(name, rig.length());
         GPUSkinningClip& clip = m_Clips.emplace_back();
-        clip.name = ClipNameOf(animation);
+        clip.name = name;
         clip.length = rig.length();
-        clip.totalFrames = Max(ToInt(steps), 1) + 1;
-        clip.frameStart = static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount();
+        clip.totalFrames = frames;
+        clip.frameStart = FrameCount();
         clip.bindPoints.resize(m_BindPointNodes.size());
         for (int frame = 0; frame < clip.totalFrames; ++frame) {
             AddFrame(clip,
@@ -235,7 +267,7 @@ private:
     /// A PNG as it is; the runtime takes no other form.
     AssetFile BaseMapFile() const {
         const tinygltf::Image& image = At(model().images, m_Mesh.baseColorImage());
-        const std::string name = fmt::format("the base colour texture, image {}", m_Mesh.baseColorImage());
+        const std::string name = "the base colour texture, " + ImageName(model(), m_Mesh.baseColorImage());
         const std::string path = m_Key + "_BaseMap.png";
         if (IsPng(image.image)) {
             DecodePng(image.image, name);
@@ -247,8 +279,8 @@ private:
                                    bitmap.pixels.size() / sizeof(Color32));
             return {path, EncodePng(pixels, bitmap.size)};
         }
-        throw FormatError(fmt::format("image {} is {}; the base colour texture must be a PNG or a JPEG",
-                                      m_Mesh.baseColorImage(), KindOf(image)));
+        const std::string kind = image.mimeType.empty() ? "" : fmt::format(" ({})", image.mimeType);
+        throw FormatError(fmt::format("{}{}, is neither a PNG nor a JPEG", name, kind));
     }
 
     const std::string m_Key;
@@ -273,7 +305,11 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         Baked baked{baker.Bake(), baker.takenIn()};
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
         if (onNote) {
-            onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
+            const float height = baker.Height();
+            onNote(fmt::format("{}: {}; clips {}", source.path, DescribeHeight(height), baker.ClipList()));
+            if (const std::optional<std::string> warning = GuideViewWarning(height)) {
+                onNote(fmt::format("warning: {}: {}", source.path, *warning));
+            }
         }
         return baked;
     } catch (const Error& error) {
