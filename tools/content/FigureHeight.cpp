@@ -22,10 +22,11 @@ float ViewHeight() {
     return 2 * k_GuideDistance * std::tan(glm::radians(k_GuideFieldOfView / 2));
 }
 
-/// To two figures, which is as near as a figure's height is told or a scale is chosen.
+/// To two figures, which is as near as a figure's height is told or a scale is chosen, or whole from 100 on, where two
+/// would take an exponent.
 std::string Rounded(float value) {
-    constexpr float k_Whole = 100;
-    return value >= k_Whole ? fmt::format("{:.0f}", value) : fmt::format("{:.2g}", value);
+    const std::string rounded = fmt::format("{:.2g}", value);
+    return value >= 1 && rounded.find('e') != rounded.npos ? fmt::format("{:.0f}", value) : rounded;
 }
 
 } // namespace

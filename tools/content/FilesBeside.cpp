@@ -10,7 +10,8 @@
 namespace orrin::content {
 namespace {
 
-/// Whether a URI with its folders separated by "/" begins with a scheme or a drive, as "file:" and "C:" do.
+/// Whether a URI, its folders separated by "/", begins at the root, or with a scheme or a drive, as "file:" and "C:"
+/// do.
 bool IsAbsolute(std::string_view uri) {
     return uri.starts_with('/') || uri.substr(0, uri.find('/')).find(':') != uri.npos;
 }

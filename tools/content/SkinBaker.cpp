@@ -167,9 +167,14 @@ private:
     /// tall.
     int32_t FrameCountOf(const std::string& clip, float length) const {
         const float frames = Max(std::ceil(length * m_Settings.frameRate - 0.5F), 1.0F) + 1;
-        if (frames <= static_cast<float>(PoseTexture::k_MaxSide - FrameCount())) {
-            return ToInt(frames);
+        if (!(frames <= static_cast<float>(PoseTexture::k_MaxSide - FrameCount()))) {
+            RefuseFrames(clip, length, frames);
         }
+        return ToInt(frames);
+    }
+
+    /// Says whether the clip is too long alone or with the clips before it.
+    [[noreturn]] void RefuseFrames(const std::string& clip, float length, float frames) const {
         constexpr auto k_Remedy = R"(; a lower "frameRate" in the scene's extras gives fewer)";
         if (!(frames <= static_cast<float>(PoseTexture::k_MaxSide))) {
             throw FormatError(
