@@ -9,6 +9,14 @@
 namespace orrin::content {
 namespace {
 
+/// A file without a scene places none of its nodes, and a viewer shows nothing of it.
+MeshData ReadScene(const GltfFile& file) {
+    if (!file.scene()) {
+        throw FormatError("it has no scene, and a figure is what its scene shows");
+    }
+    return ReadMeshData(file);
+}
+
 const tinygltf::Primitive& PrimitiveOf(const GltfFile& file, const MeshData::Source& part) {
     return At(At(file.model().meshes, At(file.model().nodes, part.node).mesh).primitives, part.primitive);
 }
@@ -19,14 +27,6 @@ std::vector<float4> ReadAttribute(const GltfFile& file, const MeshData::Source& 
         throw FormatError("a skinned mesh has no " + name);
     }
     return file.ReadVectors(attributes.at(name));
-}
-
-/// A file without a scene places none of its nodes, and a viewer shows nothing of it.
-MeshData ReadScene(const GltfFile& file) {
-    if (!file.scene()) {
-        throw FormatError("it has no scene, and a figure is what its scene shows");
-    }
-    return ReadMeshData(file);
 }
 
 } // namespace
