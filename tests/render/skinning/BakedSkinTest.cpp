@@ -199,20 +199,6 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
     }
 }
 
-TEST_F(SkinBaking, AnUnnamedClipIsCalledByItsIndexAndTheToolSaysWhichClipsThereAre) {
-    const std::string text = MovingTriangle(R"("output": 3)", {"", "slide"});
-    std::vector<std::string> notes;
-    content::Bake({"Unnamed.skin.gltf", Bytes(text.begin(), text.end())}, "",
-                  [&](std::string_view note) { notes.emplace_back(note); });
-    EXPECT_THAT(notes, ElementsAre(R"(Unnamed.skin.gltf: 1 unit tall; clips "0", "slide")"));
-
-    EXPECT_THAT(
-        [&] {
-            PublishBaked("Twice.skin.gltf", MovingTriangle(R"("output": 3)", {"slide", "slide"}));
-        },
-        testing::ThrowsMessage<FormatError>(testing::HasSubstr(R"(two animations are called "slide")")));
-}
-
 /// The view of a figure in the guide to writing a module shows some 3.2 units where the figure stands.
 TEST_F(SkinBaking, TheToolSaysHowTallEachFigureIsAndWarnsOfOneThatTheGuidesViewShowsBadly) {
     constexpr std::string_view k_Made = "; a model's Scale of {} makes it 2, the height that the view is made for";
@@ -243,6 +229,20 @@ TEST_F(SkinBaking, TheToolSaysHowTallEachFigureIsAndWarnsOfOneThatTheGuidesViewS
         expected.insert(expected.end(), warnings.begin(), warnings.end());
         EXPECT_EQ(notes, expected);
     }
+}
+
+TEST_F(SkinBaking, AnUnnamedClipIsCalledByItsIndexAndTheToolSaysWhichClipsThereAre) {
+    const std::string text = MovingTriangle(R"("output": 3)", {"", "slide"});
+    std::vector<std::string> notes;
+    content::Bake({"Unnamed.skin.gltf", Bytes(text.begin(), text.end())}, "",
+                  [&](std::string_view note) { notes.emplace_back(note); });
+    EXPECT_THAT(notes, ElementsAre(R"(Unnamed.skin.gltf: 1 unit tall; clips "0", "slide")"));
+
+    EXPECT_THAT(
+        [&] {
+            PublishBaked("Twice.skin.gltf", MovingTriangle(R"("output": 3)", {"slide", "slide"}));
+        },
+        testing::ThrowsMessage<FormatError>(testing::HasSubstr(R"(two animations are called "slide")")));
 }
 
 class SkinningPicture : public WithGl<FrameworkTest> {
