@@ -127,7 +127,7 @@ public:
     }
 
     /// Standing as its nodes place it, with no clip playing, as the artist measures it.
-    float Height() const { return m_Mesh.BoundsIn(m_Mesh.BoneMatrices(Rig(m_File, -1).PoseAt(0))).size().y; }
+    float3 Size() const { return m_Mesh.BoundsIn(m_Mesh.BoneMatrices(Rig(m_File, -1).PoseAt(0))).size(); }
 
     /// The files beside it that it has read.
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
@@ -310,9 +310,9 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         Baked baked{baker.Bake(), baker.takenIn()};
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
         if (onNote) {
-            const float height = baker.Height();
-            onNote(fmt::format("{}: {}; clips {}", source.path, DescribeHeight(height), baker.ClipList()));
-            if (const std::optional<std::string> warning = GuideViewWarning(height)) {
+            const float3 size = baker.Size();
+            onNote(fmt::format("{}: {}; clips {}", source.path, DescribeHeight(size.y), baker.ClipList()));
+            if (const std::optional<std::string> warning = GuideViewWarning(size)) {
                 onNote(fmt::format("warning: {}: {}", source.path, *warning));
             }
         }

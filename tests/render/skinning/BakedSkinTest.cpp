@@ -199,33 +199,35 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
     }
 }
 
-/// The view of a figure in the guide to writing a module shows some 3.2 units where the figure stands.
+/// The view of a figure in the guide to writing a module looks down a little, and shows some 2.6 units above the feet
+/// where the figure stands.
 TEST_F(SkinBaking, TheToolSaysHowTallEachFigureIsAndWarnsOfOneThatTheGuidesViewShowsBadly) {
     constexpr std::string_view k_Made = "; a model's Scale of {} makes it 2, the height that the view is made for";
     const auto tooTall = [&](std::string_view height, std::string_view scale) {
-        return fmt::format(
-            "warning: Tri.skin.gltf: {} units tall, more than the 3.2 that the view in "
-            "writing-a-module.md shows whole{}",
-            height, fmt::format(fmt::runtime(k_Made), scale));
+        return fmt::format("warning: Tri.skin.gltf: {} units tall, more than the 2.6 above its feet that the view in "
+                           "writing-a-module.md shows{}",
+                           height, fmt::format(fmt::runtime(k_Made), scale));
     };
-    const std::pair<float, std::vector<std::string>> cases[] = {
-        {1.8F, {}},
-        {0.21F,
-         {fmt::format(
-             "warning: Tri.skin.gltf: 0.21 units tall, a speck in the view in writing-a-module.md, which shows "
-             "3.2 where it stands{}",
-             fmt::format(fmt::runtime(k_Made), "9.5"))}},
-        {4.4F, {tooTall("4.4", "0.45")}},
-        {558, {tooTall("558", "0.0036")}},
+    // The triangle is 1 unit on each side, and its node scales it.
+    const std::pair<float3, std::vector<std::string>> cases[] = {
+        {{1, 1.8F, 1}, {}},
+        {{0.21F, 0.21F, 0.21F},
+         {fmt::format("warning: Tri.skin.gltf: 0.21 units tall, a speck in the view in writing-a-module.md, which "
+                      "shows 2.6 above its feet{}",
+                      fmt::format(fmt::runtime(k_Made), "9.5"))}},
+        // Lying down, long enough to be seen.
+        {{1, 0.21F, 1}, {}},
+        {{1, 2.7F, 1}, {tooTall("2.7", "0.74")}},
+        {{1, 558, 1}, {tooTall("558", "0.0036")}},
     };
-    for (const auto& [height, warnings] : cases) {
-        // Its node is scaled, and it stands as the node places it.
-        const std::string text = Text::Replace(MovingTriangle(R"("output": 3)"), R"("translation": [0, 3, 0])",
-                                               fmt::format(R"("translation": [0, 3, 0], "scale": [1, {}, 1])", height));
+    for (const auto& [scale, warnings] : cases) {
+        const std::string text =
+            Text::Replace(MovingTriangle(R"("output": 3)"), R"("translation": [0, 3, 0])",
+                          fmt::format(R"("translation": [0, 3, 0], "scale": [{}, {}, {}])", scale.x, scale.y, scale.z));
         std::vector<std::string> notes;
         content::Bake({"Tri.skin.gltf", Bytes(text.begin(), text.end())}, "",
                       [&](std::string_view note) { notes.emplace_back(note); });
-        std::vector<std::string> expected{fmt::format(R"(Tri.skin.gltf: {:g} units tall; clips "slide")", height)};
+        std::vector<std::string> expected{fmt::format(R"(Tri.skin.gltf: {:g} units tall; clips "slide")", scale.y)};
         expected.insert(expected.end(), warnings.begin(), warnings.end());
         EXPECT_EQ(notes, expected);
     }
