@@ -46,7 +46,7 @@ std::optional<std::string> FormProblem(std::span<const uint8_t> file) {
     if (text[first] == '{') {
         return std::nullopt;
     }
-    return fmt::format(R"(it is no glTF file, which begins with "glTF" or is a JSON object, and it begins with {:?})",
+    return fmt::format(R"(it is no glTF file: it begins with {:?}, and a glTF file with "glTF" or "{{")",
                        AsText(file).substr(0, k_BytesShown));
 }
 
@@ -180,13 +180,18 @@ void ReadOutsideThrough(tinygltf::TinyGLTF& loader, Outside& outside) {
                            [](const std::string& path, void*) { return path; }, ReadOutside, nullptr, &outside});
 }
 
-/// The loader words JSON that does not parse as its library does, beginning with the library's number for the error.
+/// The loader words JSON that does not parse as its library does, beginning with the library's number for the error,
+/// and a file without "asset" as it checks for one, also where the JSON is too short to hold it, as "{}" is.
 std::string InOurWords(std::string_view loaderError) {
     constexpr std::string_view k_LibraryError = "[json.exception.";
-    if (!loaderError.starts_with(k_LibraryError)) {
-        return std::string(loaderError);
+    constexpr std::string_view k_NoAsset[] = {"JSON string too short.", R"("asset" object not found)"};
+    if (loaderError.starts_with(k_LibraryError)) {
+        return fmt::format("its JSON cannot be read: {}", loaderError.substr(loaderError.find("] ") + 2));
     }
-    return fmt::format("its JSON cannot be read: {}", loaderError.substr(loaderError.find("] ") + 2));
+    if (std::ranges::any_of(k_NoAsset, [&](std::string_view said) { return loaderError.starts_with(said); })) {
+        return R"(it has no "asset" with a "version", which every glTF file has)";
+    }
+    return std::string(loaderError);
 }
 
 /// Answers the first fault that the loader finds, or that it passes over with only a word, such as a broken primitive.

@@ -353,12 +353,12 @@ TEST(Gltf, AFileThatIsNotGltfIsRefusedInOurWords) {
         {"", Eq("a.glb: the file is empty")},
         {" \r\n", Eq("a.glb: the file is empty")},
         {"<!DOCTYPE html>\n<html lang=\"en\">",
-         Eq(R"(a.glb: it is no glTF file, which begins with "glTF" or is a JSON object, and it begins with )"
-            R"("<!DOCTYPE html>\n")")},
-        {std::string(AsText(MakePng())), StartsWith(R"(a.glb: it is no glTF file, which begins with "glTF" or is a )"
-                                                    R"(JSON object, and it begins with "\x89PNG\r\n)")},
+         Eq(R"(a.glb: it is no glTF file: it begins with "<!DOCTYPE html>\n", and a glTF file with "glTF" or "{")")},
+        {std::string(AsText(MakePng())), StartsWith(R"(a.glb: it is no glTF file: it begins with "\x89PNG\r\n)")},
         {std::string(k_Triangle.substr(0, 40)),
          StartsWith("a.glb: its JSON cannot be read: parse error at line 1, column 41: syntax error")},
+        {"{}", Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
+        {R"({"asset": {}, "scenes": []})", Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { DecodeGltf(Bytes(text.begin(), text.end()), "a.glb"); }, ThrowsMessage<FormatError>(message));
