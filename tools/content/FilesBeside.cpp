@@ -25,8 +25,11 @@ std::string AmongAssets(std::string_view gltfPath, const std::string& uri) {
     const std::string relative = Text::Replace(uri, "\\", "/");
     const std::string path =
         std::filesystem::path(Paths::Join(Paths::Folder(gltfPath), relative)).lexically_normal().generic_string();
-    if (IsAbsolute(relative) || !Paths::StaysInside(path)) {
-        throw FormatError(fmt::format("The name {:?} would leave the assets folder", uri));
+    if (IsAbsolute(relative)) {
+        throw FormatError(fmt::format("the URI {:?} is absolute, where a file beside is named from the glTF file", uri));
+    }
+    if (!Paths::StaysInside(path)) {
+        throw FormatError(fmt::format("the URI {:?} leads out of the assets folder", uri));
     }
     return path;
 }

@@ -150,6 +150,7 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
                                const std::vector<std::string>& animations = {"slide"}) {
         return Text::Replace(MovingTriangle(std::string(sampler), animations), scene, replacement);
     };
+    constexpr std::string_view k_Absolute = " is absolute, where a file beside is named from the glTF file";
     constexpr std::string_view k_FewerFrames = R"(; a lower "frameRate" in the scene's extras gives fewer)";
     const std::pair<std::string, Matcher<std::string>> files[] = {
         {ToGltf(sample::art::Sword()), _},
@@ -176,14 +177,14 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
                         "frames a second), more than the 2048 that a figure's clips may have{}",
                         k_FewerFrames))},
         {WithBufferBeside(MovingTriangle(slide), "Gone.bin"), Eq(R"(there is no file "Gone.bin" among the assets)")},
-        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), HasSubstr(R"("../Tri.bin" would leave the assets)")},
-        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"), HasSubstr(R"("/etc/hosts" would leave the assets)")},
+        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), Eq(R"(the URI "../Tri.bin" leads out of the assets folder)")},
+        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"), Eq(fmt::format(R"(the URI "/etc/hosts"{})", k_Absolute))},
         {WithBufferBeside(MovingTriangle(slide), R"(..\\Tri.bin)"),
-         HasSubstr(R"("..\\Tri.bin" would leave the assets)")},
+         Eq(R"(the URI "..\\Tri.bin" leads out of the assets folder)")},
         {WithBufferBeside(MovingTriangle(slide), R"(C:\\Art\\Tri.bin)"),
-         HasSubstr(R"("C:\\Art\\Tri.bin" would leave the assets)")},
+         Eq(fmt::format(R"(the URI "C:\\Art\\Tri.bin"{})", k_Absolute))},
         {WithBufferBeside(MovingTriangle(slide), "file:///Art/Tri.bin"),
-         HasSubstr(R"("file:///Art/Tri.bin" would leave the assets)")},
+         Eq(fmt::format(R"(the URI "file:///Art/Tri.bin"{})", k_Absolute))},
         {WithBufferBeside(MovingTriangle(slide), "Huge.bin"),
          EndsWith(fmt::format("/Huge.bin is larger than {} bytes, the most that is taken of such a file.",
                               k_MaxGltfOutsideBytes))},

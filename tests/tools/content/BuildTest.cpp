@@ -198,7 +198,7 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
          "Art/A.gltf: its JSON cannot be read: parse error at line 1, column 43: syntax error"},
         {"assets/Art/A.glb", "", "Art/A.glb: the file is empty"},
         {"assets/Art/A.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "../../x.bin"}]})",
-         R"(Art/A.gltf: The name "../../x.bin" would leave the assets folder)"},
+         R"(Art/A.gltf: the URI "../../x.bin" leads out of the assets folder)"},
         {"content.json", R"({"groups": [{"name": "a", "paths": ["Ar"]}]})", "Art/map.txt: no group"},
     };
     for (const auto& [file, text, problem] : cases) {
