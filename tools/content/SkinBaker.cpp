@@ -1,6 +1,7 @@
 #include "content/SkinBaker.h"
 
 #include <map>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -104,8 +105,13 @@ public:
             throw FormatError("a figure needs an animation, and a frame rate above 0");
         }
         FindBindPoints();
+        std::vector<Rig> rigs;
         for (int animation = 0; animation < std::ssize(model().animations); ++animation) {
-            AddClip(animation);
+            rigs.emplace_back(m_File, animation);
+        }
+        const std::vector<int32_t> frames = FrameCounts(rigs);
+        for (int animation = 0; animation < std::ssize(rigs); ++animation) {
+            AddClip(animation, rigs[animation], frames[animation]);
         }
         std::vector<AssetFile> files{AssetDescription(), MeshFile(), MaterialFile()};
         files.push_back(
@@ -138,9 +144,14 @@ private:
     const tinygltf::Model& model() const { return m_File.model(); }
 
     /// Exporters leave an animation unnamed now and then; its index in the file is a name that stays put.
-    std::string ClipNameOf(int animation) const {
+    std::string NameOf(int animation) const {
         const std::string& name = model().animations[animation].name;
-        const std::string clipName = name.empty() ? std::to_string(animation) : name;
+        return name.empty() ? std::to_string(animation) : name;
+    }
+
+    /// Its name, which no other clip may have.
+    std::string ClipNameOf(int animation) const {
+        const std::string clipName = NameOf(animation);
         if (IndexOf(m_Clips, clipName, &GPUSkinningClip::name) >= 0) {
             throw FormatError(
                 fmt::format(R"(two animations are called "{}", and a clip is played by its name)", clipName));
@@ -164,41 +175,46 @@ private:
     int32_t FrameCount() const { return static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount(); }
 
     /// A clip has two frames at least, and each frame of each clip is a row of the texture of poses, which is only so
-    /// tall.
-    int32_t FrameCountOf(const std::string& clip, float length) const {
-        const float frames = Max(std::ceil(length * m_Settings.frameRate - 0.5F), 1.0F) + 1;
-        if (!(frames <= static_cast<float>(PoseTexture::k_MaxSide - FrameCount()))) {
-            RefuseFrames(clip, length, frames);
+    /// tall. All are counted before any is baked, so that a refusal names every clip.
+    std::vector<int32_t> FrameCounts(std::span<const Rig> rigs) const {
+        std::vector<float> frames;
+        for (const Rig& rig : rigs) {
+            frames.push_back(Max(std::ceil(rig.length() * m_Settings.frameRate - 0.5F), 1.0F) + 1);
         }
-        return ToInt(frames);
+        const float total = std::accumulate(frames.begin(), frames.end(), 0.0F);
+        if (!(total <= static_cast<float>(PoseTexture::k_MaxSide))) {
+            RefuseFrames(rigs, frames, total);
+        }
+        std::vector<int32_t> counts;
+        std::ranges::transform(frames, std::back_inserter(counts), [](float count) { return ToInt(count); });
+        return counts;
     }
 
-    /// Says whether the clip is too long alone or with the clips before it.
-    [[noreturn]] void RefuseFrames(const std::string& clip, float length, float frames) const {
+    /// Says whether a clip is too long alone, or all are together.
+    [[noreturn]] void RefuseFrames(std::span<const Rig> rigs, std::span<const float> frames, float total) const {
         constexpr auto k_Remedy = R"(; a lower "frameRate" in the scene's extras gives fewer)";
-        if (!(frames <= static_cast<float>(PoseTexture::k_MaxSide))) {
+        const auto isTooLong = [](float count) { return !(count <= static_cast<float>(PoseTexture::k_MaxSide)); };
+        if (const auto alone = std::ranges::find_if(frames, isTooLong); alone != frames.end()) {
+            const auto animation = static_cast<int>(alone - frames.begin());
             throw FormatError(
                 fmt::format(R"(the clip "{}" has {:.0f} frames, {:g} s at {:g} frames a second, more than the {} )"
                             "that a figure's clips may have together{}",
-                            clip, frames, length, m_Settings.frameRate, PoseTexture::k_MaxSide, k_Remedy));
+                            NameOf(animation), *alone, rigs[animation].length(), m_Settings.frameRate,
+                            PoseTexture::k_MaxSide, k_Remedy));
         }
         std::vector<std::string> counts;
-        for (const GPUSkinningClip& before : m_Clips) {
-            counts.push_back(fmt::format(R"("{}" {})", before.name, before.totalFrames));
+        for (int animation = 0; animation < std::ssize(frames); ++animation) {
+            counts.push_back(fmt::format(R"("{}" {:.0f})", NameOf(animation), frames[animation]));
         }
-        throw FormatError(
-            fmt::format(R"(the clips have {:.0f} frames together ({}, "{}" {:.0f}, at {:g} frames a second), )"
-                        "more than the {} that a figure's clips may have{}",
-                        frames + static_cast<float>(FrameCount()), fmt::join(counts, ", "), clip, frames,
-                        m_Settings.frameRate, PoseTexture::k_MaxSide, k_Remedy));
+        throw FormatError(fmt::format("the clips have {:.0f} frames together ({}, at {:g} frames a second), more than "
+                                      "the {} that a figure's clips may have{}",
+                                      total, fmt::join(counts, ", "), m_Settings.frameRate, PoseTexture::k_MaxSide,
+                                      k_Remedy));
     }
 
-    void AddClip(int animation) {
-        const Rig rig(m_File, animation);
-        const std::string name = ClipNameOf(animation);
-        const int32_t frames = FrameCountOf(name, rig.length());
+    void AddClip(int animation, const Rig& rig, int32_t frames) {
         GPUSkinningClip& clip = m_Clips.emplace_back();
-        clip.name = name;
+        clip.name = ClipNameOf(animation);
         clip.length = rig.length();
         clip.totalFrames = frames;
         clip.frameStart = FrameCount();

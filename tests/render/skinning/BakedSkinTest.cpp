@@ -172,9 +172,11 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
          Eq(fmt::format(R"(the clip "slide" has 3001 frames, 1 s at 3000 frames a second, more than the 2048 that a )"
                         "figure's clips may have together{}",
                         k_FewerFrames))},
-        {withScene(Text::Replace(scene, R"("frameRate": 2)", R"("frameRate": 1000)"), slide, {"idle", "walk", "run"}),
-         Eq(fmt::format(R"(the clips have 3003 frames together ("idle" 1001, "walk" 1001, "run" 1001, at 1000 )"
-                        "frames a second), more than the 2048 that a figure's clips may have{}",
+        // Every clip is named, also those after the one that goes past the limit.
+        {withScene(Text::Replace(scene, R"("frameRate": 2)", R"("frameRate": 1000)"), slide,
+                   {"idle", "walk", "run", "jump"}),
+         Eq(fmt::format(R"(the clips have 4004 frames together ("idle" 1001, "walk" 1001, "run" 1001, "jump" 1001, )"
+                        "at 1000 frames a second), more than the 2048 that a figure's clips may have{}",
                         k_FewerFrames))},
         {WithBufferBeside(MovingTriangle(slide), "Gone.bin"), Eq(R"(there is no file "Gone.bin" among the assets)")},
         {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), Eq(R"(the URI "../Tri.bin" leads out of the assets folder)")},
