@@ -26,7 +26,8 @@ std::string AmongAssets(std::string_view gltfPath, const std::string& uri) {
     const std::string path =
         std::filesystem::path(Paths::Join(Paths::Folder(gltfPath), relative)).lexically_normal().generic_string();
     if (IsAbsolute(relative)) {
-        throw FormatError(fmt::format("the URI {:?} is absolute, where a file beside is named from the glTF file", uri));
+        throw FormatError(
+            fmt::format("the URI {:?} is absolute, where a file beside is named from the glTF file", uri));
     }
     if (!Paths::StaysInside(path)) {
         throw FormatError(fmt::format("the URI {:?} leads out of the assets folder", uri));

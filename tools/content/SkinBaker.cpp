@@ -206,10 +206,10 @@ private:
         for (int animation = 0; animation < std::ssize(frames); ++animation) {
             counts.push_back(fmt::format(R"("{}" {:.0f})", NameOf(animation), frames[animation]));
         }
-        throw FormatError(fmt::format("the clips have {:.0f} frames together ({}, at {:g} frames a second), more than "
-                                      "the {} that a figure's clips may have{}",
-                                      total, fmt::join(counts, ", "), m_Settings.frameRate, PoseTexture::k_MaxSide,
-                                      k_Remedy));
+        throw FormatError(
+            fmt::format("the clips have {:.0f} frames together ({}, at {:g} frames a second), more than "
+                        "the {} that a figure's clips may have{}",
+                        total, fmt::join(counts, ", "), m_Settings.frameRate, PoseTexture::k_MaxSide, k_Remedy));
     }
 
     void AddClip(int animation, const Rig& rig, int32_t frames) {

@@ -179,8 +179,10 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
                         "at 1000 frames a second), more than the 2048 that a figure's clips may have{}",
                         k_FewerFrames))},
         {WithBufferBeside(MovingTriangle(slide), "Gone.bin"), Eq(R"(there is no file "Gone.bin" among the assets)")},
-        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), Eq(R"(the URI "../Tri.bin" leads out of the assets folder)")},
-        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"), Eq(fmt::format(R"(the URI "/etc/hosts"{})", k_Absolute))},
+        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"),
+         Eq(R"(the URI "../Tri.bin" leads out of the assets folder)")},
+        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"),
+         Eq(fmt::format(R"(the URI "/etc/hosts"{})", k_Absolute))},
         {WithBufferBeside(MovingTriangle(slide), R"(..\\Tri.bin)"),
          Eq(R"(the URI "..\\Tri.bin" leads out of the assets folder)")},
         {WithBufferBeside(MovingTriangle(slide), R"(C:\\Art\\Tri.bin)"),
@@ -207,9 +209,10 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
 TEST_F(SkinBaking, TheToolSaysHowTallEachFigureIsAndWarnsOfOneThatTheGuidesViewShowsBadly) {
     constexpr std::string_view k_Made = "; a model's Scale of {} makes it 2, the height that the view is made for";
     const auto tooTall = [&](std::string_view height, std::string_view scale) {
-        return fmt::format("warning: Tri.skin.gltf: {} units tall, more than the 2.6 above its feet that the view in "
-                           "writing-a-module.md shows{}",
-                           height, fmt::format(fmt::runtime(k_Made), scale));
+        return fmt::format(
+            "warning: Tri.skin.gltf: {} units tall, more than the 2.6 above its feet that the view in "
+            "writing-a-module.md shows{}",
+            height, fmt::format(fmt::runtime(k_Made), scale));
     };
     // The triangle is 1 unit on each side, and its node scales it.
     const std::pair<float3, std::vector<std::string>> cases[] = {

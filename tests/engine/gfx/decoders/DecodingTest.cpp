@@ -358,7 +358,8 @@ TEST(Gltf, AFileThatIsNotGltfIsRefusedInOurWords) {
         {std::string(k_Triangle.substr(0, 40)),
          StartsWith("a.glb: its JSON cannot be read: parse error at line 1, column 41: syntax error")},
         {"{}", Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
-        {R"({"asset": {}, "scenes": []})", Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
+        {R"({"asset": {}, "scenes": []})",
+         Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { DecodeGltf(Bytes(text.begin(), text.end()), "a.glb"); }, ThrowsMessage<FormatError>(message));
