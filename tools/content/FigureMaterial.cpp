@@ -1,0 +1,150 @@
+#include "content/FigureMaterial.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <tiny_gltf.h>
+
+#include "engine/base/Names.h"
+
+namespace orrin::content {
+namespace {
+
+enum class AlphaMode { OPAQUE, MASK, BLEND };
+
+/// Where a figure, drawn without blending, cuts a BLEND material: as MASK does by default.
+constexpr float k_BlendCutoff = 0.5F;
+
+const tinygltf::Material& MaterialOf(const GltfFile& file, int material) {
+    static const tinygltf::Material k_Default;
+    return material < 0 ? k_Default : At(file.model().materials, material);
+}
+
+std::string NameOf(const GltfFile& file, int material) {
+    if (material < 0) {
+        return "the default material";
+    }
+    const std::string& name = MaterialOf(file, material).name;
+    return name.empty() ? fmt::format("material {}", material) : fmt::format(R"("{}")", name);
+}
+
+std::string NameOfImage(const GltfFile& file, int image) {
+    const std::string& uri = At(file.model().images, image).uri;
+    return uri.empty() ? fmt::format("image {}", image) : fmt::format(R"(image {} "{}")", image, uri);
+}
+
+/// Negative for none.
+int BaseColorImageOf(const GltfFile& file, int material) {
+    const int texture = MaterialOf(file, material).pbrMetallicRoughness.baseColorTexture.index;
+    return texture < 0 ? -1 : At(file.model().textures, texture).source;
+}
+
+AlphaMode ModeOf(const GltfFile& file, int material) {
+    const std::string& mode = MaterialOf(file, material).alphaMode;
+    if (const std::optional<AlphaMode> known = ParseEnum<AlphaMode>(mode)) {
+        return *known;
+    }
+    throw FormatError(fmt::format(R"({} has the alphaMode "{}", which is none of OPAQUE, MASK and BLEND)",
+                                  NameOf(file, material), mode));
+}
+
+/// Where the material alone would cut; nothing for none.
+std::optional<float> CutoffOf(const GltfFile& file, int material) {
+    switch (ModeOf(file, material)) {
+        case AlphaMode::MASK:
+            return static_cast<float>(MaterialOf(file, material).alphaCutoff);
+        case AlphaMode::BLEND:
+            return k_BlendCutoff;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// `"Hair" is MASK at 0.3`.
+std::string ModeInWords(const GltfFile& file, int material) {
+    const AlphaMode mode = ModeOf(file, material);
+    return mode == AlphaMode::MASK ? fmt::format("MASK at {}", *CutoffOf(file, material)) : EnumName(mode);
+}
+
+/// The names, each with the first key that it comes with, in the order of the keys' first.
+template <class Key>
+std::vector<std::pair<Key, std::vector<std::string>>> Grouped(std::span<const std::pair<Key, std::string>> named) {
+    std::vector<std::pair<Key, std::vector<std::string>>> groups;
+    for (const auto& [key, name] : named) {
+        auto group = std::ranges::find(groups, key, &std::pair<Key, std::vector<std::string>>::first);
+        if (group == groups.end()) {
+            group = groups.insert(groups.end(), {key, {}});
+        }
+        group->second.push_back(name);
+    }
+    return groups;
+}
+
+} // namespace
+
+FigureMaterial::FigureMaterial(const GltfFile& file, std::span<const int> materials) {
+    FindBaseColorImage(file, materials);
+    FindCutoff(file, materials);
+}
+
+void FigureMaterial::FindBaseColorImage(const GltfFile& file, std::span<const int> materials) {
+    const std::vector<tinygltf::Image>& images = file.model().images;
+    // Two images of the same bytes, as where two name one file, are one texture, known by the first of them.
+    std::vector<int> textures;
+    std::vector<std::pair<int, std::string>> uses;
+    for (const int material : materials) {
+        const int image = BaseColorImageOf(file, material);
+        if (image < 0) {
+            continue;
+        }
+        const auto same = std::ranges::find(textures, At(images, image).image,
+                                            [&](int first) -> const Bytes& { return images[first].image; });
+        uses.emplace_back(same == textures.end() ? textures.emplace_back(image) : *same, NameOf(file, material));
+    }
+    if (textures.size() > 1) {
+        std::vector<std::string> texts;
+        for (const auto& [texture, names] : Grouped<int>(uses)) {
+            texts.push_back(fmt::format("{} for {}", NameOfImage(file, texture), fmt::join(names, ", ")));
+        }
+        throw FormatError(
+            fmt::format("a figure is one draw with one texture, and its materials have {} base colour "
+                        "textures ({}): bake them into one atlas",
+                        textures.size(), fmt::join(texts, "; ")));
+    }
+    m_BaseColorImage = textures.empty() ? -1 : textures.front();
+}
+
+void FigureMaterial::FindCutoff(const GltfFile& file, std::span<const int> materials) {
+    std::vector<std::optional<float>> cutoffs;
+    std::vector<std::pair<std::string, std::string>> modes;
+    bool blends = false;
+    for (const int material : materials) {
+        cutoffs.push_back(CutoffOf(file, material));
+        modes.emplace_back(ModeInWords(file, material), NameOf(file, material));
+        blends = blends || ModeOf(file, material) == AlphaMode::BLEND;
+    }
+    std::optional<float> lowest;
+    for (const std::optional<float> cutoff : cutoffs) {
+        if (cutoff) {
+            lowest = std::min(*cutoff, lowest.value_or(*cutoff));
+        }
+    }
+    m_Cutoff = lowest.value_or(0);
+    const bool differ = std::ranges::adjacent_find(cutoffs, std::not_equal_to()) != cutoffs.end();
+    // Without a texture, nothing is cut.
+    if (!blends && !(differ && m_BaseColorImage >= 0)) {
+        return;
+    }
+    std::vector<std::string> texts;
+    for (const auto& [mode, names] : Grouped<std::string>(modes)) {
+        texts.push_back(fmt::format("{} {} {}", fmt::join(names, ", "), names.size() == 1 ? "is" : "are", mode));
+    }
+    const std::string drawn = m_BaseColorImage < 0
+                                  ? std::string("it is drawn opaque")
+                                  : fmt::format("all of it is cut where the texture's alpha is below {}", m_Cutoff);
+    m_DrawnOtherwise =
+        fmt::format("a figure is one draw with one material and no blending, so {}: {}", drawn, fmt::join(texts, "; "));
+}
+
+} // namespace orrin::content
