@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <tiny_gltf.h>
+#include <tsl/ordered_map.h>
 
 #include "engine/base/Names.h"
 
@@ -61,24 +62,10 @@ std::optional<float> CutoffOf(const GltfFile& file, int material) {
     }
 }
 
-/// `"Hair" is MASK at 0.3`.
+/// `MASK at 0.3`.
 std::string ModeInWords(const GltfFile& file, int material) {
     const AlphaMode mode = ModeOf(file, material);
     return mode == AlphaMode::MASK ? fmt::format("MASK at {}", *CutoffOf(file, material)) : EnumName(mode);
-}
-
-/// The names, each with the first key that it comes with, in the order of the keys' first.
-template <class Key>
-std::vector<std::pair<Key, std::vector<std::string>>> Grouped(std::span<const std::pair<Key, std::string>> named) {
-    std::vector<std::pair<Key, std::vector<std::string>>> groups;
-    for (const auto& [key, name] : named) {
-        auto group = std::ranges::find(groups, key, &std::pair<Key, std::vector<std::string>>::first);
-        if (group == groups.end()) {
-            group = groups.insert(groups.end(), {key, {}});
-        }
-        group->second.push_back(name);
-    }
-    return groups;
 }
 
 } // namespace
@@ -91,20 +78,19 @@ FigureMaterial::FigureMaterial(const GltfFile& file, std::span<const int> materi
 void FigureMaterial::FindBaseColorImage(const GltfFile& file, std::span<const int> materials) {
     const std::vector<tinygltf::Image>& images = file.model().images;
     // Two images of the same bytes, as where two name one file, are one texture, known by the first of them.
-    std::vector<int> textures;
-    std::vector<std::pair<int, std::string>> uses;
+    tsl::ordered_map<int, std::vector<std::string>> textures;
     for (const int material : materials) {
         const int image = BaseColorImageOf(file, material);
         if (image < 0) {
             continue;
         }
-        const auto same = std::ranges::find(textures, At(images, image).image,
-                                            [&](int first) -> const Bytes& { return images[first].image; });
-        uses.emplace_back(same == textures.end() ? textures.emplace_back(image) : *same, NameOf(file, material));
+        const auto same = std::ranges::find_if(
+            textures, [&](const auto& texture) { return At(images, texture.first).image == At(images, image).image; });
+        textures[same == textures.end() ? image : same->first].push_back(NameOf(file, material));
     }
     if (textures.size() > 1) {
         std::vector<std::string> texts;
-        for (const auto& [texture, names] : Grouped<int>(uses)) {
+        for (const auto& [texture, names] : textures) {
             texts.push_back(fmt::format("{} for {}", NameOfImage(file, texture), fmt::join(names, ", ")));
         }
         throw FormatError(
@@ -112,16 +98,16 @@ void FigureMaterial::FindBaseColorImage(const GltfFile& file, std::span<const in
                         "textures ({}): bake them into one atlas",
                         textures.size(), fmt::join(texts, "; ")));
     }
-    m_BaseColorImage = textures.empty() ? -1 : textures.front();
+    m_BaseColorImage = textures.empty() ? -1 : textures.begin()->first;
 }
 
 void FigureMaterial::FindCutoff(const GltfFile& file, std::span<const int> materials) {
     std::vector<std::optional<float>> cutoffs;
-    std::vector<std::pair<std::string, std::string>> modes;
+    tsl::ordered_map<std::string, std::vector<std::string>> modes;
     bool blends = false;
     for (const int material : materials) {
         cutoffs.push_back(CutoffOf(file, material));
-        modes.emplace_back(ModeInWords(file, material), NameOf(file, material));
+        modes[ModeInWords(file, material)].push_back(NameOf(file, material));
         blends = blends || ModeOf(file, material) == AlphaMode::BLEND;
     }
     std::optional<float> lowest;
@@ -132,12 +118,12 @@ void FigureMaterial::FindCutoff(const GltfFile& file, std::span<const int> mater
     }
     m_Cutoff = lowest.value_or(0);
     const bool differ = std::ranges::adjacent_find(cutoffs, std::not_equal_to()) != cutoffs.end();
-    // Without a texture, nothing is cut.
+    // Without a texture, nothing is cut; but nothing is blended either.
     if (!blends && !(differ && m_BaseColorImage >= 0)) {
         return;
     }
     std::vector<std::string> texts;
-    for (const auto& [mode, names] : Grouped<std::string>(modes)) {
+    for (const auto& [mode, names] : modes) {
         texts.push_back(fmt::format("{} {} {}", fmt::join(names, ", "), names.size() == 1 ? "is" : "are", mode));
     }
     const std::string drawn = m_BaseColorImage < 0
