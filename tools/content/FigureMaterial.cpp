@@ -18,14 +18,10 @@ enum class AlphaMode { OPAQUE, MASK, BLEND };
 constexpr float k_BlendCutoff = 0.5F;
 
 const tinygltf::Material& MaterialOf(const GltfFile& file, int material) {
-    static const tinygltf::Material k_Default;
-    return material < 0 ? k_Default : At(file.model().materials, material);
+    return At(file.model().materials, material);
 }
 
 std::string NameOf(const GltfFile& file, int material) {
-    if (material < 0) {
-        return "the default material";
-    }
     const std::string& name = MaterialOf(file, material).name;
     return name.empty() ? fmt::format("material {}", material) : fmt::format(R"("{}")", name);
 }
@@ -102,13 +98,21 @@ void FigureMaterial::FindBaseColorImage(const GltfFile& file, std::span<const in
 }
 
 void FigureMaterial::FindCutoff(const GltfFile& file, std::span<const int> materials) {
+    // The texture's alpha is no part of what a material without it shows, so only those with it decide the cut; but
+    // none is blended.
     std::vector<std::optional<float>> cutoffs;
     tsl::ordered_map<std::string, std::vector<std::string>> modes;
     bool blends = false;
     for (const int material : materials) {
-        cutoffs.push_back(CutoffOf(file, material));
-        modes[ModeInWords(file, material)].push_back(NameOf(file, material));
-        blends = blends || ModeOf(file, material) == AlphaMode::BLEND;
+        const bool isTextured = BaseColorImageOf(file, material) >= 0;
+        const bool isBlended = ModeOf(file, material) == AlphaMode::BLEND;
+        if (isTextured) {
+            cutoffs.push_back(CutoffOf(file, material));
+        }
+        if (isTextured || isBlended) {
+            modes[ModeInWords(file, material)].push_back(NameOf(file, material));
+        }
+        blends = blends || isBlended;
     }
     std::optional<float> lowest;
     for (const std::optional<float> cutoff : cutoffs) {
@@ -117,20 +121,17 @@ void FigureMaterial::FindCutoff(const GltfFile& file, std::span<const int> mater
         }
     }
     m_Cutoff = lowest.value_or(0);
-    const bool differ = std::ranges::adjacent_find(cutoffs, std::not_equal_to()) != cutoffs.end();
-    // Without a texture, nothing is cut; but nothing is blended either.
-    if (!blends && !(differ && m_BaseColorImage >= 0)) {
-        return;
+    if (blends || std::ranges::adjacent_find(cutoffs, std::not_equal_to()) != cutoffs.end()) {
+        std::vector<std::string> texts;
+        for (const auto& [mode, names] : modes) {
+            texts.push_back(fmt::format("{} {} {}", fmt::join(names, ", "), names.size() == 1 ? "is" : "are", mode));
+        }
+        const std::string drawn = m_BaseColorImage < 0 || m_Cutoff <= 0
+                                      ? std::string("it is drawn opaque")
+                                      : fmt::format("all of it is cut where the texture's alpha is below {}", m_Cutoff);
+        m_DrawnOtherwise = fmt::format("a figure is one draw with one material and no blending, so {}: {}", drawn,
+                                       fmt::join(texts, "; "));
     }
-    std::vector<std::string> texts;
-    for (const auto& [mode, names] : modes) {
-        texts.push_back(fmt::format("{} {} {}", fmt::join(names, ", "), names.size() == 1 ? "is" : "are", mode));
-    }
-    const std::string drawn = m_BaseColorImage < 0
-                                  ? std::string("it is drawn opaque")
-                                  : fmt::format("all of it is cut where the texture's alpha is below {}", m_Cutoff);
-    m_DrawnOtherwise =
-        fmt::format("a figure is one draw with one material and no blending, so {}: {}", drawn, fmt::join(texts, "; "));
 }
 
 } // namespace orrin::content

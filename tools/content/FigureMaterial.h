@@ -12,12 +12,12 @@ namespace orrin::content {
 /// colour texture, which they must share, and where its alpha cuts holes.
 ///
 /// OPAQUE, glTF's default, cuts none; MASK cuts below its "alphaCutoff" (0.5 when absent); BLEND, for which a figure
-/// has no pass, cuts below 0.5. Where they differ, the lowest cut of those that cut holds for all of it, so that every
-/// material that is cut in the artist's tool is cut here too.
+/// has no pass, cuts below 0.5. Where those with the texture differ, the lowest cut of those that cut holds for all of
+/// it, so that every material that is cut in the artist's tool is cut here too.
 class FigureMaterial {
 public:
-    /// `materials` are those of the file that the figure's primitives use, -1 for glTF's default one. Throws where they
-    /// use more than one texture, or a mode that glTF has not.
+    /// `materials` are those of the file that the figure's primitives use. Throws where they use more than one texture,
+    /// or a mode that glTF has not.
     FigureMaterial(const GltfFile& file, std::span<const int> materials);
 
     /// Negative for none.

@@ -39,27 +39,30 @@ TEST(FigureMaterial, TheTextureCutsAsTheAlphaModesSayAndWhereTheyDifferTheLowest
     const std::string cutIn =
         "a figure is one draw with one material and no blending, so all of it is cut where the "
         "texture's alpha is below ";
+    const std::string opaque = "a figure is one draw with one material and no blending, so it is drawn opaque: ";
     const AlphaCase cases[] = {
         {"[{" + texture + "}]", {0}, 0, std::nullopt},
         {R"([{"alphaMode": "OPAQUE", "alphaCutoff": 0.7, )" + texture + "}]", {0}, 0, std::nullopt},
         {R"([{"alphaMode": "MASK", )" + texture + "}]", {0}, 0.5, std::nullopt},
         {R"([{"alphaMode": "MASK", "alphaCutoff": 0.25, )" + texture + "}]", {0}, 0.25, std::nullopt},
         {R"([{"name": "Glass", "alphaMode": "BLEND", )" + texture + "}]", {0}, 0.5, cutIn + R"(0.5: "Glass" is BLEND)"},
-        {R"([{"name": "Body", )" + texture + R"(}, {"name": "Hair", "alphaMode": "MASK", "alphaCutoff": 0.3},
-            {"name": "Leaves", "alphaMode": "MASK"}, {}])",
+        {R"([{"name": "Body", )" + texture + R"(}, {"name": "Hair", "alphaMode": "MASK", "alphaCutoff": 0.3, )" +
+             texture + R"(}, {"name": "Leaves", "alphaMode": "MASK", )" + texture + "}, {" + texture + "}]",
          {0, 1, 2, 3},
          0.3,
          cutIn + R"(0.3: "Body", material 3 are OPAQUE; "Hair" is MASK at 0.3; "Leaves" is MASK at 0.5)"},
-        {R"([{"name": "Eyes", "alphaMode": "MASK", )" + texture + "}]",
-         {-1, 0},
-         0.5,
-         cutIn + R"(0.5: the default material is OPAQUE; "Eyes" is MASK at 0.5)"},
-        // Without a texture, nothing is cut, but nothing is blended either.
-        {R"([{"name": "Body"}, {"name": "Hair", "alphaMode": "MASK"}])", {0, 1}, 0.5, std::nullopt},
-        {R"([{"name": "Glass", "alphaMode": "BLEND"}])",
-         {0},
-         0.5,
-         R"(a figure is one draw with one material and no blending, so it is drawn opaque: "Glass" is BLEND)"},
+        // A material without the texture has no part in where its alpha cuts, but none is blended.
+        {R"([{"name": "Body", )" + texture + R"(}, {"name": "Hair", "alphaMode": "MASK"}])", {0, 1}, 0, std::nullopt},
+        {R"([{"name": "Eyes", "alphaMode": "MASK", "alphaCutoff": 0.25, )" + texture +
+             R"(}, {"name": "Lenses", "alphaMode": "BLEND"}])",
+         {0, 1},
+         0.25,
+         cutIn + R"(0.25: "Eyes" is MASK at 0.25; "Lenses" is BLEND)"},
+        {R"([{"name": "Body", )" + texture + R"(}, {"name": "Lenses", "alphaMode": "BLEND"}])",
+         {0, 1},
+         0,
+         opaque + R"("Body" is OPAQUE; "Lenses" is BLEND)"},
+        {R"([{"name": "Glass", "alphaMode": "BLEND"}])", {0}, 0, opaque + R"("Glass" is BLEND)"},
     };
     for (const AlphaCase& alpha : cases) {
         const content::FigureMaterial material(GltfFile(FileOf(alpha.materials)), alpha.used);
