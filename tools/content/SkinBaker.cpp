@@ -276,10 +276,10 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         SkinBaker baker(source, assetsFolder);
         Baked baked{baker.Bake(), baker.takenIn()};
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
-        if (onNote && baker.material().drawnOtherwise()) {
-            onNote(fmt::format("warning: {}: {}", source.path, *baker.material().drawnOtherwise()));
-        }
         if (onNote) {
+            for (const std::string& sentence : baker.material().drawnOtherwise()) {
+                onNote(fmt::format("warning: {}: {}", source.path, sentence));
+            }
             onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
         }
         return baked;

@@ -63,11 +63,11 @@ void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& pa
 
 void SkinnedMesh::ApplyMaterial(const GltfFile& file, const MeshData::Source& part) {
     const int material = PrimitiveOf(file, part).material;
-    if (material < 0) {
-        return;
-    }
     if (IndexOf(m_Materials, material) < 0) {
         m_Materials.push_back(material);
+    }
+    if (material < 0) {
+        return;
     }
     const tinygltf::PbrMetallicRoughness& surface = At(file.model().materials, material).pbrMetallicRoughness;
     const auto channel = [&](int index) { return static_cast<float>(At(surface.baseColorFactor, index)); };

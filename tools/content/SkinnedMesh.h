@@ -11,8 +11,7 @@ public:
     explicit SkinnedMesh(const GltfFile& file);
 
     int boneCount() const { return static_cast<int>(m_Bones.size()); }
-    /// Those of the file that its primitives use, each once. glTF's default one, without a texture and opaque, is not
-    /// among them.
+    /// Those of the file that its primitives use, each once, -1 for glTF's default one.
     const std::vector<int>& materials() const { return m_Materials; }
 
     /// In our space: what takes a vertex from the mesh to where each bone puts it, for a pose of the `Rig`.

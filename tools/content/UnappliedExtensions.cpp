@@ -18,7 +18,7 @@ constexpr std::string_view k_NothingLost[] = {
 };
 
 /// These refine how a surface reflects, lets through or gives off light, which the renderer does not model: it draws
-/// the base colour, lit, as a viewer that knows none of them draws the file, so they change nothing here.
+/// only the base colour, lit, so they change nothing here.
 constexpr std::string_view k_NotModelled[] = {
     "KHR_materials_anisotropy",
     "KHR_materials_clearcoat",

@@ -31,7 +31,7 @@ struct AlphaCase {
     std::string materials;
     std::vector<int> used;
     float cutoff = 0;
-    std::optional<std::string> drawnOtherwise;
+    std::vector<std::string> drawnOtherwise;
 };
 
 TEST(FigureMaterial, TheTextureCutsAsTheAlphaModesSayAndWhereTheyDifferTheLowestCutHoldsAndIsSaid) {
@@ -40,29 +40,46 @@ TEST(FigureMaterial, TheTextureCutsAsTheAlphaModesSayAndWhereTheyDifferTheLowest
         "a figure is one draw with one material and no blending, so all of it is cut where the "
         "texture's alpha is below ";
     const std::string opaque = "a figure is one draw with one material and no blending, so it is drawn opaque: ";
+    const auto untextured = [](std::string_view parts, std::string_view cut = "") {
+        return fmt::format(
+            "{} have no base colour texture, but a figure is one draw with one texture: their colour is "
+            "multiplied by its colour where their texture coordinates fall{}",
+            parts, cut);
+    };
     const AlphaCase cases[] = {
-        {"[{" + texture + "}]", {0}, 0, std::nullopt},
-        {R"([{"alphaMode": "OPAQUE", "alphaCutoff": 0.7, )" + texture + "}]", {0}, 0, std::nullopt},
-        {R"([{"alphaMode": "MASK", )" + texture + "}]", {0}, 0.5, std::nullopt},
-        {R"([{"alphaMode": "MASK", "alphaCutoff": 0.25, )" + texture + "}]", {0}, 0.25, std::nullopt},
-        {R"([{"name": "Glass", "alphaMode": "BLEND", )" + texture + "}]", {0}, 0.5, cutIn + R"(0.5: "Glass" is BLEND)"},
+        {"[{" + texture + "}]", {0}, 0, {}},
+        {R"([{"alphaMode": "OPAQUE", "alphaCutoff": 0.7, )" + texture + "}]", {0}, 0, {}},
+        {R"([{"alphaMode": "MASK", )" + texture + "}]", {0}, 0.5, {}},
+        {R"([{"alphaMode": "MASK", "alphaCutoff": 0.25, )" + texture + "}]",
+         {0, -1},
+         0.25,
+         {untextured("the parts without a material", ", and they are cut where its alpha is below 0.25")}},
+        {R"([{"name": "Glass", "alphaMode": "BLEND", )" + texture + "}]",
+         {0},
+         0.5,
+         {cutIn + R"(0.5: "Glass" is BLEND)"}},
         {R"([{"name": "Body", )" + texture + R"(}, {"name": "Hair", "alphaMode": "MASK", "alphaCutoff": 0.3, )" +
              texture + R"(}, {"name": "Leaves", "alphaMode": "MASK", )" + texture + "}, {" + texture + "}]",
          {0, 1, 2, 3},
          0.3,
-         cutIn + R"(0.3: "Body", material 3 are OPAQUE; "Hair" is MASK at 0.3; "Leaves" is MASK at 0.5)"},
-        // A material without the texture has no part in where its alpha cuts, but none is blended.
-        {R"([{"name": "Body", )" + texture + R"(}, {"name": "Hair", "alphaMode": "MASK"}])", {0, 1}, 0, std::nullopt},
+         {cutIn + R"(0.3: "Body", material 3 are OPAQUE; "Hair" is MASK at 0.3; "Leaves" is MASK at 0.5)"}},
+        // A material without the texture has no part in where its alpha cuts, but is drawn with it, and none is
+        // blended.
+        {R"([{"name": "Body", )" + texture + R"(}, {"name": "Hair", "alphaMode": "MASK"}])",
+         {0, 1, -1},
+         0,
+         {untextured(R"(the parts of "Hair", and those without a material,)")}},
         {R"([{"name": "Eyes", "alphaMode": "MASK", "alphaCutoff": 0.25, )" + texture +
              R"(}, {"name": "Lenses", "alphaMode": "BLEND"}])",
          {0, 1},
          0.25,
-         cutIn + R"(0.25: "Eyes" is MASK at 0.25; "Lenses" is BLEND)"},
+         {cutIn + R"(0.25: "Eyes" is MASK at 0.25; "Lenses" is BLEND)",
+          untextured(R"(the parts of "Lenses")", ", and they are cut where its alpha is below 0.25")}},
         {R"([{"name": "Body", )" + texture + R"(}, {"name": "Lenses", "alphaMode": "BLEND"}])",
          {0, 1},
          0,
-         opaque + R"("Body" is OPAQUE; "Lenses" is BLEND)"},
-        {R"([{"name": "Glass", "alphaMode": "BLEND"}])", {0}, 0, opaque + R"("Glass" is BLEND)"},
+         {opaque + R"("Body" is OPAQUE; "Lenses" is BLEND)", untextured(R"(the parts of "Lenses")")}},
+        {R"([{"name": "Glass", "alphaMode": "BLEND"}])", {0, -1}, 0, {opaque + R"("Glass" is BLEND)"}},
     };
     for (const AlphaCase& alpha : cases) {
         const content::FigureMaterial material(GltfFile(FileOf(alpha.materials)), alpha.used);
@@ -98,8 +115,9 @@ TEST(FigureMaterial, ImagesOfTheSameBytesAreOneTextureAndMoreAreRefusedByMateria
                       R"({"uri": "Hero.png"}, {"uri": "Textures/../Hero.png"})", oneFile),
               1);
 
-    const std::string threeImages =
-        fmt::format(R"({}, {{"uri": "Body.png"}}, {})", ImageInside("hair"), ImageInside("hair"));
+    // An image inside the file is known by the name that the modelling tool gave it.
+    const std::string threeImages = fmt::format(R"({}, {{"uri": "Body.png"}}, {{"name": "Fur", {})",
+                                                ImageInside("hair"), ImageInside("hair").substr(1));
     EXPECT_THAT(
         [&] {
             const auto byUri = [](const std::string& uri, uint64_t) { return Bytes(uri.begin(), uri.end()); };
@@ -107,7 +125,7 @@ TEST(FigureMaterial, ImagesOfTheSameBytesAreOneTextureAndMoreAreRefusedByMateria
         },
         ThrowsMessage<FormatError>(
             R"(a figure is one draw with one texture, and its materials have 2 base colour textures )"
-            R"((image 1 "Body.png" for "Body", "Skin"; image 2 for "Hair"): bake them into one atlas)"));
+            R"((image 1 "Body.png" for "Body", "Skin"; image 2 "Fur" for "Hair"): bake them into one atlas)"));
 }
 
 } // namespace
