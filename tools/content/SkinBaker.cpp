@@ -8,6 +8,7 @@
 #include <tiny_gltf.h>
 
 #include "content/FigureHeight.h"
+#include "content/FigureMaterial.h"
 #include "content/FilesBeside.h"
 #include "content/Rig.h"
 #include "content/SkinnedMesh.h"
@@ -82,22 +83,13 @@ AssetFile TextFile(std::string path, std::string_view text) {
     return {std::move(path), Bytes(text.begin(), text.end())};
 }
 
-/// For a message: the image's file, as the glTF file names it, or else where it is.
-std::string ImageName(const tinygltf::Model& model, int index) {
-    const tinygltf::Image& image = At(model.images, index);
-    if (!image.uri.empty()) {
-        return fmt::format(R"("{}")", image.uri);
-    }
-    const std::string name = image.name.empty() ? "" : fmt::format(R"( "{}")", image.name);
-    return fmt::format("image {}{} inside the file", index, name);
-}
-
 class SkinBaker {
 public:
     SkinBaker(const AssetFile& source, const std::string& assetsFolder)
         : m_Key(source.path.substr(0, source.path.rfind(".skin."))),
           m_File(source.bytes, FilesBeside(source.path, assetsFolder, m_TakenIn)),
           m_Mesh(m_File),
+          m_Material(m_File, m_Mesh.materials()),
           m_Settings(ReadExtras<SceneExtras>(Deref(m_File.scene()).extras_json_string)) {}
 
     std::vector<AssetFile> Bake() {
@@ -116,7 +108,7 @@ public:
         std::vector<AssetFile> files{AssetDescription(), MeshFile(), MaterialFile()};
         files.push_back(
             {PosesKey() + std::string(PoseTexture::k_Ending), PoseTexture::Encode(m_Poses, m_Mesh.boneCount())});
-        if (m_Mesh.baseColorImage() >= 0) {
+        if (m_Material.baseColorImage() >= 0) {
             files.push_back(BaseMapFile());
         }
         return files;
@@ -139,6 +131,7 @@ public:
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
 
     const GltfFile& file() const { return m_File; }
+    const FigureMaterial& material() const { return m_Material; }
 
 private:
     const tinygltf::Model& model() const { return m_File.model(); }
@@ -276,19 +269,19 @@ private:
 
     AssetFile MaterialFile() const {
         std::map<std::string, std::string> textures{{"_AnimTexture", PosesKey()}};
-        if (m_Mesh.baseColorImage() >= 0) {
+        if (m_Material.baseColorImage() >= 0) {
             textures["_BaseMap"] = m_Key + "_BaseMap";
         }
         constexpr auto k_Layout = R"({{"$type": "Material", "shader": "World/Lit", "keywords": ["GPU_SKINNING"],
-"enableInstancing": true, "properties": {{"_FlatShading": {:d}, {}}})";
-        return TextFile(m_Key + "_Material.json",
-                        fmt::format(k_Layout, m_Settings.flatShading, ToJson(textures).substr(1)));
+"enableInstancing": true, "properties": {{"_FlatShading": {:d}, "_Cutoff": {}, {}}})";
+        return TextFile(m_Key + "_Material.json", fmt::format(k_Layout, m_Settings.flatShading,
+                                                              ToJson(m_Material.cutoff()), ToJson(textures).substr(1)));
     }
 
     /// A PNG as it is; the runtime takes no other form.
     AssetFile BaseMapFile() const {
-        const tinygltf::Image& image = At(model().images, m_Mesh.baseColorImage());
-        const std::string name = "the base colour texture, " + ImageName(model(), m_Mesh.baseColorImage());
+        const tinygltf::Image& image = At(model().images, m_Material.baseColorImage());
+        const std::string name = "the base colour texture, " + NameOfImage(m_File, m_Material.baseColorImage());
         const std::string path = m_Key + "_BaseMap.png";
         if (IsPng(image.image)) {
             DecodePng(image.image, name);
@@ -308,6 +301,7 @@ private:
     std::vector<std::string> m_TakenIn;
     const GltfFile m_File;
     const SkinnedMesh m_Mesh;
+    const FigureMaterial m_Material;
     const SceneExtras m_Settings;
     std::vector<int> m_BindPointNodes;
     std::vector<std::string> m_BindPointNames;
@@ -326,6 +320,9 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         Baked baked{baker.Bake(), baker.takenIn()};
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
         if (onNote) {
+            for (const std::string& sentence : baker.material().drawnOtherwise()) {
+                onNote(fmt::format("warning: {}: {}", source.path, sentence));
+            }
             const float3 size = baker.Size();
             onNote(fmt::format("{}: {}; clips {}", source.path, DescribeHeight(size.y), baker.ClipList()));
             if (const std::optional<std::string> warning = GuideViewWarning(size)) {
