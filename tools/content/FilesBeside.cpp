@@ -23,12 +23,12 @@ std::string AmongAssets(std::string_view gltfPath, const std::string& uri) {
         throw FormatError(fmt::format(R"("{}" is data of a kind that is not taken)", uri.substr(0, uri.find(','))));
     }
     const std::string relative = Text::Replace(uri, "\\", "/");
-    const std::string path =
-        std::filesystem::path(Paths::Join(Paths::Folder(gltfPath), relative)).lexically_normal().generic_string();
     if (IsAbsolute(relative)) {
         throw FormatError(
-            fmt::format("the URI {:?} is absolute, where a file beside is named from the glTF file", uri));
+            fmt::format("the URI {:?} is absolute, and a file beside the glTF file is named relative to it", uri));
     }
+    const std::string path =
+        std::filesystem::path(Paths::Join(Paths::Folder(gltfPath), relative)).lexically_normal().generic_string();
     if (!Paths::StaysInside(path)) {
         throw FormatError(fmt::format("the URI {:?} leads out of the assets folder", uri));
     }

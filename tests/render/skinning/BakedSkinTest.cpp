@@ -150,7 +150,7 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
                                const std::vector<std::string>& animations = {"slide"}) {
         return Text::Replace(MovingTriangle(std::string(sampler), animations), scene, replacement);
     };
-    constexpr std::string_view k_Absolute = " is absolute, where a file beside is named from the glTF file";
+    constexpr std::string_view k_Absolute = " is absolute, and a file beside the glTF file is named relative to it";
     constexpr std::string_view k_FewerFrames = R"(; a lower "frameRate" in the scene's extras gives fewer)";
     const std::pair<std::string, Matcher<std::string>> files[] = {
         {ToGltf(sample::art::Sword()), _},
