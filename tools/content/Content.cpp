@@ -1,14 +1,17 @@
 #include "content/Content.h"
 
-#include <exception>
+#include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
 #include "content/Bakers.h"
 #include "content/Module.h"
+#include "content/Spelling.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/BuiltInResources.h"
 #include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Zip.h"
 
@@ -24,6 +27,24 @@ constexpr size_t k_HashDigitsInName = 32;
 
 [[noreturn]] void ThrowDuplicate(const std::string& file, const std::string& key, const std::string& otherFile) {
     throw KeyError(fmt::format("{}: {} has the key \"{}\" too", file, otherFile, key));
+}
+
+/// The key that a file that failed would have given its asset, or the main one of those that its baker makes:
+/// "Art/Hero.skin.glb" gives "Art/Hero".
+std::string KeyOfFailed(std::string_view path) {
+    const std::string_view name = Paths::FileName(path);
+    return std::string(path.substr(0, path.size() - name.size() + std::min(name.find('.'), name.size())));
+}
+
+/// An ending is read as it is spelt, so one in upper case makes a text of what in lower case would be an image, say.
+void NoteEndingAmiss(std::string_view file, const NoteSink& onNote) {
+    const std::string_view name = Paths::FileName(file);
+    if (onNote && AssetKinds::TypeMadeFrom(Text::ToLower(name)) != AssetKinds::TypeMadeFrom(name)) {
+        onNote(
+            fmt::format(R"(warning: {}: the case of an ending counts, and no kind of asset is read from one in "{}": )"
+                        "this is a TextAsset",
+                        file, Paths::Extension(name)));
+    }
 }
 
 BundleInfo SaveBundle(const ZipWriter& zip, const std::string& group, const std::string& folder) {
@@ -61,47 +82,104 @@ Keys BuiltInNamesOf(const std::string& packageFolder) {
     return names;
 }
 
-Content::Content(const BuildOptions& options, const Manifest& manifest, const Keys& builtInNames)
+void NoteNamesAlike(const std::vector<std::string>& files, const NoteSink& onNote) {
+    std::map<std::string, std::string> byLowerCase;
+    for (const std::string& name : FilesAndFolders(files)) {
+        const auto [first, isFirst] = byLowerCase.try_emplace(Text::ToLower(name), name);
+        // Of two folders alike, the names below them are too, and only the folders are named.
+        if (!isFirst && onNote && Paths::Folder(first->second) == Paths::Folder(name)) {
+            onNote(
+                fmt::format("warning: {} and {} differ only in case, and are one on a disk that ignores it, as those "
+                            "of Windows and macOS do",
+                            first->second, name));
+        }
+    }
+}
+
+Content::Content(const BuildOptions& options, const Manifest& manifest, const Keys& builtInNames, ErrorLog& errors)
     : m_Options(options), m_Groups(manifest.groups) {
-    AddAuthoredFiles(manifest);
+    AddAuthoredFiles(manifest, errors);
     if (!options.moduleFile.empty()) {
         AddModule();
     }
-    Check(builtInNames);
+    Check(builtInNames, errors);
 }
 
-void Content::AddAuthoredFiles(const Manifest& manifest) {
+void Content::AddAuthoredFiles(const Manifest& manifest, ErrorLog& errors) {
     const std::string folder = Paths::Join(m_Options.sourceFolder, k_AssetsFolder);
     const std::vector<std::string> paths = FilesBelow(folder);
-    std::vector<Baked> baked;
+    if (const std::vector<std::string> amiss = manifest.PathsAmiss(paths); !amiss.empty()) {
+        for (const std::string& error : amiss) {
+            errors.Add(error);
+        }
+        errors.ThrowIfAny();
+    }
+    NoteNamesAlike(paths, m_Options.onNote);
+
+    std::vector<std::optional<Baked>> baked = BakeAll(folder, paths, errors);
     // Of a file that ships only inside what another one is made into: the other one.
     std::map<std::string, std::string> takenInto;
-    for (const std::string& path : paths) {
-        baked.push_back(Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote));
-        for (const std::string& file : baked.back().takenIn) {
-            takenInto.emplace(file, path);
+    for (size_t i = 0; i < paths.size(); ++i) {
+        for (const std::string& file : baked[i] ? baked[i]->takenIn : std::span<const std::string>()) {
+            takenInto.emplace(file, paths[i]);
         }
-        m_SoundEvents.insert(baked.back().soundEvents.begin(), baked.back().soundEvents.end());
-        Report("Reading", baked.size(), paths.size());
     }
     std::map<std::string, std::string> unusedKeys = manifest.keys;
     for (size_t i = 0; i < paths.size(); ++i) {
         if (const auto taker = takenInto.find(paths[i]); taker != takenInto.end()) {
-            if (manifest.keys.contains(paths[i])) {
-                throw FormatError(fmt::format("{}: the manifest has a key for it, but it ships only inside {}",
-                                              paths[i], taker->second));
+            if (unusedKeys.erase(paths[i]) > 0) {
+                errors.Add(fmt::format("{}: the manifest has a key for it, but it ships only inside {}", paths[i],
+                                       taker->second));
             }
-            continue;
-        }
-        for (AssetFile& file : baked[i].files) {
-            const auto given = unusedKeys.extract(file.path);
-            const std::string key = given ? given.mapped() : std::string(AssetKinds::KeyOf(file.path));
-            Add(key, std::move(file), manifest.GroupOf(paths[i]));
+        } else if (baked[i]) {
+            AddBaked(paths[i], *baked[i], manifest, unusedKeys, errors);
         }
     }
-    if (!unusedKeys.empty()) {
-        throw FormatError(
-            fmt::format("{}: the manifest has a key for it, but there is no such file", unusedKeys.begin()->first));
+    for (const auto& [file, key] : unusedKeys) {
+        errors.Add(fmt::format("{}: the manifest has a key for it, but there is no such file{}", file,
+                               MeantIfAny(NearestName(file, paths))));
+    }
+}
+
+std::vector<std::optional<Baked>> Content::BakeAll(const std::string& folder, const std::vector<std::string>& paths,
+                                                   ErrorLog& errors) {
+    std::vector<std::optional<Baked>> baked(paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string& path = paths[i];
+        std::optional<Baked>& made = baked[i];
+        if (errors.Keep([&] {
+                made = Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote);
+            })) {
+            m_SoundEvents.insert(made->soundEvents.begin(), made->soundEvents.end());
+        } else {
+            m_Failed.emplace(KeyOfFailed(path), path);
+        }
+        Report("Reading", i + 1, paths.size());
+    }
+    return baked;
+}
+
+/// Stops at the first of its files that cannot be added: one mistake, such as a figure beside the same figure in
+/// another form, is one error.
+void Content::AddBaked(const std::string& source, Baked& baked, const Manifest& manifest,
+                       std::map<std::string, std::string>& unusedKeys, ErrorLog& errors) {
+    std::vector<std::string> keys;
+    for (const AssetFile& file : baked.files) {
+        const auto given = unusedKeys.extract(file.path);
+        keys.push_back(given ? given.mapped() : std::string(AssetKinds::KeyOf(file.path)));
+    }
+    size_t group = 0;
+    if (!errors.Keep([&] { group = manifest.GroupOf(source); })) {
+        for (const std::string& key : keys) {
+            m_Failed.emplace(key, source);
+        }
+        return;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        NoteEndingAmiss(baked.files[i].path, m_Options.onNote);
+        if (!errors.Keep([&] { Add(keys[i], std::move(baked.files[i]), source, group); })) {
+            return;
+        }
     }
 }
 
@@ -109,42 +187,49 @@ void Content::AddModule() {
     m_Groups.push_back({.name = "module", .labels = {k_UpdateLabel}, .inPackage = true});
     for (AssetFile& file : ModuleFiles(m_Options.moduleFile, m_Options.privateKeyFile)) {
         const std::string key(AssetKinds::KeyOf(file.path));
-        Add(key, std::move(file), m_Groups.size() - 1);
+        const std::string source = file.path;
+        Add(key, std::move(file), source, m_Groups.size() - 1);
     }
 }
 
-void Content::Add(const std::string& key, AssetFile file, size_t group) {
+void Content::Add(const std::string& key, AssetFile file, const std::string& source, size_t group) {
     if (const auto other = m_Items.find(key); other != m_Items.end()) {
-        ThrowDuplicate(file.path, key, other->second.file.path);
+        ThrowDuplicate(source, key, other->second.source);
     }
     if (AssetKey(key).part) {
-        throw FormatError(fmt::format("{}: the key \"{}\" would mean a part of another asset", file.path, key));
+        throw FormatError(fmt::format("{}: the key \"{}\" would mean a part of another asset", source, key));
     }
-    m_Items.emplace(key, Item{std::move(file), group});
+    m_Items.emplace(key, Item{std::move(file), source, group});
 }
 
-void Content::Check(const Keys& builtInNames) {
-    KeyTypes keys;
-    for (const auto& [key, item] : m_Items) {
-        keys.emplace(key, TypeOfFile(item.file));
+void Content::Check(const Keys& builtInNames, ErrorLog& errors) {
+    KnownAssets keys;
+    // A file that cannot be read as far as its type is not checked further, which would only say the same again.
+    Keys unread;
+    for (const auto& entry : m_Items) {
+        const AssetFile& file = entry.second.file;
+        const std::string& key = entry.first;
+        if (!errors.Keep([&] { keys.emplace(key, KnownAsset{TypeOfFile(file), file.path}); })) {
+            unread.insert(key);
+        }
+    }
+    for (const auto& [key, source] : m_Failed) {
+        keys.try_emplace(key, KnownAsset{nullptr, source});
     }
     Findings findings;
-    // The warnings come first, from every file, since one may explain the error: a misspelt "$type" makes a text of
-    // what a field elsewhere takes for a sprite.
-    std::exception_ptr firstError;
     size_t done = 0;
-    for (auto& [key, item] : m_Items) {
-        try {
-            item.references = CheckFile(item.file, {keys, builtInNames, &m_SoundEvents}, findings);
-        } catch (const FormatError&) {
-            firstError = firstError ? firstError : std::current_exception();
+    for (auto& entry : m_Items) {
+        Item& item = entry.second;
+        if (!unread.contains(entry.first)) {
+            errors.Keep([&] {
+                item.references = CheckFile(item.file, {keys, builtInNames, &m_SoundEvents}, findings);
+            });
         }
         Report("Checking", ++done, m_Items.size());
     }
+    // The warnings come before the errors, since one may explain another file's error: a misspelt "$type" makes a text
+    // of what a field elsewhere takes for a sprite.
     NoteFindings(findings, m_Options.onNote);
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
 }
 
 /// A label passes on to whatever its assets refer to, so that they load without the network once it is downloaded.

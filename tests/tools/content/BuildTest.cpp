@@ -6,6 +6,7 @@
 
 #include "ContentFixture.h"
 #include "content/Content.h"
+#include "content/ErrorLog.h"
 #include "content/Module.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/base/strings/Text.h"
@@ -176,7 +177,7 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.json", R"({"$type": "Chapter", "titel": ""})", "A.json: titel"},
         {"assets/A.json", R"({"$type": "Chapter", "$tpye": ""})", R"(A.json: $tpye: no key but "$type")"},
         {"assets/A.json", R"({"$type": "Sprite", "texture": "Texts/hello"})",
-         R"(A.json: texture: "Texts/hello" is a TextAsset (as is a JSON file without "$type"), where the field takes a Texture)"},
+         R"(A.json: texture: "Texts/hello" is a TextAsset (Texts/hello.txt ends in ".txt", which no kind of asset is read from), where the field takes a Texture, which is read from a file ending in ".png")"},
         {"assets/A.json", R"({"$type": "Chapter", "parts": [{"$type": "Sprite", "texture": {"$type": "Chapter"}}]})",
          "A.json: parts[0].texture.$type: a Chapter, where the field takes a Texture"},
         {"assets/A.template.json", "{", "A.template.json"},
@@ -196,7 +197,7 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/Game.sounds.json", R"({"Main": {"<A>": []}})", "a name must not be empty"},
         {"assets/Art/A.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "../../x.bin"}]})",
          R"(Art/A.gltf: The name "../../x.bin" would leave the assets folder)"},
-        {"content.json", R"({"groups": [{"name": "a", "paths": ["Ar"]}]})", "Art/map.txt: no group"},
+        {"content.json", R"({"groups": [{"name": "a", "paths": ["Art"]}]})", "Texts/hello.txt: no group"},
     };
     for (const auto& [file, text, problem] : cases) {
         Author(file, text);
@@ -204,6 +205,83 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         Files::Delete(Paths::Join(options.sourceFolder, file));
     }
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheOneMeant) {
+    Author("content.json", R"({"groups": [{"name": "base", "paths": ["", "Texts/hello.txt"]},
+        {"name": "desert", "paths": ["World/Desert"]}, {"name": "villain", "paths": ["Art/Villain.skin.glb"]},
+        {"name": "art", "paths": ["art", "Two/chapter.json"]}]})");
+    constexpr std::string_view k_NoFile = "which is no file or folder among the assets";
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        ThrowsMessage<content::ContentErrors>(fmt::format(
+            "content.json: groups[1].paths[0]: the group \"desert\" has the path \"World/Desert\", {0}\n"
+            "content.json: groups[2].paths[0]: the group \"villain\" has the path \"Art/Villain.skin.glb\", {0}\n"
+            "content.json: groups[3].paths[0]: the group \"art\" has the path \"art\", {0} (is \"Art\" meant?)\n"
+            "content.json: groups[3].paths[1]: the group \"art\" has the path \"Two/chapter.json\", {0} (is "
+            "\"Two/Chapter.json\" meant?)",
+            k_NoFile)));
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+
+    Author("content.json", R"({"groups": [{"name": "base", "paths": [""]}],
+        "keys": {"news/today.txt": "Today", "Texts/hello.txt": "Hello"}})");
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(
+                    R"(news/today.txt: the manifest has a key for it, but there is no such file (is "News/today.txt" )"
+                    "meant?)"));
+}
+
+/// Names are compared as they are spelt, so that a disk that ignores case finds these as one that does not.
+TEST_F(ContentBuild, ANameInTheWrongCaseNamesTheOneThatIsThere) {
+    Files::WriteBytes(Scratch("source/assets/Art/Hero.png"), EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    AuthorGltf("Art/Hero.skin.gltf", R"("images": [{"uri": "hero.png"}], )");
+    Author("assets/A.json", R"({"$type": "Chapter", "parts": ["art/map", "Art/map"]})");
+    Author("assets/Game.sounds.json", R"({"Main": {"A": [{"play": "texts/hello.txt"}]}})");
+    Author("assets/City.navigation.json", R"({"meshes": [{"file": "Art/map.TXT"}]})");
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        ThrowsMessage<content::ContentErrors>(
+            "Art/Hero.skin.gltf: there is no file \"Art/hero.png\" among the assets (is \"Art/Hero.png\" meant?)\n"
+            "City.navigation.json: there is no file \"Art/map.TXT\" among the assets (is \"Art/map.txt\" meant?)\n"
+            "Game.sounds.json: Main.A: texts/hello.txt: there is no file \"texts/hello.txt\" among the assets (is "
+            "\"Texts/hello.txt\" meant?)\n"
+            "A.json: parts[0]: there is no asset \"art/map\" (is \"Art/map\" meant?)"));
+}
+
+TEST_F(ContentBuild, NamesThatDifferOnlyInCaseAndAnEndingInUpperCaseAreWarnedOf) {
+    for (const char* file : {"UI/Badge.png", "UI/badge.png", "UI/Icon.PNG"}) {
+        Files::WriteBytes(Scratch("source/assets/") + file, EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    }
+    Author("assets/art/Map.txt", "another map");
+    Author("package/resources/Note.txt", "");
+    Author("package/resources/note.txt", "");
+    std::vector<std::string> notes;
+    options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
+    content::BuildPackage(options);
+    constexpr std::string_view k_One =
+        "differ only in case, and are one on a disk that ignores it, as those of Windows and "
+        "macOS do";
+    EXPECT_THAT(notes, ElementsAre(fmt::format("warning: resources/Note.txt and resources/note.txt {}", k_One),
+                                   fmt::format("warning: UI/Badge.png and UI/badge.png {}", k_One),
+                                   fmt::format("warning: Art and art {}", k_One),
+                                   "warning: UI/Icon.PNG: the case of an ending counts, and no kind of asset is read "
+                                   "from one in \".PNG\": this is a TextAsset"));
+}
+
+TEST_F(ContentBuild, ATextMadeByItsEndingWhereATextureIsWantedSaysWhichEndingsAreRead) {
+    Files::WriteBytes(Scratch("source/assets/UI/Badge.PNG"), EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    Author("assets/UI/Photo.jpg", "");
+    Author("assets/UI/BadgeSprite.json", R"({"$type": "Sprite", "texture": "UI/Badge"})");
+    Author("assets/UI/PhotoSprite.json", R"({"$type": "Sprite", "texture": "UI/Photo"})");
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(
+                    R"(UI/BadgeSprite.json: texture: "UI/Badge" is a TextAsset (UI/Badge.PNG ends in ".PNG", which )"
+                    R"(no kind of asset is read from), where the field takes a Texture, which is read from a file )"
+                    R"(ending in ".png" (the case of an ending counts))"
+                    "\n"
+                    R"(UI/PhotoSprite.json: texture: "UI/Photo" is a TextAsset (UI/Photo.jpg ends in ".jpg", which )"
+                    R"(no kind of asset is read from), where the field takes a Texture, which is read from a file )"
+                    R"(ending in ".png")"));
 }
 
 TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) {
@@ -375,6 +453,42 @@ TEST_F(ContentBuild, TheToolMakesAPackageWithoutAModuleOnlyWhenAskedTo) {
     EXPECT_EQ(std::system((command + " 2>" + said).c_str()), W_EXITCODE(EXIT_FAILURE, 0));
     EXPECT_THAT(Files::ReadText(said), HasSubstr("the package would hold no module"));
     EXPECT_EQ(std::system((command + " --content-only 2>" + said).c_str()), 0) << Files::ReadText(said);
+}
+
+/// As a compiler does, it goes on past a file that fails, and nothing is written. What refers to a file that failed is
+/// not blamed too.
+TEST_F(ContentBuild, OneRunNamesTheErrorsOfEveryFileAndWritesNothing) {
+    AuthorGltf("Art/Hero.skin.glb", "");
+    AuthorGltf("Art/Hero.skin.gltf", "");
+    AuthorGltf("Art/Guard.skin.gltf",
+               R"("extensionsUsed": ["EXT_texture_webp"], "extensionsRequired": ["EXT_texture_webp"], )");
+    AuthorGltf("Art/Crate.glb", "");
+    const std::string crate = Scratch("source/assets/Art/Crate.glb");
+    Files::WriteBytes(crate, CopiedAsText(Files::ReadBytes(crate)));
+    Author("assets/UI/GuardSprite.json", R"({"$type": "Sprite", "texture": "Art/Guard"})");
+    Author("assets/UI/GoneSprite.json", R"({"$type": "Sprite", "texture": "Gone"})");
+    const std::string said = Scratch("said.txt");
+    const std::map<std::string, Bytes> packageBefore = Snapshot(options.packageFolder);
+    EXPECT_EQ(
+        std::system(fmt::format("'{}' package --source '{}' --package '{}' --server '{}' --version 1.0.0 "
+                                "--content-only 2>'{}'",
+                                ORRIN_CONTENT, options.sourceFolder, options.packageFolder, options.serverFolder, said)
+                        .c_str()),
+        W_EXITCODE(EXIT_FAILURE, 0));
+    const std::string text = Files::ReadText(said);
+    std::vector<std::string_view> errors = Text::SplitLines(text);
+    std::erase_if(errors, [](std::string_view line) {
+        return !line.starts_with("error: ") && !line.starts_with("orrin-content: ");
+    });
+    EXPECT_THAT(errors, ElementsAre(StartsWith("error: Art/Crate.glb: this is not a whole glTF binary file"),
+                                    "error: Art/Guard.skin.gltf: it requires the extension \"EXT_texture_webp\", which "
+                                    "is not supported",
+                                    "error: Art/Hero.skin.gltf: Art/Hero.skin.glb has the key \"Art/Hero\" too",
+                                    "error: UI/GoneSprite.json: texture: there is no asset \"Gone\"",
+                                    "orrin-content: 4 errors, so nothing is written"))
+        << text;
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+    EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
 }
 
 TEST_F(ContentBuild, SignsTheModuleForThePackagesKeyOnly) {
