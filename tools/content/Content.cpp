@@ -7,6 +7,7 @@
 
 #include "content/Bakers.h"
 #include "content/Module.h"
+#include "content/SoundRecipe.h"
 #include "content/Spelling.h"
 #include "engine/assets/AssetKey.h"
 #include "engine/assets/BuiltInResources.h"
@@ -147,12 +148,15 @@ std::vector<std::optional<Baked>> Content::BakeAll(const std::string& folder, co
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string& path = paths[i];
         std::optional<Baked>& made = baked[i];
-        if (errors.Keep([&] {
+        if (!errors.Keep([&] {
                 made = Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote);
             })) {
-            m_SoundEvents.insert(made->soundEvents.begin(), made->soundEvents.end());
-        } else {
             m_Failed.emplace(KeyOfFailed(path), path);
+            if (path.ends_with(k_SoundRecipeEnding)) {
+                m_SoundEvents.reset();
+            }
+        } else if (m_SoundEvents) {
+            m_SoundEvents->insert(made->soundEvents.begin(), made->soundEvents.end());
         }
         Report("Reading", i + 1, paths.size());
     }
@@ -222,7 +226,8 @@ void Content::Check(const Keys& builtInNames, ErrorLog& errors) {
         Item& item = entry.second;
         if (!unread.contains(entry.first)) {
             errors.Keep([&] {
-                item.references = CheckFile(item.file, {keys, builtInNames, &m_SoundEvents}, findings);
+                item.references =
+                    CheckFile(item.file, {keys, builtInNames, m_SoundEvents ? &*m_SoundEvents : nullptr}, findings);
             });
         }
         Report("Checking", ++done, m_Items.size());

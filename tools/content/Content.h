@@ -65,7 +65,8 @@ private:
     const BuildOptions& m_Options;
     std::vector<Group> m_Groups;
     std::map<std::string, Item> m_Items;
-    Keys m_SoundEvents;
+    /// The events that the sound recipes define; none once a recipe has failed, since they are then not all known.
+    std::optional<Keys> m_SoundEvents = Keys();
     /// By key, the authored files whose assets are missing since they failed: what refers to them is not blamed too.
     std::map<std::string, std::string> m_Failed;
 };

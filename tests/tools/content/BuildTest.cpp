@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
 
@@ -467,6 +468,9 @@ TEST_F(ContentBuild, OneRunNamesTheErrorsOfEveryFileAndWritesNothing) {
     Files::WriteBytes(crate, CopiedAsText(Files::ReadBytes(crate)));
     Author("assets/UI/GuardSprite.json", R"({"$type": "Sprite", "texture": "Art/Guard"})");
     Author("assets/UI/GoneSprite.json", R"({"$type": "Sprite", "texture": "Gone"})");
+    Author("assets/Sonra/Game.sounds.json", R"({"Main": {"Chime": [{"play": "Gone.wav"}]}})");
+    Author("assets/UI/Hello.template.json",
+           R"({"components": [{"$type": "SonraAudioPlayer", "audioEvents": [{"eventName": "Chime"}]}]})");
     const std::string said = Scratch("said.txt");
     const std::map<std::string, Bytes> packageBefore = Snapshot(options.packageFolder);
     EXPECT_EQ(
@@ -483,10 +487,12 @@ TEST_F(ContentBuild, OneRunNamesTheErrorsOfEveryFileAndWritesNothing) {
     EXPECT_THAT(errors, ElementsAre(StartsWith("error: Art/Crate.glb: this is not a whole glTF binary file"),
                                     "error: Art/Guard.skin.gltf: it requires the extension \"EXT_texture_webp\", which "
                                     "is not supported",
+                                    StartsWith("error: Sonra/Game.sounds.json: Main.Chime: Gone.wav: "),
                                     "error: Art/Hero.skin.gltf: Art/Hero.skin.glb has the key \"Art/Hero\" too",
                                     "error: UI/GoneSprite.json: texture: there is no asset \"Gone\"",
-                                    "orrin-content: 4 errors, so nothing is written"))
+                                    "orrin-content: 5 errors, so nothing is written"))
         << text;
+    EXPECT_THAT(text, Not(HasSubstr("no sound recipe defines the event")));
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
     EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
 }
