@@ -270,6 +270,7 @@ TEST_F(ContentBuild, NamesThatDifferOnlyInCaseAndAnEndingInUpperCaseAreWarnedOf)
 }
 
 TEST_F(ContentBuild, ATextMadeByItsEndingWhereATextureIsWantedSaysWhichEndingsAreRead) {
+    RegisterFrameworkTypes();
     Files::WriteBytes(Scratch("source/assets/UI/Badge.PNG"), EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
     Author("assets/UI/Photo.jpg", "");
     Author("assets/UI/BadgeSprite.json", R"({"$type": "Sprite", "texture": "UI/Badge"})");
