@@ -84,11 +84,14 @@ Keys BuiltInNamesOf(const std::string& packageFolder) {
 }
 
 void NoteNamesAlike(const std::vector<std::string>& files, const NoteSink& onNote) {
+    if (!onNote) {
+        return;
+    }
     std::map<std::string, std::string> byLowerCase;
     for (const std::string& name : FilesAndFolders(files)) {
         const auto [first, isFirst] = byLowerCase.try_emplace(Text::ToLower(name), name);
         // Of two folders alike, the names below them are too, and only the folders are named.
-        if (!isFirst && onNote && Paths::Folder(first->second) == Paths::Folder(name)) {
+        if (!isFirst && Paths::Folder(first->second) == Paths::Folder(name)) {
             onNote(
                 fmt::format("warning: {} and {} differ only in case, and are one on a disk that ignores it, as those "
                             "of Windows and macOS do",

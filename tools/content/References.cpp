@@ -43,8 +43,9 @@ std::string WhyText(std::string_view file) {
         return R"( (as is a JSON file without "$type"))";
     }
     const std::string_view ending = Paths::Extension(file);
-    return ending.empty() ? fmt::format(" ({} has no ending, which a kind of asset is read from)", file)
-                          : fmt::format(R"( ({} ends in "{}", which no kind of asset is read from))", file, ending);
+    return ending.empty()
+               ? fmt::format(" ({} has no ending, and no kind of asset is read from a file without one)", file)
+               : fmt::format(R"( ({} ends in "{}", which no kind of asset is read from))", file, ending);
 }
 
 /// For a text made from `file` by its ending: the endings that `wanted` is read from.
