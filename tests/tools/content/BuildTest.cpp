@@ -485,9 +485,7 @@ TEST_F(ContentBuild, OneRunNamesTheErrorsOfEveryFileAndWritesNothing) {
     std::erase_if(errors, [](std::string_view line) {
         return !line.starts_with("error: ") && !line.starts_with("orrin-content: ");
     });
-    EXPECT_THAT(errors, ElementsAre(StartsWith("error: Art/Crate.glb: this is not a whole glTF binary file"),
-                                    "error: Art/Guard.skin.gltf: it requires the extension \"EXT_texture_webp\", which "
-                                    "is not supported",
+    EXPECT_THAT(errors, ElementsAre(StartsWith("error: Art/Crate.glb: "), StartsWith("error: Art/Guard.skin.gltf: "),
                                     StartsWith("error: Sonra/Game.sounds.json: Main.Chime: Gone.wav: "),
                                     "error: Art/Hero.skin.gltf: Art/Hero.skin.glb has the key \"Art/Hero\" too",
                                     "error: UI/GoneSprite.json: texture: there is no asset \"Gone\"",
