@@ -110,6 +110,7 @@ public:
         CheckLooseFiles(builtInNames, errors);
         const Content content(m_Options, m_Manifest, builtInNames, errors);
         errors.ThrowIfAny();
+        CheckPacks(content.LabelsOutsideThePackage());
         m_Bundles = content.WriteBundles(m_Manifest.remoteLoadPath);
         m_Bundles.catalogue.address = CatalogueAddress(m_Manifest.remoteLoadPath, m_Options.version);
 
@@ -149,6 +150,22 @@ private:
         for (const auto& [name, place] : findings.unknownTypes) {
             errors.Add(fmt::format(R"({}: there is no type "{}" before the module is loaded)", place, name));
         }
+    }
+
+    /// What a pack holds follows from the references of every file, so it is known only once they all have been read.
+    void CheckPacks(const Keys& labelsOutside) const {
+        std::vector<std::string> packs = m_Manifest.packs;
+        if (!m_Manifest.firstUpdatePack.empty()) {
+            packs.push_back(m_Manifest.firstUpdatePack);
+        }
+        ErrorLog errors;
+        for (const std::string& label : packs) {
+            if (!labelsOutside.contains(label)) {
+                errors.Add(
+                    fmt::format(R"({}: the pack "{}" has nothing that is not in the package)", k_ManifestFile, label));
+            }
+        }
+        errors.ThrowIfAny();
     }
 
     void WriteRuntimeFolder() const {
@@ -209,10 +226,6 @@ private:
                 zip.AddFile(bundle.name, OnServer(bundle.name));
                 contentLength += bundle.size;
             }
-        }
-        if (contentLength == 0) {
-            throw FormatError(
-                fmt::format("{}: the pack \"{}\" has nothing that is not in the package", k_ManifestFile, label));
         }
         const std::string path = OnServer(fmt::format("{}/{}.zip", packFolder(), label));
         zip.Save(path);

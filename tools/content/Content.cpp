@@ -1,6 +1,5 @@
 #include "content/Content.h"
 
-#include <algorithm>
 #include <span>
 
 #include <fmt/format.h>
@@ -15,6 +14,7 @@
 #include "engine/base/strings/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Zip.h"
+#include "engine/scene/types/Describe.h"
 
 namespace orrin::content {
 namespace {
@@ -30,21 +30,26 @@ constexpr size_t k_HashDigitsInName = 32;
     throw KeyError(fmt::format("{}: {} has the key \"{}\" too", file, otherFile, key));
 }
 
-/// The key that a file that failed would have given its asset, or the main one of those that its baker makes:
-/// "Art/Hero.skin.glb" gives "Art/Hero".
-std::string KeyOfFailed(std::string_view path) {
-    const std::string_view name = Paths::FileName(path);
-    return std::string(path.substr(0, path.size() - name.size() + std::min(name.find('.'), name.size())));
+/// A key of the manifest goes to the file that ships under the name that it gives, and a baker's files have names of
+/// their own.
+std::string KeyNotTaken(const std::string& source, const std::vector<std::string>& keys) {
+    if (keys.empty()) {
+        return fmt::format("{}: the manifest has a key for it, but nothing of it ships", source);
+    }
+    return fmt::format(R"({}: the manifest has a key for it, but it is made into assets with keys of their own, such )"
+                       R"(as "{}")",
+                       source, keys.front());
 }
 
 /// An ending is read as it is spelt, so one in upper case makes a text of what in lower case would be an image, say.
 void NoteEndingAmiss(std::string_view file, const NoteSink& onNote) {
     const std::string_view name = Paths::FileName(file);
-    if (onNote && AssetKinds::TypeMadeFrom(Text::ToLower(name)) != AssetKinds::TypeMadeFrom(name)) {
-        onNote(
-            fmt::format(R"(warning: {}: the case of an ending counts, and no kind of asset is read from one in "{}": )"
-                        "this is a TextAsset",
-                        file, Paths::Extension(name)));
+    const std::string lowerName = Text::ToLower(name);
+    const TypeInfo* meant = AssetKinds::TypeMadeFrom(lowerName);
+    if (onNote && meant && meant != AssetKinds::TypeMadeFrom(name)) {
+        const size_t ending = AssetKinds::KeyOf(lowerName).size();
+        onNote(fmt::format(R"(warning: {}: an ending counts as it is spelt, so "{}" does not make {}, as "{}" does)",
+                           file, name.substr(ending), detail::WithArticle(meant->name), lowerName.substr(ending)));
     }
 }
 
@@ -104,7 +109,7 @@ Content::Content(const BuildOptions& options, const Manifest& manifest, const Ke
     : m_Options(options), m_Groups(manifest.groups) {
     AddAuthoredFiles(manifest, errors);
     if (!options.moduleFile.empty()) {
-        AddModule();
+        errors.Keep([&] { AddModule(); });
     }
     Check(builtInNames, errors);
 }
@@ -137,6 +142,9 @@ void Content::AddAuthoredFiles(const Manifest& manifest, ErrorLog& errors) {
             }
         } else if (baked[i]) {
             AddBaked(paths[i], *baked[i], manifest, unusedKeys, errors);
+        } else {
+            const auto given = unusedKeys.extract(paths[i]);
+            m_Failed.emplace(given ? given.mapped() : KeyOfBaked(paths[i]), paths[i]);
         }
     }
     for (const auto& [file, key] : unusedKeys) {
@@ -154,7 +162,6 @@ std::vector<std::optional<Baked>> Content::BakeAll(const std::string& folder, co
         if (!errors.Keep([&] {
                 made = Bake({path, Files::ReadBytes(Paths::Join(folder, path))}, folder, m_Options.onNote);
             })) {
-            m_Failed.emplace(KeyOfFailed(path), path);
             if (path.ends_with(k_SoundRecipeEnding)) {
                 m_SoundEvents.reset();
             }
@@ -174,6 +181,9 @@ void Content::AddBaked(const std::string& source, Baked& baked, const Manifest& 
     for (const AssetFile& file : baked.files) {
         const auto given = unusedKeys.extract(file.path);
         keys.push_back(given ? given.mapped() : std::string(AssetKinds::KeyOf(file.path)));
+    }
+    if (unusedKeys.erase(source) > 0) {
+        errors.Add(KeyNotTaken(source, keys));
     }
     size_t group = 0;
     if (!errors.Keep([&] { group = manifest.GroupOf(source); })) {
@@ -211,13 +221,15 @@ void Content::Add(const std::string& key, AssetFile file, const std::string& sou
 
 void Content::Check(const Keys& builtInNames, ErrorLog& errors) {
     KnownAssets keys;
-    // A file that cannot be read as far as its type is not checked further, which would only say the same again.
+    // A file that cannot be read as far as its type is not checked further, which would only say the same again, and
+    // what refers to it is checked as for a type that the tool does not know.
     Keys unread;
     for (const auto& entry : m_Items) {
         const AssetFile& file = entry.second.file;
-        const std::string& key = entry.first;
-        if (!errors.Keep([&] { keys.emplace(key, KnownAsset{TypeOfFile(file), file.path}); })) {
-            unread.insert(key);
+        KnownAsset& known = keys[entry.first];
+        known.file = file.path;
+        if (!errors.Keep([&] { known.type = TypeOfFile(file); })) {
+            unread.insert(entry.first);
         }
     }
     for (const auto& [key, source] : m_Failed) {
@@ -238,6 +250,17 @@ void Content::Check(const Keys& builtInNames, ErrorLog& errors) {
     // The warnings come before the errors, since one may explain another file's error: a misspelt "$type" makes a text
     // of what a field elsewhere takes for a sprite.
     NoteFindings(findings, m_Options.onNote);
+}
+
+Keys Content::LabelsOutsideThePackage() const {
+    const std::vector<std::set<std::string>> labels = LabelsByGroup();
+    Keys outside;
+    for (size_t group = 0; group < m_Groups.size(); ++group) {
+        if (!m_Groups[group].inPackage) {
+            outside.insert(labels[group].begin(), labels[group].end());
+        }
+    }
+    return outside;
 }
 
 /// A label passes on to whatever its assets refer to, so that they load without the network once it is downloaded.

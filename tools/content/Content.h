@@ -38,6 +38,10 @@ public:
     /// every file goes.
     Content(const BuildOptions& options, const Manifest& manifest, const Keys& builtInNames, ErrorLog& errors);
 
+    /// The labels of the bundles that do not ship in the package: those that a pack can hold. Only for content without
+    /// errors.
+    Keys LabelsOutsideThePackage() const;
+
     /// Writes one bundle for each group that has files into the server's folder. Only for content without errors.
     Bundles WriteBundles(const std::string& remoteLoadPath) const;
 

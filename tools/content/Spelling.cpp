@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -52,8 +53,10 @@ size_t EditDistance(std::string_view from, std::string_view to) {
 }
 
 void RequireAssetFile(const std::string& assetsFolder, std::string_view path) {
-    const std::optional<std::string> meant = NearestAssetFile(assetsFolder, path);
-    if (meant != path) {
+    // "Sounds/./Theme.ogg" and "Sounds//Theme.ogg" are the file "Sounds/Theme.ogg".
+    const std::string plain = std::filesystem::path(path).lexically_normal().generic_string();
+    const std::optional<std::string> meant = NearestAssetFile(assetsFolder, plain);
+    if (meant != plain) {
         throw FormatError(fmt::format(R"(there is no file "{}" among the assets{})", path, MeantIfAny(meant)));
     }
 }

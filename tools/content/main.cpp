@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "orrin-content: {} error{}, so nothing is written\n", count, count == 1 ? "" : "s");
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "orrin-content: {}\n", error.what());
+        orrin::content::ShowNote(fmt::format("orrin-content: {}", error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -29,7 +29,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::Property;
 using testing::StartsWith;
+using testing::Throws;
 using testing::ThrowsMessage;
 
 /// The times 0 and 1, a triangle, where it is at each time, and a joint's inverse bind matrix.
@@ -224,10 +226,15 @@ TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheO
             k_NoFile)));
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
 
+    RegisterFrameworkTypes();
+    AuthorGltf("Art/Hero.skin.gltf", "");
     Author("content.json", R"({"groups": [{"name": "base", "paths": [""]}],
-        "keys": {"news/today.txt": "Today", "Texts/hello.txt": "Hello"}})");
+        "keys": {"news/today.txt": "Today", "Texts/hello.txt": "Hello", "Art/Hero.skin.gltf": "Figures/Hero"}})");
     EXPECT_THAT([&] { content::BuildPackage(options); },
                 ThrowsMessage<content::ContentErrors>(
+                    R"(Art/Hero.skin.gltf: the manifest has a key for it, but it is made into assets with keys of )"
+                    R"(their own, such as "Art/Hero")"
+                    "\n"
                     R"(news/today.txt: the manifest has a key for it, but there is no such file (is "News/today.txt" )"
                     "meant?)"));
 }
@@ -239,6 +246,7 @@ TEST_F(ContentBuild, ANameInTheWrongCaseNamesTheOneThatIsThere) {
     Author("assets/A.json", R"({"$type": "Chapter", "parts": ["art/map", "Art/map"]})");
     Author("assets/Game.sounds.json", R"({"Main": {"A": [{"play": "texts/hello.txt"}]}})");
     Author("assets/City.navigation.json", R"({"meshes": [{"file": "Art/map.TXT"}]})");
+    Author("assets/Ground.navigation.json", R"({"meshes": [{"file": "./Art//map.txt"}]})");
     EXPECT_THAT(
         [&] { content::BuildPackage(options); },
         ThrowsMessage<content::ContentErrors>(
@@ -246,6 +254,7 @@ TEST_F(ContentBuild, ANameInTheWrongCaseNamesTheOneThatIsThere) {
             "City.navigation.json: there is no file \"Art/map.TXT\" among the assets (is \"Art/map.txt\" meant?)\n"
             "Game.sounds.json: Main.A: texts/hello.txt: there is no file \"texts/hello.txt\" among the assets (is "
             "\"Texts/hello.txt\" meant?)\n"
+            "Ground.navigation.json: \"./Art//map.txt\" is not a mesh\n"
             "A.json: parts[0]: there is no asset \"art/map\" (is \"Art/map\" meant?)"));
 }
 
@@ -265,8 +274,8 @@ TEST_F(ContentBuild, NamesThatDifferOnlyInCaseAndAnEndingInUpperCaseAreWarnedOf)
     EXPECT_THAT(notes, ElementsAre(fmt::format("warning: resources/Note.txt and resources/note.txt {}", k_One),
                                    fmt::format("warning: UI/Badge.png and UI/badge.png {}", k_One),
                                    fmt::format("warning: Art and art {}", k_One),
-                                   "warning: UI/Icon.PNG: the case of an ending counts, and no kind of asset is read "
-                                   "from one in \".PNG\": this is a TextAsset"));
+                                   R"(warning: UI/Icon.PNG: an ending counts as it is spelt, so ".PNG" does not )"
+                                   R"(make a Texture, as ".png" does)"));
 }
 
 TEST_F(ContentBuild, ATextMadeByItsEndingWhereATextureIsWantedSaysWhichEndingsAreRead) {
@@ -494,6 +503,53 @@ TEST_F(ContentBuild, OneRunNamesTheErrorsOfEveryFileAndWritesNothing) {
     EXPECT_THAT(text, Not(HasSubstr("no sound recipe defines the event")));
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
     EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
+}
+
+/// A file that fails stands in the checks for what it would have been made into, under the key that it would have
+/// given it, so that what refers to it is not blamed too, and nothing else is spared.
+TEST_F(ContentBuild, WhatRefersToAFileThatFailedIsNotBlamedToo) {
+    constexpr std::string_view k_Refused = R"("extensionsUsed": ["EXT_texture_webp"], )"
+                                           R"("extensionsRequired": ["EXT_texture_webp"], )";
+    AuthorGltf("Art/Statue.v2.skin.gltf", k_Refused);
+    AuthorGltf("Art/Crate.gltf", k_Refused);
+    Author("assets/UI/Broken.json", "{");
+    Author("content.json",
+           R"({"groups": [{"name": "base", "paths": [""]}], "keys": {"Art/Crate.gltf": "Props/Crate"}})");
+    for (const char* key : {"Art/Statue.v2", "Props/Crate", "UI/Broken", "Art/Statue"}) {
+        Author(fmt::format("assets/Uses/{}.json", Text::Replace(key, "/", "_")),
+               fmt::format(R"({{"$type": "Sprite", "texture": "{}"}})", key));
+    }
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                Throws<content::ContentErrors>(
+                    Property(&content::ContentErrors::messages,
+                             ElementsAre(StartsWith("Art/Crate.gltf: "), StartsWith("Art/Statue.v2.skin.gltf: "),
+                                         StartsWith("UI/Broken.json: "),
+                                         R"(Uses/Art_Statue.json: texture: there is no asset "Art/Statue")"))));
+}
+
+/// Which bundles a pack holds follows from every file's references, so it is known late, but still before anything is
+/// written.
+TEST_F(ContentBuild, APackWithNothingOutsideThePackageStopsItBeforeAnythingIsWritten) {
+    Author("content.json",
+           R"({"groups": [{"name": "base", "paths": [""], "labels": ["Two", "First"], "inPackage": true}],
+        "packs": ["Two"], "firstUpdatePack": "First"})");
+    const std::map<std::string, Bytes> packageBefore = Snapshot(options.packageFolder);
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(
+                    "content.json: the pack \"Two\" has nothing that is not in the package\n"
+                    "content.json: the pack \"First\" has nothing that is not in the package"));
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+    EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
+}
+
+TEST_F(ContentBuild, AModuleThatCannotBeReadIsNamedWithTheContentsErrors) {
+    UseModule("image", "key");
+    Files::Delete(options.moduleFile);
+    Author("assets/A.json", "{");
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        Throws<content::ContentErrors>(Property(&content::ContentErrors::messages,
+                                                ElementsAre(HasSubstr(options.moduleFile), StartsWith("A.json: ")))));
 }
 
 TEST_F(ContentBuild, SignsTheModuleForThePackagesKeyOnly) {
