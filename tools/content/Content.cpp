@@ -204,8 +204,7 @@ void Content::AddModule() {
     m_Groups.push_back({.name = "module", .labels = {k_UpdateLabel}, .inPackage = true});
     for (AssetFile& file : ModuleFiles(m_Options.moduleFile, m_Options.privateKeyFile)) {
         const std::string key(AssetKinds::KeyOf(file.path));
-        const std::string source = file.path;
-        Add(key, std::move(file), source, m_Groups.size() - 1);
+        Add(key, std::move(file), m_Options.moduleFile, m_Groups.size() - 1);
     }
 }
 

@@ -542,8 +542,14 @@ TEST_F(ContentBuild, APackWithNothingOutsideThePackageStopsItBeforeAnythingIsWri
     EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
 }
 
-TEST_F(ContentBuild, AModuleThatCannotBeReadIsNamedWithTheContentsErrors) {
+TEST_F(ContentBuild, TheModulesMistakesAreNamedWithTheContentsErrors) {
     UseModule("image", "key");
+    Author("assets/HotDll/HotUpdateAssemblys.json", "{}");
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        ThrowsMessage<content::ContentErrors>(fmt::format(
+            R"({}: HotDll/HotUpdateAssemblys.json has the key "HotDll/HotUpdateAssemblys" too)", options.moduleFile)));
+
     Files::Delete(options.moduleFile);
     Author("assets/A.json", "{");
     EXPECT_THAT(
