@@ -10,7 +10,8 @@
 namespace orrin {
 namespace {
 
-/// Past this many halvings every side is one pixel, which more blurs leave as it is.
+/// By this many halvings every side is down to one pixel, which more blurs leave as it is. A larger quality would
+/// shift past the width of a size and blit for as long as it counts.
 constexpr int k_MostHalvings = std::numeric_limits<int32_t>::digits;
 
 class CaptureScreenRenderPass final : public RenderPass {

@@ -7,7 +7,7 @@
 namespace orrin::test {
 namespace {
 
-/// Without the entry object, as in a tool.
+/// A scene that plays without the framework's entry object.
 class LoftRoadTest : public EngineTest {
 protected:
     LoftRoadTest() { RegisterFrameworkTypes(); }
