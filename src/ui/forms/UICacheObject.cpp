@@ -51,6 +51,11 @@ void UICacheObject::LoadAssetEnd(const InstanceHandlerPtr& handle) {
     if (uiObject != instance) {
         return; // the hooks of the hiding have released the entry
     }
+    if (!instance) {
+        // The hooks of the hiding have destroyed it: this open ends as a failed load does, so that the next one loads.
+        UIFrameWork::Instance().OnLoadFailed(IFormBase());
+        return;
+    }
     IFormBase().SetFormInfo(instance);
     PreLoad();
 }

@@ -270,6 +270,18 @@ TEST_F(FormsTest, FormDestroyedWhileItsNewInstanceIsHiddenGoesNoFurther) {
     EXPECT_THAT(TakeHooks(), ElementsAre("Part.Release"));
 }
 
+TEST_F(FormsTest, FormWhoseNewInstanceIsDestroyedWhileHiddenLoadsAnewAtItsNextOpen) {
+    ProbeForm& bag = AddForm("Bag", UILayer::Pop, UIType::Window, {}, Part(0));
+    bag.isAsync = true;
+    bag.Open();
+    Once("Part.Disabled", [&] { ui.RootCanvasTransform->Find("Bag")->sceneObject()->DestroyImmediately(); });
+    ASSERT_TRUE(RunUntil([&] { return pendingHook.empty(); }));
+    ASSERT_EQ(ui.LoadingCount(), 0);
+    bag.Open();
+    EXPECT_TRUE(WaitForLoads());
+    EXPECT_TRUE(bag.IsActive());
+}
+
 TEST_F(FormsTest, LoadingFormShowsTheLoadingScreenAndKeepsIt) {
     const Ref<SceneObject> screen = Show(FormTemplate(R"("layerType": "Loading", "uiType": "Standalone")"));
     ProbeForm& loading = AddForm("UILoadingForm", UILayer::HUD, UIType::Window);
