@@ -11,8 +11,8 @@ public:
     explicit SkinnedMesh(const GltfFile& file);
 
     int boneCount() const { return static_cast<int>(m_Bones.size()); }
-    /// The image of the materials' base colour, of which there may be one; negative for none.
-    int baseColorImage() const { return m_BaseColorImage; }
+    /// Those of the file that its primitives use, each once, -1 for glTF's default one.
+    const std::vector<int>& materials() const { return m_Materials; }
 
     /// In our space: what takes a vertex from the mesh to where each bone puts it, for a pose of the `Rig`.
     std::vector<float4x4> BoneMatrices(std::span<const float4x4> nodes) const;
@@ -42,7 +42,7 @@ private:
     MeshData m_Data;
     std::vector<Influences> m_Influences;
     std::vector<Bone> m_Bones;
-    int m_BaseColorImage = -1;
+    std::vector<int> m_Materials;
 };
 
 } // namespace orrin::content

@@ -309,13 +309,15 @@ TEST_F(ContentBuild, ABinaryGltfFileCopiedAsTextIsRefusedAsNotWhole) {
 }
 
 /// A file whose images or buffers are in a form that is not read holds them in one that is too, unless it requires the
-/// extension.
-TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedAndOfAFigureTakenAsAMesh) {
+/// extension; and the renderer models no specular light, sheen or the like.
+TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedInALineAndOfAFigureTakenAsAMesh) {
     RegisterFrameworkTypes();
     for (const char* file : k_GltfFiles) {
-        AuthorGltf(file, R"("extensionsUsed": ["KHR_texture_transform", "EXT_texture_webp", "KHR_mesh_quantization",
-            "KHR_materials_sheen"], )");
+        AuthorGltf(file, R"("extensionsUsed": ["KHR_materials_unlit", "EXT_texture_webp", "KHR_mesh_quantization",
+            "KHR_materials_sheen", "KHR_materials_specular", "KHR_materials_ior", "KHR_lights_punctual"], )");
     }
+    AuthorGltf("Art/Tree.glb", R"("extensionsUsed": ["KHR_materials_transmission", "KHR_materials_variants",
+        "KHR_materials_volume"], )");
     std::vector<std::string> warnings;
     options.onNote = [&](std::string_view note) {
         if (note.starts_with("warning: ")) {
@@ -323,25 +325,23 @@ TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedAndOfAFigureTakenAsAMe
         }
     };
     content::BuildPackage(options);
-    const auto notApplied = [](std::string_view file, std::string_view extension) {
-        return fmt::format(R"({}: the extension "{}" is not applied, so it may look otherwise than where it was made)",
-                           file, extension);
+    const auto notApplied = [](std::string_view file) {
+        return fmt::format(R"({}: the extensions "KHR_materials_unlit", "KHR_lights_punctual" are not applied, so it )"
+                           "may look otherwise than where it was made",
+                           file);
     };
     const auto takenAsMesh = [](std::string_view file, std::string_view figure) {
         return fmt::format(
             "{}: it has a skin and animations, and is taken as a plain mesh without them unless it is named {}", file,
             figure);
     };
-    EXPECT_THAT(warnings, ElementsAre(notApplied("Art/Crate.glb", "KHR_texture_transform"),
-                                      notApplied("Art/Crate.glb", "KHR_materials_sheen"),
-                                      takenAsMesh("Art/Crate.glb", "Art/Crate.skin.glb"),
-                                      notApplied("Art/Guard.skin.gltf", "KHR_texture_transform"),
-                                      notApplied("Art/Guard.skin.gltf", "KHR_materials_sheen"),
-                                      notApplied("Art/Hero.skin.glb", "KHR_texture_transform"),
-                                      notApplied("Art/Hero.skin.glb", "KHR_materials_sheen"),
-                                      notApplied("Art/Rock.gltf", "KHR_texture_transform"),
-                                      notApplied("Art/Rock.gltf", "KHR_materials_sheen"),
-                                      takenAsMesh("Art/Rock.gltf", "Art/Rock.skin.gltf")));
+    EXPECT_THAT(warnings,
+                ElementsAre(notApplied("Art/Crate.glb"), takenAsMesh("Art/Crate.glb", "Art/Crate.skin.glb"),
+                            notApplied("Art/Guard.skin.gltf"), notApplied("Art/Hero.skin.glb"),
+                            notApplied("Art/Rock.gltf"), takenAsMesh("Art/Rock.gltf", "Art/Rock.skin.gltf"),
+                            R"(Art/Tree.glb: the extension "KHR_materials_variants" is not applied, so it may look )"
+                            "otherwise than where it was made",
+                            takenAsMesh("Art/Tree.glb", "Art/Tree.skin.glb")));
 }
 
 TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {
