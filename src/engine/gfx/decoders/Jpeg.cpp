@@ -73,10 +73,14 @@ void Decoder::Leave(j_common_ptr info) {
 }
 
 /// A warning tells of damage that the library would mend, as it makes grey the rows of a file cut short, so it refuses
-/// the file. Stray bytes between segments are the one harmless kind: they lie outside the picture's data.
+/// the file. Stray bytes between the segments before the first scan are the one harmless kind: they lie outside the
+/// picture's data. After it they are what is left of scan data that a changed bit let decode short, and the picture
+/// is garbled.
 void Decoder::OnMessage(j_common_ptr info, int level) {
     constexpr int k_Trace = 0;
-    if (level < k_Trace && info->err->msg_code != JWRN_EXTRANEOUS_DATA) {
+    const auto& decoder = *static_cast<const Decoder*>(info->client_data);
+    const bool beforeTheFirstScan = decoder.m_Info.input_scan_number == 0;
+    if (level < k_Trace && !(info->err->msg_code == JWRN_EXTRANEOUS_DATA && beforeTheFirstScan)) {
         Leave(info);
     }
 }

@@ -135,18 +135,21 @@ std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
     return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
 }
 
-/// Bytes that belong to no segment, before the frame's: the library warns of them, and they do the picture no harm.
-Bytes WithStrayBytes(Bytes file) {
-    const ptrdiff_t frame = SegmentOf(file, 0xC0).first;
-    const Bytes stray = {0x00, 0x5A, 0xA5};
-    file.insert(file.begin() + frame, stray.begin(), stray.end());
+/// Bytes that belong to no segment, before the first marker of the kind, which the library warns of: more than the
+/// decoder reads ahead of scan data.
+Bytes WithStrayBytesBefore(Bytes file, uint8_t marker) {
+    const std::array<uint8_t, 2> code = {0xFF, marker};
+    const auto at = std::ranges::search(file, code).begin();
+    EXPECT_NE(at, file.end()) << marker;
+    constexpr size_t k_StrayCount = 16;
+    file.insert(at, k_StrayCount, 0x5A);
     return file;
 }
 
-/// A warning after the harmless one, from a file cut short, refuses the file too.
+/// Stray bytes before the frame do the picture no harm. A warning after them, from a file cut short, refuses the file.
 TEST(Jpeg, DecodesBottomRowFirstPastStrayBytesAndAFileCutAnywhereFailsWithTheName) {
     const Bytes plain = MakeTwoColourJpeg(k_Lower, k_Upper);
-    for (const Bytes& file : {plain, WithStrayBytes(plain)}) {
+    for (const Bytes& file : {plain, WithStrayBytesBefore(plain, 0xC0)}) {
         const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
         EXPECT_EQ(bitmap.size, int2(16, 16));
         EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
@@ -287,6 +290,20 @@ TEST(Jpeg, AProgressiveFileMayHaveTheScansThatItsSizeAllows) {
                             "file from an image editor has about ten)",
                             scans - 1, size.x, size.y)));
         }
+    }
+}
+
+/// Scan data that a changed bit lets decode in fewer bytes than it has leaves stray bytes before the next marker, and
+/// the picture garbled.
+TEST(Jpeg, StrayBytesAfterScanDataAreRefused) {
+    const Bytes withRestarts = CompressTwoColours(TJSAMP_444, 0, "1B");
+    constexpr uint8_t k_Restart = 0xD0;
+    constexpr uint8_t k_EndOfImage = 0xD9;
+    for (const uint8_t marker : {k_Restart, k_EndOfImage}) {
+        EXPECT_THAT([&] { DecodeJpeg(WithStrayBytesBefore(withRestarts, marker), "a.jpg"); },
+                    ThrowsMessage<FormatError>(
+                        AllOf(StartsWith("a.jpg: the JPEG file's pixels cannot be read: Corrupt JPEG data: "),
+                              HasSubstr(fmt::format("extraneous bytes before marker 0x{:x}", marker)))));
     }
 }
 
