@@ -105,8 +105,8 @@ void Decoder::Call(const Calls& calls) {
 void Decoder::Refuse() const {
     if (m_TooManyScans) {
         throw FormatError(fmt::format(
-            "{}: the JPEG file has more than {} scans, the most for {}x{} pixels (a progressive file from an image "
-            "editor has about ten)",
+            "{}: the JPEG file has more than {} progressive scans, the most for {}x{} pixels: save it again from an "
+            "image editor, which writes about ten, or as baseline",
             m_Name, m_MostScans, m_Info.image_width, m_Info.image_height));
     }
     throw FormatError(fmt::format("{}: the JPEG file's pixels cannot be read: {}", m_Name, m_Reason.data()));

@@ -286,8 +286,8 @@ TEST(Jpeg, AProgressiveFileMayHaveTheScansThatItsSizeAllows) {
         } else {
             EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
                         ThrowsMessage<FormatError>(fmt::format(
-                            "a.jpg: the JPEG file has more than {} scans, the most for {}x{} pixels (a progressive "
-                            "file from an image editor has about ten)",
+                            "a.jpg: the JPEG file has more than {} progressive scans, the most for {}x{} pixels: "
+                            "save it again from an image editor, which writes about ten, or as baseline",
                             scans - 1, size.x, size.y)));
         }
     }
