@@ -88,6 +88,14 @@ std::string KindOf(const tinygltf::Image& image) {
     return image.uri.empty() ? std::string("of no kind that is known") : fmt::format(R"("{}")", image.uri);
 }
 
+void NoteJointsLeftOut(const SkinnedMesh& mesh, std::string_view path, const NoteSink& onNote) {
+    const size_t count = mesh.verticesBeyondFourJoints();
+    if (onNote && count > 0) {
+        onNote(fmt::format("warning: {}: {} moved by more than four joints, and each keeps the four that weigh most",
+                           path, count == 1 ? std::string("1 vertex is") : fmt::format("{} vertices are", count)));
+    }
+}
+
 class SkinBaker {
 public:
     SkinBaker(const AssetFile& source, const std::string& assetsFolder)
@@ -127,6 +135,7 @@ public:
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
 
     const GltfFile& file() const { return m_File; }
+    const SkinnedMesh& mesh() const { return m_Mesh; }
 
 private:
     const tinygltf::Model& model() const { return m_File.model(); }
@@ -272,6 +281,7 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         SkinBaker baker(source, assetsFolder);
         Baked baked{baker.Bake(), baker.takenIn()};
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
+        NoteJointsLeftOut(baker.mesh(), source.path, onNote);
         if (onNote) {
             onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
         }

@@ -1,5 +1,6 @@
 #include "content/SkinnedMesh.h"
 
+#include <fmt/format.h>
 #include <tiny_gltf.h>
 
 #include "content/Rig.h"
@@ -21,6 +22,8 @@ std::vector<float4> ReadAttribute(const GltfFile& file, const MeshData::Source& 
     return file.ReadVectors(attributes.at(name));
 }
 
+constexpr int k_MostJoints = 4;
+
 } // namespace
 
 SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadMeshData(file)) {
@@ -30,8 +33,11 @@ SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadMeshData(file)) {
         AddInfluences(file, part, restPose);
         ApplyMaterial(file, part);
     }
+    TurnMirroredTriangles(restPose);
 }
 
+/// Each element of the primitive has four joints and their weights in "JOINTS_0" and "WEIGHTS_0", four more in
+/// "JOINTS_1" and "WEIGHTS_1", and on.
 void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& part,
                                 std::span<const float4x4> restPose) {
     const int skinIndex = At(file.model().nodes, part.node).skin;
@@ -43,19 +49,64 @@ void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& pa
     const std::vector<float4x4> inverseBinds = skin.inverseBindMatrices < 0
                                                    ? std::vector(skin.joints.size(), k_IdentityMatrix)
                                                    : file.ReadMatrices(skin.inverseBindMatrices);
-    const std::vector<float4> joints = ReadAttribute(file, part, "JOINTS_0");
-    const std::vector<float4> weights = ReadAttribute(file, part, "WEIGHTS_0");
-    for (size_t vertex = 0; vertex < part.vertexCount; ++vertex) {
-        const float4 given = glm::max(At(weights, vertex), 0.0F);
-        const float total = glm::dot(given, float4(1));
-        Influences& influences = m_Influences.emplace_back();
-        if (total > 0) {
-            influences.weights = given / total;
+    std::vector<Bone> bones;
+    for (size_t joint = 0; joint < skin.joints.size(); ++joint) {
+        bones.push_back({skin.joints[joint], At(inverseBinds, joint)});
+    }
+    std::vector<std::vector<Joint>> elements;
+    for (int set = 0; set == 0 || PrimitiveOf(file, part).attributes.contains(fmt::format("JOINTS_{}", set)); ++set) {
+        const std::vector<float4> joints = ReadAttribute(file, part, fmt::format("JOINTS_{}", set));
+        const std::vector<float4> weights = ReadAttribute(file, part, fmt::format("WEIGHTS_{}", set));
+        elements.resize(joints.size());
+        for (size_t element = 0; element < elements.size(); ++element) {
+            for (int i = 0; i < float4::length(); ++i) {
+                elements[element].push_back({ToInt(joints[element][i]), At(weights, element)[i]});
+            }
         }
+    }
+    std::vector<Influences> ofElements;
+    for (std::vector<Joint>& joints : elements) {
+        ofElements.push_back(Strongest(std::move(joints), bones));
+    }
+    for (size_t vertex = 0; vertex < part.vertexCount; ++vertex) {
+        m_Influences.push_back(At(ofElements, part.ElementOf(vertex)));
+    }
+}
+
+SkinnedMesh::Influences SkinnedMesh::Strongest(std::vector<Joint> joints, std::span<const Bone> skin) {
+    std::erase_if(joints, [](const Joint& joint) { return !(joint.weight > 0); });
+    if (joints.size() > k_MostJoints) {
+        ++m_VerticesBeyondFourJoints;
+        std::ranges::stable_sort(joints, std::greater(), &Joint::weight);
+        joints.resize(k_MostJoints);
+    }
+    float total = 0;
+    for (const Joint& joint : joints) {
+        total += joint.weight;
+    }
+    Influences influences;
+    for (size_t i = 0; i < joints.size(); ++i) {
+        influences.bones[i] = Use(At(skin, joints[i].joint));
+        influences.weights[static_cast<int>(i)] = joints[i].weight / total;
+    }
+    return influences;
+}
+
+void SkinnedMesh::TurnMirroredTriangles(std::span<const float4x4> restPose) {
+    const std::vector<float4x4> bones = BoneMatrices(restPose);
+    std::vector<bool> mirrored;
+    for (const Influences& influences : m_Influences) {
+        float4x4 blended(0);
         for (int i = 0; i < float4::length(); ++i) {
-            if (influences.weights[i] > 0) {
-                const int joint = ToInt(At(joints, vertex)[i]);
-                influences.bones[i] = Use({At(skin.joints, joint), At(inverseBinds, joint)});
+            blended += influences.weights[i] * bones[influences.bones[i]];
+        }
+        mirrored.push_back(glm::determinant(blended) < 0);
+    }
+    for (std::vector<uint32_t>& triangles : m_Data.subMeshes) {
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            // Where the corners disagree, as across a joint that mirrors its children, most of them decide.
+            if (mirrored[triangles[i]] + mirrored[triangles[i + 1]] + mirrored[triangles[i + 2]] >= 2) {
+                std::swap(triangles[i + 1], triangles[i + 2]);
             }
         }
     }

@@ -11,6 +11,8 @@ public:
     explicit SkinnedMesh(const GltfFile& file);
 
     int boneCount() const { return static_cast<int>(m_Bones.size()); }
+    /// Of the file's vertices, those that more than four joints move: each keeps the four that weigh most.
+    size_t verticesBeyondFourJoints() const { return m_VerticesBeyondFourJoints; }
     /// The image of the materials' base colour, of which there may be one; negative for none.
     int baseColorImage() const { return m_BaseColorImage; }
 
@@ -34,7 +36,16 @@ private:
         float4 weights{1, 0, 0, 0};
     };
 
+    struct Joint {
+        int joint = 0;
+        float weight = 0;
+    };
+
     void AddInfluences(const GltfFile& file, const MeshData::Source& part, std::span<const float4x4> restPose);
+    /// Of the joints of a vertex, with the skin's bones in their order.
+    Influences Strongest(std::vector<Joint> joints, std::span<const Bone> skin);
+    /// Where the bones mirror a triangle at rest, as a root scaled by -1 does, it is turned, so that it faces outward.
+    void TurnMirroredTriangles(std::span<const float4x4> restPose);
     void ApplyMaterial(const GltfFile& file, const MeshData::Source& part);
     /// Only the bones that move a vertex get a place in the texture.
     int Use(const Bone& bone);
@@ -43,6 +54,7 @@ private:
     std::vector<Influences> m_Influences;
     std::vector<Bone> m_Bones;
     int m_BaseColorImage = -1;
+    size_t m_VerticesBeyondFourJoints = 0;
 };
 
 } // namespace orrin::content

@@ -332,14 +332,10 @@ TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedAndOfAFigureTakenAsAMe
             "{}: it has a skin and animations, and is taken as a plain mesh without them unless it is named {}", file,
             figure);
     };
-    EXPECT_THAT(warnings, ElementsAre(notApplied("Art/Crate.glb", "KHR_texture_transform"),
-                                      notApplied("Art/Crate.glb", "KHR_materials_sheen"),
+    EXPECT_THAT(warnings, ElementsAre(notApplied("Art/Crate.glb", "KHR_materials_sheen"),
                                       takenAsMesh("Art/Crate.glb", "Art/Crate.skin.glb"),
-                                      notApplied("Art/Guard.skin.gltf", "KHR_texture_transform"),
                                       notApplied("Art/Guard.skin.gltf", "KHR_materials_sheen"),
-                                      notApplied("Art/Hero.skin.glb", "KHR_texture_transform"),
                                       notApplied("Art/Hero.skin.glb", "KHR_materials_sheen"),
-                                      notApplied("Art/Rock.gltf", "KHR_texture_transform"),
                                       notApplied("Art/Rock.gltf", "KHR_materials_sheen"),
                                       takenAsMesh("Art/Rock.gltf", "Art/Rock.skin.gltf")));
 }

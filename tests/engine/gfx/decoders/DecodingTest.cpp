@@ -26,10 +26,10 @@ constexpr std::string_view k_Triangle = R"({"asset":{"version":"2.0"},"scenes":[
 "bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":12}],
 "buffers":[{"byteLength":48}]})";
 
-/// Its triangle faces +z.
+/// Its triangle faces +z. Three more indices after its own turn it round.
 Bytes MakeGlb(std::string json) {
     constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    constexpr uint8_t k_UVsAndIndices[12] = {0, 255, 255, 255, 0, 0, 0, 1, 2};
+    constexpr uint8_t k_UVsAndIndices[12] = {0, 255, 255, 255, 0, 0, 0, 1, 2, 0, 2, 1};
     Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions),
                  reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
     binary.insert(binary.end(), std::begin(k_UVsAndIndices), std::end(k_UVsAndIndices));
@@ -332,8 +332,8 @@ TEST(Gltf, AFileThatRequiresAnExtensionThatIsNotAppliedIsRefusedByName) {
             json, R"({"asset")",
             fmt::format(R"({{"extensionsUsed":["{0}"],"extensionsRequired":["{0}"],"asset")", extension)));
     };
-    for (const char* extension : {"KHR_draco_mesh_compression", "EXT_meshopt_compression", "EXT_texture_webp",
-                                  "KHR_texture_basisu", "KHR_texture_transform"}) {
+    for (const char* extension :
+         {"KHR_draco_mesh_compression", "EXT_meshopt_compression", "EXT_texture_webp", "KHR_texture_basisu"}) {
         EXPECT_THAT([&] { DecodeGltf(requiring(extension, k_Triangle), "a.glb"); },
                     ThrowsMessage<FormatError>(
                         fmt::format(R"(a.glb: it requires the extension "{}", which is not supported)", extension)));
@@ -343,6 +343,65 @@ TEST(Gltf, AFileThatRequiresAnExtensionThatIsNotAppliedIsRefusedByName) {
                                                 R"({"bufferView":1,"componentType":5121,)");
     EXPECT_THAT(DecodeGltf(requiring("KHR_mesh_quantization", quantized), "a.glb").positions,
                 ElementsAre(float3(-10, 510, 510), float3(-520, 0, 0), float3(-10, 2, 4)));
+    EXPECT_NO_THROW(DecodeGltf(requiring("KHR_texture_transform", k_Triangle), "a.glb"));
+}
+
+/// With a second set of texture coordinates, and a material whose base colour texture is `texture`.
+Bytes WithBaseColorTexture(std::string_view texture) {
+    std::string json =
+        Text::Replace(k_Triangle, R"("TEXCOORD_0":1})", R"("TEXCOORD_0":1,"TEXCOORD_1":3},"material":0)");
+    return MakeGlb(Text::Replace(json, R"("type":"SCALAR"}],)",
+                                 fmt::format(R"("type":"SCALAR"}},
+{{"bufferView":1,"byteOffset":1,"componentType":5121,"normalized":true,"count":3,"type":"VEC2"}}],
+"materials":[{{"pbrMetallicRoughness":{{"baseColorTexture":{}}}}}],"textures":[{{}}],)",
+                                             texture)));
+}
+
+TEST(Gltf, TheBaseColourTextureReadsTheSetItNamesPlacedByItsTransform) {
+    // In the file, the first set is (0, 1), (1, 1), (0, 0) and the second (1, 1), (1, 0), (0, 0); v counts from the
+    // top there, and from the bottom here.
+    const std::pair<std::string_view, std::array<float2, 3>> cases[] = {
+        {R"({"index":0})", {{{0, 0}, {1, 0}, {0, 1}}}},
+        {R"({"index":0,"texCoord":1})", {{{1, 0}, {1, 1}, {0, 1}}}},
+        {R"({"index":0,"extensions":{"KHR_texture_transform":{"texCoord":1}}})", {{{1, 0}, {1, 1}, {0, 1}}}},
+        // The lower left quarter of the texture, turned a quarter clockwise.
+        {R"({"index":0,"extensions":{"KHR_texture_transform":{"offset":[0,1],"rotation":1.5707964,"scale":[0.5,0.5]}}})",
+         {{{0.5, 0}, {0.5, 0.5}, {0, 0}}}},
+        // Scaled before it is turned.
+        {R"({"index":0,"extensions":{"KHR_texture_transform":{"rotation":1.5707964,"scale":[2,3]}}})",
+         {{{3, 1}, {3, 3}, {0, 1}}}},
+    };
+    for (const auto& [texture, uvs] : cases) {
+        const MeshData data = DecodeGltf(WithBaseColorTexture(texture), "a.glb");
+        for (size_t i = 0; i < uvs.size(); ++i) {
+            EXPECT_THAT(float3(data.uvs[0].at(i), 0), IsNear(float3(uvs[i], 0))) << texture << ", vertex " << i;
+        }
+    }
+    EXPECT_THAT(
+        [] {
+            DecodeGltf(WithBaseColorTexture(R"({"index":0,"extensions":{"KHR_texture_transform":{"scale":1}}})"),
+                       "a.glb");
+        },
+        ThrowsMessage<FormatError>("a.glb: the extensions of material 0's base colour texture: "
+                                   "KHR_texture_transform.scale: expected an array, not a number"));
+}
+
+TEST(Gltf, APrimitiveWithoutNormalsGetsFlatOnesAlsoWhereItsTrianglesShareCorners) {
+    // Back to back, on the same three corners; the node mirrors the second file.
+    for (const char* scale : {"[2,2,2]", "[-2,2,2]"}) {
+        const std::string json =
+            Text::Replace(Text::Replace(k_Triangle, R"("count":3,"type":"SCALAR")", R"("count":6,"type":"SCALAR")"),
+                          R"("scale":[2,2,2])", fmt::format(R"("scale":{})", scale));
+        const MeshData data = DecodeGltf(MakeGlb(json), "a.glb");
+        EXPECT_THAT(data.normals, ElementsAre(IsNear(k_Forward), IsNear(k_Forward), IsNear(k_Forward),
+                                              IsNear(-k_Forward), IsNear(-k_Forward), IsNear(-k_Forward)))
+            << scale;
+        EXPECT_THAT(data.sources.at(0).elements, ElementsAre(0, 1, 2, 0, 2, 1));
+        EXPECT_EQ(data.positions.at(4), data.positions[2]);
+        EXPECT_EQ(data.uvs[0].at(5), data.uvs[0][1]);
+        const AssetRef<Mesh> mesh = CreateMesh(data);
+        EXPECT_EQ(mesh->normals()[3], data.normals[3]);
+    }
 }
 
 /// The loader takes some damaged files as they are, and would read bytes that have moved.
