@@ -22,7 +22,56 @@ std::vector<float4> ReadAttribute(const GltfFile& file, const MeshData::Source& 
     return file.ReadVectors(attributes.at(name));
 }
 
-constexpr int k_MostJoints = 4;
+/// A joint by its place in the skin's list.
+struct JointWeight {
+    int joint = 0;
+    float weight = 0;
+};
+
+/// Of each element of the primitive, the joints that weigh on it, in the file's order: four to a set, in "JOINTS_0" and
+/// "WEIGHTS_0", "JOINTS_1" and "WEIGHTS_1", and on.
+std::vector<std::vector<JointWeight>> ReadJoints(const GltfFile& file, const MeshData::Source& part) {
+    const auto& attributes = PrimitiveOf(file, part).attributes;
+    std::vector<std::vector<JointWeight>> elements(At(file.model().accessors, attributes.at("POSITION")).count);
+    for (int set = 0; set == 0 || attributes.contains(fmt::format("JOINTS_{}", set)); ++set) {
+        const std::vector<float4> joints = ReadAttribute(file, part, fmt::format("JOINTS_{}", set));
+        const std::vector<float4> weights = ReadAttribute(file, part, fmt::format("WEIGHTS_{}", set));
+        if (joints.size() != elements.size() || weights.size() != elements.size()) {
+            throw FormatError(fmt::format("JOINTS_{0} or WEIGHTS_{0} is not as long as POSITION", set));
+        }
+        for (size_t element = 0; element < elements.size(); ++element) {
+            for (int i = 0; i < float4::length(); ++i) {
+                if (weights[element][i] > 0) {
+                    elements[element].push_back({ToInt(joints[element][i]), weights[element][i]});
+                }
+            }
+        }
+    }
+    return elements;
+}
+
+constexpr size_t k_MostJoints = 4;
+
+/// Keeps the four that weigh most, and scales them to a sum of 1. Answers whether it left any out. A vertex that no
+/// joint weighs, which glTF does not allow, follows the skin's first joint.
+bool KeepStrongest(std::vector<JointWeight>& joints) {
+    const bool isOver = joints.size() > k_MostJoints;
+    if (isOver) {
+        std::ranges::stable_sort(joints, std::greater(), &JointWeight::weight);
+        joints.resize(k_MostJoints);
+    }
+    if (joints.empty()) {
+        joints.push_back({0, 1});
+    }
+    float total = 0;
+    for (const JointWeight& joint : joints) {
+        total += joint.weight;
+    }
+    for (JointWeight& joint : joints) {
+        joint.weight /= total;
+    }
+    return isOver;
+}
 
 } // namespace
 
@@ -36,8 +85,6 @@ SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadMeshData(file)) {
     TurnMirroredTriangles(restPose);
 }
 
-/// Each element of the primitive has four joints and their weights in "JOINTS_0" and "WEIGHTS_0", four more in
-/// "JOINTS_1" and "WEIGHTS_1", and on.
 void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& part,
                                 std::span<const float4x4> restPose) {
     const int skinIndex = At(file.model().nodes, part.node).skin;
@@ -49,47 +96,19 @@ void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& pa
     const std::vector<float4x4> inverseBinds = skin.inverseBindMatrices < 0
                                                    ? std::vector(skin.joints.size(), k_IdentityMatrix)
                                                    : file.ReadMatrices(skin.inverseBindMatrices);
-    std::vector<Bone> bones;
-    for (size_t joint = 0; joint < skin.joints.size(); ++joint) {
-        bones.push_back({skin.joints[joint], At(inverseBinds, joint)});
-    }
-    std::vector<std::vector<Joint>> elements;
-    for (int set = 0; set == 0 || PrimitiveOf(file, part).attributes.contains(fmt::format("JOINTS_{}", set)); ++set) {
-        const std::vector<float4> joints = ReadAttribute(file, part, fmt::format("JOINTS_{}", set));
-        const std::vector<float4> weights = ReadAttribute(file, part, fmt::format("WEIGHTS_{}", set));
-        elements.resize(joints.size());
-        for (size_t element = 0; element < elements.size(); ++element) {
-            for (int i = 0; i < float4::length(); ++i) {
-                elements[element].push_back({ToInt(joints[element][i]), At(weights, element)[i]});
-            }
-        }
-    }
     std::vector<Influences> ofElements;
-    for (std::vector<Joint>& joints : elements) {
-        ofElements.push_back(Strongest(std::move(joints), bones));
+    for (std::vector<JointWeight>& joints : ReadJoints(file, part)) {
+        m_VerticesBeyondFourJoints += KeepStrongest(joints) ? 1 : 0;
+        Influences& influences = ofElements.emplace_back();
+        for (size_t i = 0; i < joints.size(); ++i) {
+            const int joint = joints[i].joint;
+            influences.bones[i] = Use({At(skin.joints, joint), At(inverseBinds, joint)});
+            influences.weights[static_cast<int>(i)] = joints[i].weight;
+        }
     }
     for (size_t vertex = 0; vertex < part.vertexCount; ++vertex) {
         m_Influences.push_back(At(ofElements, part.ElementOf(vertex)));
     }
-}
-
-SkinnedMesh::Influences SkinnedMesh::Strongest(std::vector<Joint> joints, std::span<const Bone> skin) {
-    std::erase_if(joints, [](const Joint& joint) { return !(joint.weight > 0); });
-    if (joints.size() > k_MostJoints) {
-        ++m_VerticesBeyondFourJoints;
-        std::ranges::stable_sort(joints, std::greater(), &Joint::weight);
-        joints.resize(k_MostJoints);
-    }
-    float total = 0;
-    for (const Joint& joint : joints) {
-        total += joint.weight;
-    }
-    Influences influences;
-    for (size_t i = 0; i < joints.size(); ++i) {
-        influences.bones[i] = Use(At(skin, joints[i].joint));
-        influences.weights[static_cast<int>(i)] = joints[i].weight / total;
-    }
-    return influences;
 }
 
 void SkinnedMesh::TurnMirroredTriangles(std::span<const float4x4> restPose) {

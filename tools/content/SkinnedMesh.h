@@ -36,14 +36,7 @@ private:
         float4 weights{1, 0, 0, 0};
     };
 
-    struct Joint {
-        int joint = 0;
-        float weight = 0;
-    };
-
     void AddInfluences(const GltfFile& file, const MeshData::Source& part, std::span<const float4x4> restPose);
-    /// Of the joints of a vertex, with the skin's bones in their order.
-    Influences Strongest(std::vector<Joint> joints, std::span<const Bone> skin);
     /// Where the bones mirror a triangle at rest, as a root scaled by -1 does, it is turned, so that it faces outward.
     void TurnMirroredTriangles(std::span<const float4x4> restPose);
     void ApplyMaterial(const GltfFile& file, const MeshData::Source& part);

@@ -249,31 +249,51 @@ TestFigure FoldedPair() {
     return {.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}}, .corners = {0, 1, 2, 2, 1, 3}};
 }
 
-TEST_F(SkinBaking, AVertexOfMoreThanFourJointsKeepsTheFourThatWeighMostAndTheToolSaysHowMany) {
-    // Joint j stands j units along z, and so moves a vertex that far, times its weight.
-    TestFigure figure = FoldedPair();
-    figure.joints = {std::vector(4, std::array<uint8_t, 4>{0, 1, 2, 3}),
-                     std::vector(4, std::array<uint8_t, 4>{4, 5, 6, 7})};
-    figure.weights = {std::vector(4, float4(0.02, 0.3, 0.04, 0.1)), std::vector(4, float4(0.2, 0.06, 0.15, 0.13))};
-    for (int joint = 0; joint < 8; ++joint) {
-        figure.places.push_back({0, 0, joint});
+TEST_F(SkinBaking, AVertexFollowsTheFourJointsThatWeighMostOrElseTheSkinsFirstAndTheToolSaysHowManyHadMore) {
+    struct Case {
+        std::string name;
+        std::vector<float4> weights;
+        float z = 0;
+        std::vector<std::string> warnings;
+    };
+    // Joint j stands 1 + j units along z, and so moves a vertex that far, times its weight. Vertices are counted as the
+    // file has them, though flat normals make six of its four.
+    const Case cases[] = {
+        {"Eight",
+         {float4(0.02, 0.3, 0.04, 0.1), float4(0.2, 0.06, 0.15, 0.13)},
+         (0.3F * 2 + 0.2F * 5 + 0.15F * 7 + 0.13F * 8) / (0.3F + 0.2F + 0.15F + 0.13F),
+         {"Eight.skin.gltf: 4 vertices are moved by more than four joints, and each keeps the four that weigh most"}},
+        // As glTF does not allow.
+        {"Unweighted", {float4(0)}, 1, {}},
+    };
+    for (const auto& [name, weights, z, warnings] : cases) {
+        TestFigure figure = FoldedPair();
+        for (size_t set = 0; set < weights.size(); ++set) {
+            const auto first = static_cast<uint8_t>(set * 4);
+            figure.joints.emplace_back(
+                4, std::array<uint8_t, 4>{first, uint8_t(first + 1), uint8_t(first + 2), uint8_t(first + 3)});
+            figure.weights.emplace_back(4, weights[set]);
+        }
+        for (int joint = 0; joint < 8; ++joint) {
+            figure.places.push_back({0, 0, 1 + joint});
+        }
+        const std::string text = ToText(figure);
+        std::vector<std::string> said;
+        std::map<std::string, std::string> files;
+        const auto hear = [&](std::string_view note) {
+            if (note.starts_with("warning: ")) {
+                said.emplace_back(note.substr(9));
+            }
+        };
+        for (const AssetFile& file :
+             content::Bake({name + ".skin.gltf", Bytes(text.begin(), text.end())}, "", hear).files) {
+            files[file.path] = AsText(file.bytes);
+        }
+        Publish(files);
+        const Bounds bounds = LoadNow<GPUSkinningMeshRenderAsset>(name)->datas[0].TotalMeshes[0].MeshBounds;
+        EXPECT_NEAR(bounds.min().z, z, 1e-4) << name;
+        EXPECT_EQ(said, warnings) << name;
     }
-    const std::string text = ToText(figure);
-    std::vector<std::string> notes;
-    std::map<std::string, std::string> files;
-    for (const AssetFile& file :
-         content::Bake({"Eight.skin.gltf", Bytes(text.begin(), text.end())}, "", [&](std::string_view note) {
-             notes.emplace_back(note);
-         }).files) {
-        files[file.path] = AsText(file.bytes);
-    }
-    Publish(files);
-    const float kept = (0.3F * 1 + 0.2F * 4 + 0.15F * 6 + 0.13F * 7) / (0.3F + 0.2F + 0.15F + 0.13F);
-    const Bounds bounds = LoadNow<GPUSkinningMeshRenderAsset>("Eight")->datas[0].TotalMeshes[0].MeshBounds;
-    EXPECT_NEAR(bounds.min().z, kept, 1e-4);
-    // Counted once for each vertex of the file, though flat normals make six of its four.
-    EXPECT_THAT(notes, Contains("warning: Eight.skin.gltf: 4 vertices are moved by more than four joints, and each "
-                                "keeps the four that weigh most"));
 }
 
 TEST_F(SkinBaking, AFigureWithoutNormalsGetsFlatOnesAndEachCornerKeepsItsJoints) {
