@@ -188,7 +188,7 @@ private:
         add("TEXCOORD_1", m_Data.uvs[1], float2(0), [](float4 uv) { return TurnOver(float2(uv)); });
     }
 
-    /// With its set of texture coordinates.
+    /// The base colour texture's transform, and always the set that it reads.
     TextureTransform BaseColorCoordinates(const tinygltf::Primitive& primitive) const {
         if (primitive.material < 0) {
             return {.texCoord = 0};
