@@ -9,9 +9,9 @@
 namespace orrin::test {
 
 /// Publishes what the content tool makes of an authored file.
-inline void PublishBaked(const std::string& path, const std::string& text) {
+inline void PublishBaked(const std::string& path, const std::string& text, const content::NoteSink& onNote = {}) {
     std::map<std::string, std::string> files;
-    for (const AssetFile& file : content::Bake({path, Bytes(text.begin(), text.end())}, "").files) {
+    for (const AssetFile& file : content::Bake({path, Bytes(text.begin(), text.end())}, "", onNote).files) {
         files[file.path] = AsText(file.bytes);
     }
     Publish(files);

@@ -230,7 +230,8 @@ std::string ToText(const TestFigure& figure) {
         joints.push_back(static_cast<int>(nodes.size()));
     }
     constexpr auto k_Layout = R"({{"asset":{{"version":"2.0"}},"scenes":[{{"nodes":[0,{mesh}]}}],
-"nodes":[{{"children":{joints}}},{nodes},{{"mesh":0,"skin":0}}],"skins":[{{"joints":{joints},"inverseBindMatrices":{inverseBinds}}}],
+"nodes":[{{"children":{joints}}},{nodes},{{"mesh":0,"skin":0}}],
+"skins":[{{"joints":{joints},"inverseBindMatrices":{inverseBinds}}}],
 "meshes":[{{"primitives":[{{"attributes":{attributes},"indices":{corners}}}]}}],
 "animations":[{{"name":"Hold","samplers":[{{"input":{times},"output":{held}}}],
 "channels":[{{"sampler":0,"target":{{"node":1,"path":"translation"}}}}]}}],
@@ -277,19 +278,12 @@ TEST_F(SkinBaking, AVertexFollowsTheFourJointsThatWeighMostOrElseTheSkinsFirstAn
         for (int joint = 0; joint < 8; ++joint) {
             figure.places.push_back({0, 0, 1 + joint});
         }
-        const std::string text = ToText(figure);
         std::vector<std::string> said;
-        std::map<std::string, std::string> files;
-        const auto hear = [&](std::string_view note) {
+        PublishBaked(name + ".skin.gltf", ToText(figure), [&](std::string_view note) {
             if (note.starts_with("warning: ")) {
                 said.emplace_back(note.substr(9));
             }
-        };
-        for (const AssetFile& file :
-             content::Bake({name + ".skin.gltf", Bytes(text.begin(), text.end())}, "", hear).files) {
-            files[file.path] = AsText(file.bytes);
-        }
-        Publish(files);
+        });
         const Bounds bounds = LoadNow<GPUSkinningMeshRenderAsset>(name)->datas[0].TotalMeshes[0].MeshBounds;
         EXPECT_NEAR(bounds.min().z, z, 1e-4) << name;
         EXPECT_EQ(said, warnings) << name;

@@ -357,19 +357,22 @@ Bytes WithBaseColorTexture(std::string_view texture) {
                                              texture)));
 }
 
+/// The base colour texture of one that "KHR_texture_transform" moves.
+std::string Transformed(std::string_view transform) {
+    return fmt::format(R"({{"index":0,"extensions":{{"KHR_texture_transform":{{{}}}}}}})", transform);
+}
+
 TEST(Gltf, TheBaseColourTextureReadsTheSetItNamesPlacedByItsTransform) {
     // In the file, the first set is (0, 1), (1, 1), (0, 0) and the second (1, 1), (1, 0), (0, 0); v counts from the
     // top there, and from the bottom here.
-    const std::pair<std::string_view, std::array<float2, 3>> cases[] = {
+    const std::pair<std::string, std::array<float2, 3>> cases[] = {
         {R"({"index":0})", {{{0, 0}, {1, 0}, {0, 1}}}},
         {R"({"index":0,"texCoord":1})", {{{1, 0}, {1, 1}, {0, 1}}}},
-        {R"({"index":0,"extensions":{"KHR_texture_transform":{"texCoord":1}}})", {{{1, 0}, {1, 1}, {0, 1}}}},
+        {Transformed(R"("texCoord":1)"), {{{1, 0}, {1, 1}, {0, 1}}}},
         // The lower left quarter of the texture, turned a quarter clockwise.
-        {R"({"index":0,"extensions":{"KHR_texture_transform":{"offset":[0,1],"rotation":1.5707964,"scale":[0.5,0.5]}}})",
-         {{{0.5, 0}, {0.5, 0.5}, {0, 0}}}},
+        {Transformed(R"("offset":[0,1],"rotation":1.5707964,"scale":[0.5,0.5])"), {{{0.5, 0}, {0.5, 0.5}, {0, 0}}}},
         // Scaled before it is turned.
-        {R"({"index":0,"extensions":{"KHR_texture_transform":{"rotation":1.5707964,"scale":[2,3]}}})",
-         {{{3, 1}, {3, 3}, {0, 1}}}},
+        {Transformed(R"("rotation":1.5707964,"scale":[2,3])"), {{{3, 1}, {3, 3}, {0, 1}}}},
     };
     for (const auto& [texture, uvs] : cases) {
         const MeshData data = DecodeGltf(WithBaseColorTexture(texture), "a.glb");
@@ -377,13 +380,9 @@ TEST(Gltf, TheBaseColourTextureReadsTheSetItNamesPlacedByItsTransform) {
             EXPECT_THAT(float3(data.uvs[0].at(i), 0), IsNear(float3(uvs[i], 0))) << texture << ", vertex " << i;
         }
     }
-    EXPECT_THAT(
-        [] {
-            DecodeGltf(WithBaseColorTexture(R"({"index":0,"extensions":{"KHR_texture_transform":{"scale":1}}})"),
-                       "a.glb");
-        },
-        ThrowsMessage<FormatError>("a.glb: the extensions of material 0's base colour texture: "
-                                   "KHR_texture_transform.scale: expected an array, not a number"));
+    EXPECT_THAT([] { DecodeGltf(WithBaseColorTexture(Transformed(R"("scale":1)")), "a.glb"); },
+                ThrowsMessage<FormatError>("a.glb: the extensions of material 0's base colour texture: "
+                                           "KHR_texture_transform.scale: expected an array, not a number"));
 }
 
 TEST(Gltf, APrimitiveWithoutNormalsGetsFlatOnesAlsoWhereItsTrianglesShareCorners) {
