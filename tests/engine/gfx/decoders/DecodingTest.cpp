@@ -385,6 +385,29 @@ TEST(Gltf, TheBaseColourTextureReadsTheSetItNamesPlacedByItsTransform) {
                                            "KHR_texture_transform.scale: expected an array, not a number"));
 }
 
+TEST(Gltf, ATurnedTextureShowsWhereThePublishedSampleOfTheTransformPointsIt) {
+    // glTF's sample of the transform turns an arrow, whose tip is at (0.7778, 0.7778), by 22.5 degrees on a square
+    // whose texture coordinates run from (0, 0) at its top left to (1, 1). Its green marker stands where the tip must
+    // then be seen, its red one where a turn the other way would show it; these are the texture coordinates there.
+    constexpr float k_Tip = 0.7778175F;
+    constexpr float k_Markers[] = {0.4209518F, 1.0162675F, 1.0162675F, 0.4209518F, 0, 0};
+    constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions), reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
+    binary.insert(binary.end(), reinterpret_cast<const uint8_t*>(k_Markers),
+                  reinterpret_cast<const uint8_t*>(std::end(k_Markers)));
+    const std::string json = fmt::format(R"({{"asset":{{"version":"2.0"}},
+"meshes":[{{"primitives":[{{"attributes":{{"POSITION":0,"TEXCOORD_0":1}},"material":0}}]}}],
+"materials":[{{"pbrMetallicRoughness":{{"baseColorTexture":{}}}}}],"textures":[{{}}],
+"accessors":[{{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}},
+{{"bufferView":0,"byteOffset":36,"componentType":5126,"count":3,"type":"VEC2"}}],
+"bufferViews":[{{"buffer":0,"byteLength":60}}],"buffers":[{{"byteLength":60}}]}})",
+                                         Transformed(R"("rotation":0.39269908)"));
+    const MeshData data = DecodeGltf(GlbOf(json, binary), "a.glb");
+    const float3 tip(k_Tip, 1 - k_Tip, 0);
+    EXPECT_THAT(float3(data.uvs[0].at(0), 0), IsNear(tip, 1e-5F));
+    EXPECT_THAT(float3(data.uvs[0].at(1), 0), Not(IsNear(tip, 0.1F)));
+}
+
 TEST(Gltf, APrimitiveWithoutNormalsGetsFlatOnesAlsoWhereItsTrianglesShareCorners) {
     // Back to back, on the same three corners; the node mirrors the second file.
     for (const char* scale : {"[2,2,2]", "[-2,2,2]"}) {
@@ -507,21 +530,33 @@ TEST(Gltf, TooManyValuesAreRefusedBeforeTheFileIsParsed) {
 }
 
 TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
-    // A thousand copies of a thousand triangles, from one triangle's data.
     constexpr int k_Copies = 1000;
+    const auto placedByNodes = [](std::string json) {
+        std::vector<std::string> nodes(k_Copies, R"({"mesh":0})");
+        std::vector<int> roots(k_Copies);
+        std::iota(roots.begin(), roots.end(), 0);
+        json = Text::Replace(json, R"({"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]})",
+                             fmt::format("{}", fmt::join(nodes, ",")));
+        return Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ",")));
+    };
+    // A thousand copies of a thousand triangles, from one triangle's data.
     const std::string primitive = R"({"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2})";
     std::vector<std::string> primitives(k_Copies, primitive);
-    std::vector<std::string> nodes(k_Copies, R"({"mesh":0})");
-    std::vector<int> roots(k_Copies);
-    std::iota(roots.begin(), roots.end(), 0);
-    std::string json = Text::Replace(k_Triangle, primitive, fmt::format("{}", fmt::join(primitives, ",")));
-    json = Text::Replace(json, R"({"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]})",
-                         fmt::format("{}", fmt::join(nodes, ",")));
     const Bytes file =
-        MakeGlb(Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ","))));
+        MakeGlb(placedByNodes(Text::Replace(k_Triangle, primitive, fmt::format("{}", fmt::join(primitives, ",")))));
     ASSERT_LT(file.size(), 100'000);
-
     ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
+
+    // A thousand copies of three vertices, all zero, that 700 triangles name: without normals each corner becomes a
+    // vertex of its own.
+    constexpr size_t k_Corners = 2100;
+    std::string json = Text::Replace(k_Triangle, R"("count":3,"type":"SCALAR")",
+                                     fmt::format(R"("count":{},"type":"SCALAR")", k_Corners));
+    json = Text::Replace(json, R"("byteOffset":36,"byteLength":12)",
+                         fmt::format(R"("byteOffset":36,"byteLength":{})", 6 + k_Corners));
+    json = Text::Replace(json, R"("byteLength":48)", fmt::format(R"("byteLength":{})", 42 + k_Corners));
+    ExpectRefusedWithinAPeak(GlbOf(placedByNodes(json), Bytes(42 + k_Corners)),
+                             fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
 }
 
 TEST(Gltf, DamageFailsWithTheNameOrStillGivesASoundMesh) {
