@@ -51,4 +51,13 @@ Baked Bake(AssetFile source, const std::string& assetsFolder, const NoteSink& on
     return unchanged;
 }
 
+std::string KeyOfBaked(std::string_view path) {
+    for (const Baker& baker : k_Bakers) {
+        if (path.ends_with(baker.ending)) {
+            return std::string(path.substr(0, path.size() - baker.ending.size()));
+        }
+    }
+    return std::string(AssetKinds::KeyOf(path));
+}
+
 } // namespace orrin::content

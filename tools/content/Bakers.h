@@ -25,4 +25,8 @@ struct Baked {
 /// Paths are relative to `assetsFolder`, from which a baker may read whatever else it needs. `onNote` may be empty.
 Baked Bake(AssetFile source, const std::string& assetsFolder, const NoteSink& onNote = {});
 
+/// The key of the asset that `path` is made into, or of the main one where a baker makes several: "Art/Hero.skin.glb"
+/// gives "Art/Hero", as does "Art/Hero.png".
+std::string KeyOfBaked(std::string_view path);
+
 } // namespace orrin::content

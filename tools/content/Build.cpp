@@ -17,7 +17,6 @@
 namespace orrin::content {
 namespace {
 
-constexpr std::string_view k_ManifestFile = "content.json";
 /// In the source folder: what is copied into the package as it is.
 constexpr std::string_view k_LooseFolder = "package";
 
@@ -107,8 +106,12 @@ public:
     void Run() {
         ParseVersion(m_Options.version);
         const Keys builtInNames = BuiltInNamesOf(m_LooseFolder);
-        CheckLooseFiles(builtInNames);
-        m_Bundles = Content(m_Options, m_Manifest, builtInNames).WriteBundles(m_Manifest.remoteLoadPath);
+        ErrorLog errors;
+        CheckLooseFiles(builtInNames, errors);
+        const Content content(m_Options, m_Manifest, builtInNames, errors);
+        errors.ThrowIfAny();
+        CheckPacks(content.LabelsOutsideThePackage());
+        m_Bundles = content.WriteBundles(m_Manifest.remoteLoadPath);
         m_Bundles.catalogue.address = CatalogueAddress(m_Manifest.remoteLoadPath, m_Options.version);
 
         for (const std::string& file : FilesBelow(m_LooseFolder)) {
@@ -130,20 +133,39 @@ private:
 
     /// They are loaded before any catalogue and before the module, so they can refer to built-in resources only, and
     /// have the framework's types only.
-    void CheckLooseFiles(const Keys& builtInNames) const {
-        const KeyTypes noAssets;
+    void CheckLooseFiles(const Keys& builtInNames, ErrorLog& errors) const {
+        const KnownAssets noAssets;
         Findings findings;
-        for (const std::string& file : FilesBelow(m_LooseFolder)) {
+        const std::vector<std::string> files = FilesBelow(m_LooseFolder);
+        NoteNamesAlike(files, m_Options.onNote);
+        for (const std::string& file : files) {
             if (file == k_StartSceneFile || !Paths::Below(BuiltInResources::k_Folder, file).empty()) {
-                CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {noAssets, builtInNames},
-                          findings);
+                errors.Keep([&] {
+                    CheckFile({file, Files::ReadBytes(Paths::Join(m_LooseFolder, file))}, {noAssets, builtInNames},
+                              findings);
+                });
             }
         }
         NoteFindings({.warnings = findings.warnings}, m_Options.onNote);
-        if (!findings.unknownTypes.empty()) {
-            const auto& [name, place] = *findings.unknownTypes.begin();
-            throw FormatError(fmt::format(R"({}: there is no type "{}" before the module is loaded)", place, name));
+        for (const auto& [name, place] : findings.unknownTypes) {
+            errors.Add(fmt::format(R"({}: there is no type "{}" before the module is loaded)", place, name));
         }
+    }
+
+    /// What a pack holds follows from the references of every file, so it is known only once they all have been read.
+    void CheckPacks(const Keys& labelsOutside) const {
+        std::vector<std::string> packs = m_Manifest.packs;
+        if (!m_Manifest.firstUpdatePack.empty()) {
+            packs.push_back(m_Manifest.firstUpdatePack);
+        }
+        ErrorLog errors;
+        for (const std::string& label : packs) {
+            if (!labelsOutside.contains(label)) {
+                errors.Add(
+                    fmt::format(R"({}: the pack "{}" has nothing that is not in the package)", k_ManifestFile, label));
+            }
+        }
+        errors.ThrowIfAny();
     }
 
     void WriteRuntimeFolder() const {
@@ -204,10 +226,6 @@ private:
                 zip.AddFile(bundle.name, OnServer(bundle.name));
                 contentLength += bundle.size;
             }
-        }
-        if (contentLength == 0) {
-            throw FormatError(
-                fmt::format("{}: the pack \"{}\" has nothing that is not in the package", k_ManifestFile, label));
         }
         const std::string path = OnServer(fmt::format("{}/{}.zip", packFolder(), label));
         zip.Save(path);
@@ -272,7 +290,9 @@ void BuildUpdate(const BuildOptions& options) {
 
     const Manifest manifest = Manifest::Read(Paths::Join(options.sourceFolder, k_ManifestFile));
     // No update changes the built-in resources, so it is the package's that count.
-    const Content content(options, manifest, BuiltInNamesOf(options.packageFolder));
+    ErrorLog errors;
+    const Content content(options, manifest, BuiltInNamesOf(options.packageFolder), errors);
+    errors.ThrowIfAny();
     Catalogue catalogue = content.WriteBundles(remoteLoadPath).catalogue;
     catalogue.address = CatalogueAddress(remoteLoadPath, baseVersion);
     PublishCatalogue(catalogue, options);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Spelling.h"
 #include "engine/base/files/Files.h"
 
 namespace orrin::content {
@@ -28,12 +29,9 @@ GltfFile::OutsideFiles FilesBeside(std::string_view gltfPath, const std::string&
                                    std::vector<std::string>& takenIn) {
     return [=, &takenIn](const std::string& uri, uint64_t mostBytes) {
         const std::string path = AmongAssets(gltfPath, uri);
-        const std::string file = Paths::Join(assetsFolder, path);
-        if (!Files::Exists(file)) {
-            throw FormatError(fmt::format(R"(there is no file "{}" among the assets)", path));
-        }
+        RequireAssetFile(assetsFolder, path);
         takenIn.push_back(path);
-        return Files::ReadBytes(file, static_cast<int64_t>(mostBytes));
+        return Files::ReadBytes(Paths::Join(assetsFolder, path), static_cast<int64_t>(mostBytes));
     };
 }
 

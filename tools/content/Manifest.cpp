@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Spelling.h"
 #include "engine/base/files/Files.h"
 #include "engine/scene/types/Describe.h"
 
@@ -32,6 +33,17 @@ bool LeadsTo(const std::string& path, const std::string& file) {
 }
 
 } // namespace
+
+std::set<std::string> FilesAndFolders(const std::vector<std::string>& files) {
+    std::set<std::string> names;
+    for (const std::string& file : files) {
+        for (size_t slash = file.find('/'); slash != file.npos; slash = file.find('/', slash + 1)) {
+            names.insert(file.substr(0, slash));
+        }
+        names.insert(file);
+    }
+    return names;
+}
 
 void Group::Describe(TypeBuilder<Group>& type) {
     type.Field("name", &Group::name)
@@ -65,6 +77,28 @@ Manifest Manifest::Read(const std::string& path) {
         CheckPack(json.Get("firstUpdatePack"), manifest.groups);
     }
     return manifest;
+}
+
+std::vector<std::string> Manifest::PathsAmiss(const std::vector<std::string>& files) const {
+    std::vector<std::string> errors;
+    std::optional<std::set<std::string>> names;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        for (size_t j = 0; j < groups[i].paths.size(); ++j) {
+            const std::string& path = groups[i].paths[j];
+            if (path.empty() ||
+                std::ranges::any_of(files, [&](const std::string& file) { return LeadsTo(path, file); })) {
+                continue;
+            }
+            if (!names) {
+                names = FilesAndFolders(files);
+            }
+            errors.push_back(
+                fmt::format(R"({}: groups[{}].paths[{}]: the group "{}" has the path "{}", which is no file )"
+                            "or folder among the assets{}",
+                            k_ManifestFile, i, j, groups[i].name, path, MeantIfAny(NearestName(path, *names))));
+        }
+    }
+    return errors;
 }
 
 size_t Manifest::GroupOf(const std::string& file) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@ struct Group {
     static void Describe(TypeBuilder<Group>& type);
 };
 
-/// "content.json" in the source folder.
+/// The files, and the folders on their way: what a group's path may name.
+std::set<std::string> FilesAndFolders(const std::vector<std::string>& files);
+
+inline constexpr std::string_view k_ManifestFile = "content.json";
+
+/// `k_ManifestFile` in the source folder.
 struct Manifest {
     std::string channel = "QD";
     std::string remoteLoadPath = "{AppConst.HotFixRemoteUrl}";
@@ -33,6 +39,10 @@ struct Manifest {
 
     /// Throws a `FormatError` that names the file and the field.
     static Manifest Read(const std::string& path);
+
+    /// Of each group's path that leads to none of `files`, the paths below "assets": an error that names the group and
+    /// the path, and the file or folder meant where one is spelt nearly alike, or in another case.
+    std::vector<std::string> PathsAmiss(const std::vector<std::string>& files) const;
 
     /// An index into `groups`. Throws for a file that is in none.
     size_t GroupOf(const std::string& file) const;

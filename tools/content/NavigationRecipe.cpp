@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Spelling.h"
 #include "engine/base/files/Files.h"
 #include "engine/gfx/resources/Mesh.h"
 #include "engine/nav/NavigationBaker.h"
@@ -37,6 +38,7 @@ AssetRef<Mesh> LoadMesh(const std::string& path, const std::string& assetsFolder
     if (!Paths::StaysInside(path)) {
         throw FormatError(fmt::format("\"{}\" is not among the assets", path));
     }
+    RequireAssetFile(assetsFolder, path);
     const AssetCreator create = AssetKinds::DecoderFor(path)({path, Files::ReadBytes(Paths::Join(assetsFolder, path))});
     AssetRef<Mesh> mesh = AssetKinds::Create(path, create, {}).As<Mesh>();
     if (!mesh) {

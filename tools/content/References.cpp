@@ -1,70 +1,79 @@
 #include "content/References.h"
 
 #include <algorithm>
-#include <cctype>
-#include <functional>
-#include <numeric>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include "content/FontCheck.h"
+#include "content/Spelling.h"
 #include "engine/assets/AssetKey.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/base/files/Files.h"
+#include "engine/base/strings/Text.h"
 #include "engine/scene/SceneTemplate.h"
 #include "engine/scene/types/Describe.h"
 #include "engine/text/font/Font.h"
 #include "fx/audio/SonraAudioPlayer.h"
+#include "render/skinning/PoseTexture.h"
 
 namespace orrin::content {
 namespace {
 
 using Kind = JsonValue::Kind;
 
+/// "a", "a" or "b", "a", "b" or "c".
+std::string QuotedAlternatives(const std::vector<std::string>& words) {
+    std::string list;
+    for (size_t i = 0; i < words.size(); ++i) {
+        list += fmt::format("{}\"{}\"", i == 0 ? "" : i + 1 < words.size() ? ", " : " or ", words[i]);
+    }
+    return list;
+}
+
+bool IsJson(std::string_view file) {
+    return file.empty() || file.ends_with(".json");
+}
+
+/// Why `file` made a text. A JSON file whose "$type" is misspelt or missing is the usual way, and an ending that no
+/// kind of asset has, such as that of a JPEG or one in upper case, the other.
+std::string WhyText(std::string_view file) {
+    if (IsJson(file)) {
+        return R"( (as is a JSON file without "$type"))";
+    }
+    const std::string_view ending = Paths::Extension(file);
+    return ending.empty()
+               ? fmt::format(" ({} has no ending, and no kind of asset is read from a file without one)", file)
+               : fmt::format(R"( ({} ends in "{}", which no kind of asset is read from))", file, ending);
+}
+
+/// For a text made from `file` by its ending: the endings that `wanted` is read from.
+std::string WhereReadFrom(std::string_view file, const TypeInfo& wanted) {
+    if (IsJson(file)) {
+        return "";
+    }
+    std::vector<std::string> endings = AssetKinds::EndingsOf(wanted);
+    // Pose textures are what the tool makes of a figure, not what an author writes.
+    std::erase(endings, PoseTexture::k_Ending);
+    if (endings.empty()) {
+        return R"(, which is a ".json" file that names it in its "$type")";
+    }
+    const bool isCase = std::ranges::count(endings, Text::ToLower(Paths::Extension(file))) > 0;
+    return fmt::format(", which is read from a file ending in {}{}", QuotedAlternatives(endings),
+                       isCase ? " (the case of an ending counts)" : "");
+}
+
 /// Fails unless the type is the one that a field takes, or derives from it. An unknown type may be either.
-/// `subject` begins the message: "\"UI/Badge\" is ", or nothing for an asset written in place.
-void ExpectType(JsonValue place, std::string_view subject, const TypeInfo* type, const TypeInfo& wanted) {
-    if (type && !type->IsA(wanted)) {
-        // A JSON file whose "$type" is misspelt or missing is the usual way to have made a text.
-        const bool isText = type == &TypeOf<TextAsset>();
-        place.Fail(fmt::format("{}{}{}, where the field takes {}", subject, detail::WithArticle(type->name),
-                               isText ? R"( (as is a JSON file without "$type"))" : "",
-                               detail::WithArticle(wanted.name)));
+/// `subject` begins the message: "\"UI/Badge\" is ", or nothing for an asset written in place, which has no file.
+void ExpectType(JsonValue place, std::string_view subject, const KnownAsset& asset, const TypeInfo& wanted) {
+    if (!asset.type || asset.type->IsA(wanted)) {
+        return;
     }
-}
-
-/// The number of letters to insert, delete or change to make one name the other, ignoring case.
-size_t EditDistance(std::string_view from, std::string_view to) {
-    std::vector<size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (size_t i = 1; i <= from.size(); ++i) {
-        size_t diagonal = std::exchange(row[0], i);
-        for (size_t j = 1; j <= to.size(); ++j) {
-            const bool isSame = std::tolower(static_cast<unsigned char>(from[i - 1])) ==
-                                std::tolower(static_cast<unsigned char>(to[j - 1]));
-            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (isSame ? 0 : 1)}));
-        }
-    }
-    return row.back();
-}
-
-/// Few enough letters amiss for a name to be taken for a misspelling of another.
-constexpr size_t k_MostTypos = 2;
-
-/// The first of `names` nearest to `name`, unless all are more than `k_MostTypos` letters away.
-template <class Names, class Projection = std::identity>
-std::optional<std::string_view> NearestName(std::string_view name, const Names& names, Projection nameOf = {}) {
-    std::optional<std::string_view> nearest;
-    size_t nearestDistance = 0;
-    for (const auto& candidate : names) {
-        const std::string_view candidateName = std::invoke(nameOf, candidate);
-        const size_t distance = EditDistance(name, candidateName);
-        if (distance <= k_MostTypos && (!nearest || distance < nearestDistance)) {
-            nearest = candidateName;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+    const bool isText = asset.type == &TypeOf<TextAsset>();
+    place.Fail(fmt::format("{}{}{}, where the field takes {}{}", subject, detail::WithArticle(asset.type->name),
+                           isText ? WhyText(asset.file) : "", detail::WithArticle(wanted.name),
+                           isText ? WhereReadFrom(asset.file, wanted) : ""));
 }
 
 class ReferenceFinder {
@@ -132,13 +141,13 @@ private:
         const std::optional<std::string_view> nearest = NearestName(eventName.AsText(), *m_Known.soundEvents);
         m_Findings.warnings.push_back(
             fmt::format(R"({}: no sound recipe defines the event "{}", which plays nothing{})", eventName.Place(),
-                        eventName.AsText(), nearest ? fmt::format(R"( (is "{}" meant?))", *nearest) : ""));
+                        eventName.AsText(), MeantIfAny(nearest)));
     }
 
     void Require(JsonValue reference, const TypeInfo& wanted) {
         if (reference.kind() == Kind::Object) {
             const JsonValue typeName = reference.Get("$type");
-            ExpectType(typeName, "", TypeRegistry::Find(typeName.AsText()), wanted);
+            ExpectType(typeName, "", {TypeRegistry::Find(typeName.AsText())}, wanted);
             VisitObject(reference, false);
             return;
         }
@@ -150,8 +159,16 @@ private:
                 ExpectType(reference, fmt::format("\"{}\" is ", key.whole), asset->second, wanted);
             }
         } else if (!m_Known.builtInNames.contains(key.whole)) {
-            reference.Fail(fmt::format("there is no asset \"{}\"", reference.AsText()));
+            reference.Fail(
+                fmt::format(R"(there is no asset "{}"{})", reference.AsText(), MeantIfAny(NearestKey(key.whole))));
         }
+    }
+
+    /// Among the assets and the built-in resources.
+    std::optional<std::string_view> NearestKey(std::string_view name) const {
+        const std::optional<std::string_view> asset = NearestName(name, m_Known.keys, &KnownAssets::value_type::first);
+        const std::optional<std::string_view> builtIn = NearestName(name, m_Known.builtInNames);
+        return !builtIn || (asset && EditDistance(name, *asset) <= EditDistance(name, *builtIn)) ? asset : builtIn;
     }
 
     void AddIfKey(const std::string& text) {
@@ -236,7 +253,7 @@ void NoteFindings(const Findings& findings, const NoteSink& onNote) {
         onNote(fmt::format(R"(warning: {}: "{}" is no type of the framework's: unless the module registers it, this )"
                            "file fails to load at run time, and so does any that refers to it: a form is then not made "
                            "at all{}",
-                           place, name, nearest ? fmt::format(R"( (is "{}" meant?))", *nearest) : ""));
+                           place, name, MeantIfAny(nearest)));
     }
     onNote(
         fmt::format("Types that the module must register, since they are not the framework's, and whose fields "

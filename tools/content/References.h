@@ -11,8 +11,17 @@
 namespace orrin::content {
 
 using Keys = std::set<std::string>;
-/// Each asset's key, with the type that it loads as where the tool can tell without loading it; null elsewhere.
-using KeyTypes = std::map<std::string, const TypeInfo*>;
+
+/// What the checks know of an asset.
+struct KnownAsset {
+    /// What it loads as where the tool can tell without loading it; null elsewhere.
+    const TypeInfo* type = nullptr;
+    /// The file that it is made from, for messages.
+    std::string file;
+};
+
+/// Each asset by its key.
+using KnownAssets = std::map<std::string, KnownAsset>;
 
 /// What the checks of the files found that does not stop the build, but that the author should hear of.
 struct Findings {
@@ -26,7 +35,7 @@ const TypeInfo* TypeOfFile(const AssetFile& file);
 
 /// What a file's references and names are checked against.
 struct KnownNames {
-    const KeyTypes& keys;
+    const KnownAssets& keys;
     const Keys& builtInNames;
     /// The events that the sound recipes define; null where they are not known, which leaves cues unchecked.
     const Keys* soundEvents = nullptr;

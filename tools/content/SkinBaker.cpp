@@ -6,6 +6,7 @@
 #include <fmt/ranges.h>
 #include <tiny_gltf.h>
 
+#include "content/FigureMaterial.h"
 #include "content/FilesBeside.h"
 #include "content/Rig.h"
 #include "content/SkinnedMesh.h"
@@ -102,6 +103,7 @@ public:
         : m_Key(source.path.substr(0, source.path.rfind(".skin."))),
           m_File(source.bytes, FilesBeside(source.path, assetsFolder, m_TakenIn)),
           m_Mesh(m_File),
+          m_Material(m_File, m_Mesh.materials()),
           m_Settings(ReadExtras<SceneExtras>(At(model().scenes, Max(model().defaultScene, 0)).extras_json_string)) {}
 
     std::vector<AssetFile> Bake() {
@@ -115,7 +117,7 @@ public:
         std::vector<AssetFile> files{AssetDescription(), MeshFile(), MaterialFile()};
         files.push_back(
             {PosesKey() + std::string(PoseTexture::k_Ending), PoseTexture::Encode(m_Poses, m_Mesh.boneCount())});
-        if (m_Mesh.baseColorImage() >= 0) {
+        if (m_Material.baseColorImage() >= 0) {
             files.push_back(BaseMapFile());
         }
         return files;
@@ -136,6 +138,7 @@ public:
 
     const GltfFile& file() const { return m_File; }
     const SkinnedMesh& mesh() const { return m_Mesh; }
+    const FigureMaterial& material() const { return m_Material; }
 
 private:
     const tinygltf::Model& model() const { return m_File.model(); }
@@ -232,19 +235,19 @@ private:
 
     AssetFile MaterialFile() const {
         std::map<std::string, std::string> textures{{"_AnimTexture", PosesKey()}};
-        if (m_Mesh.baseColorImage() >= 0) {
+        if (m_Material.baseColorImage() >= 0) {
             textures["_BaseMap"] = m_Key + "_BaseMap";
         }
         constexpr auto k_Layout = R"({{"$type": "Material", "shader": "World/Lit", "keywords": ["GPU_SKINNING"],
-"enableInstancing": true, "properties": {{"_FlatShading": {:d}, {}}})";
-        return TextFile(m_Key + "_Material.json",
-                        fmt::format(k_Layout, m_Settings.flatShading, ToJson(textures).substr(1)));
+"enableInstancing": true, "properties": {{"_FlatShading": {:d}, "_Cutoff": {}, {}}})";
+        return TextFile(m_Key + "_Material.json", fmt::format(k_Layout, m_Settings.flatShading,
+                                                              ToJson(m_Material.cutoff()), ToJson(textures).substr(1)));
     }
 
     /// A PNG as it is; the runtime takes no other form.
     AssetFile BaseMapFile() const {
-        const tinygltf::Image& image = At(model().images, m_Mesh.baseColorImage());
-        const std::string name = fmt::format("the base colour texture, image {}", m_Mesh.baseColorImage());
+        const tinygltf::Image& image = At(model().images, m_Material.baseColorImage());
+        const std::string name = fmt::format("the base colour texture, image {}", m_Material.baseColorImage());
         const std::string path = m_Key + "_BaseMap.png";
         if (IsPng(image.image)) {
             DecodePng(image.image, name);
@@ -257,13 +260,14 @@ private:
             return {path, EncodePng(pixels, bitmap.size)};
         }
         throw FormatError(fmt::format("image {} is {}; the base colour texture must be a PNG or a JPEG",
-                                      m_Mesh.baseColorImage(), KindOf(image)));
+                                      m_Material.baseColorImage(), KindOf(image)));
     }
 
     const std::string m_Key;
     std::vector<std::string> m_TakenIn;
     const GltfFile m_File;
     const SkinnedMesh m_Mesh;
+    const FigureMaterial m_Material;
     const SceneExtras m_Settings;
     std::vector<int> m_BindPointNodes;
     std::vector<std::string> m_BindPointNames;
@@ -283,6 +287,9 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
         NoteJointsLeftOut(baker.mesh(), source.path, onNote);
         if (onNote) {
+            for (const std::string& sentence : baker.material().drawnOtherwise()) {
+                onNote(fmt::format("warning: {}: {}", source.path, sentence));
+            }
             onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
         }
         return baked;

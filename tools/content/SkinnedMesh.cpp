@@ -133,6 +133,9 @@ void SkinnedMesh::TurnMirroredTriangles(std::span<const float4x4> restPose) {
 
 void SkinnedMesh::ApplyMaterial(const GltfFile& file, const MeshData::Source& part) {
     const int material = PrimitiveOf(file, part).material;
+    if (IndexOf(m_Materials, material) < 0) {
+        m_Materials.push_back(material);
+    }
     if (material < 0) {
         return;
     }
@@ -140,13 +143,6 @@ void SkinnedMesh::ApplyMaterial(const GltfFile& file, const MeshData::Source& pa
     const auto channel = [&](int index) { return static_cast<float>(At(surface.baseColorFactor, index)); };
     for (Color& color : std::span(m_Data.colors).subspan(part.firstVertex, part.vertexCount)) {
         color = color * Color{channel(0), channel(1), channel(2)};
-    }
-    if (surface.baseColorTexture.index >= 0) {
-        const int image = At(file.model().textures, surface.baseColorTexture.index).source;
-        if (m_BaseColorImage >= 0 && m_BaseColorImage != image) {
-            throw FormatError("a figure is one draw, so its materials must share one base colour texture");
-        }
-        m_BaseColorImage = image;
     }
 }
 

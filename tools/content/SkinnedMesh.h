@@ -13,8 +13,8 @@ public:
     int boneCount() const { return static_cast<int>(m_Bones.size()); }
     /// Of the file's vertices, those that more than four joints move: each keeps the four that weigh most.
     size_t verticesBeyondFourJoints() const { return m_VerticesBeyondFourJoints; }
-    /// The image of the materials' base colour, of which there may be one; negative for none.
-    int baseColorImage() const { return m_BaseColorImage; }
+    /// Those of the file that its primitives use, each once, -1 for glTF's default one.
+    const std::vector<int>& materials() const { return m_Materials; }
 
     /// In our space: what takes a vertex from the mesh to where each bone puts it, for a pose of the `Rig`.
     std::vector<float4x4> BoneMatrices(std::span<const float4x4> nodes) const;
@@ -46,7 +46,7 @@ private:
     MeshData m_Data;
     std::vector<Influences> m_Influences;
     std::vector<Bone> m_Bones;
-    int m_BaseColorImage = -1;
+    std::vector<int> m_Materials;
     size_t m_VerticesBeyondFourJoints = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "content/Spelling.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/base/files/Files.h"
 #include "engine/scene/types/Describe.h"
@@ -23,6 +24,7 @@ Bytes ReadSound(const std::string& path, const std::string& assetsFolder, JsonVa
         if (!Paths::StaysInside(path)) {
             throw FormatError("it is not among the assets");
         }
+        RequireAssetFile(assetsFolder, path);
         Bytes file = Files::ReadBytes(Paths::Join(assetsFolder, path));
         if (const std::optional<std::string> damage = SoundSamples::Decode(file).Damage()) {
             throw FormatError(*damage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <tiny_gltf.h>
 
 namespace orrin::content {
@@ -16,19 +17,40 @@ constexpr std::string_view k_NothingLost[] = {
     "EXT_texture_avif",           "MSFT_texture_dds",        "KHR_xmp_json_ld",
 };
 
+/// These refine how a surface reflects, lets through or gives off light, which the renderer does not model: it draws
+/// only the base colour, lit, so they change nothing here.
+constexpr std::string_view k_NotModelled[] = {
+    "KHR_materials_anisotropy",
+    "KHR_materials_clearcoat",
+    "KHR_materials_diffuse_transmission",
+    "KHR_materials_dispersion",
+    "KHR_materials_emissive_strength",
+    "KHR_materials_ior",
+    "KHR_materials_iridescence",
+    "KHR_materials_sheen",
+    "KHR_materials_specular",
+    "KHR_materials_transmission",
+    "KHR_materials_volume",
+};
+
 bool LosesNothing(std::string_view extension) {
-    return std::ranges::find(k_NothingLost, extension) != std::end(k_NothingLost);
+    return std::ranges::find(k_NothingLost, extension) != std::end(k_NothingLost) ||
+           std::ranges::find(k_NotModelled, extension) != std::end(k_NotModelled);
 }
 
 } // namespace
 
 void NoteUnappliedExtensions(const GltfFile& file, std::string_view path, const NoteSink& onNote) {
+    std::vector<std::string> unapplied;
     for (const std::string& extension : file.model().extensionsUsed) {
-        if (onNote && !GltfFile::Applies(extension) && !LosesNothing(extension)) {
-            onNote(fmt::format(R"(warning: {}: the extension "{}" is not applied, so it may look otherwise than where )"
-                               "it was made",
-                               path, extension));
+        if (!GltfFile::Applies(extension) && !LosesNothing(extension)) {
+            unapplied.push_back(fmt::format(R"("{}")", extension));
         }
+    }
+    if (onNote && !unapplied.empty()) {
+        onNote(fmt::format("warning: {}: the {} {} {} not applied, so it may look otherwise than where it was made",
+                           path, unapplied.size() == 1 ? "extension" : "extensions", fmt::join(unapplied, ", "),
+                           unapplied.size() == 1 ? "is" : "are"));
     }
 }
 

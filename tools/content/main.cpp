@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "content/Build.h"
+#include "content/ErrorLog.h"
 #include "content/Module.h"
 #include "content/TypeReference.h"
 #include "engine/base/Error.h"
@@ -24,8 +25,10 @@ void ShowProgress(std::string_view step, size_t done, size_t total) {
     }
 }
 
+/// On a terminal, a note takes the line of the count first, which the next count draws again below it.
 void ShowNote(std::string_view note) {
-    fmt::print(stderr, "{}\n", note);
+    constexpr std::string_view k_ClearLine = "\r\033[K";
+    fmt::print(stderr, "{}{}\n", isatty(STDERR_FILENO) ? k_ClearLine : "", note);
 }
 
 CLI::Option* AddModuleOptions(CLI::App& command, BuildOptions& options) {
@@ -93,8 +96,15 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
     try {
         return orrin::content::Run(argc, argv);
+    } catch (const orrin::content::ContentErrors& errors) {
+        for (const std::string& message : errors.messages()) {
+            orrin::content::ShowNote("error: " + message);
+        }
+        const size_t count = errors.messages().size();
+        fmt::print(stderr, "orrin-content: {} error{}, so nothing is written\n", count, count == 1 ? "" : "s");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "orrin-content: {}\n", error.what());
+        orrin::content::ShowNote(fmt::format("orrin-content: {}", error.what()));
         return EXIT_FAILURE;
     }
 }

@@ -10,7 +10,8 @@ class RenderTexture;
 
 enum class CaptureCameraType : int32_t { BaseCamera, UICamera, Max };
 
-/// As a number it is both how often the capture's size is halved and how often it is blurred.
+/// As a number it is both how often the capture's size is halved and how often it is blurred; numbers past `VeryHigh`
+/// do more of both.
 enum class BlurQuality : int32_t { None, Low, Mediem, High, VeryHigh };
 
 /// A component that wants a picture of the screen: see `CaptureScreenSetting`.

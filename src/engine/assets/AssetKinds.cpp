@@ -84,6 +84,16 @@ const TypeInfo* TypeMadeFrom(std::string_view path) {
     return row->second.makes ? &row->second.makes() : nullptr;
 }
 
+std::vector<std::string> EndingsOf(const TypeInfo& type) {
+    std::vector<std::string> endings;
+    for (const auto& [ending, kind] : TheTable()) {
+        if (kind.makes && kind.makes().IsA(type)) {
+            endings.push_back(ending);
+        }
+    }
+    return endings;
+}
+
 std::string_view KeyOf(std::string_view path) {
     const auto* row = RowFor(path);
     return path.substr(0, path.size() - (row ? row->first.size() : Paths::Extension(path).size()));

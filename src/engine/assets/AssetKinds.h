@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/files/ByteStream.h"
 #include "engine/scene/Asset.h"
@@ -43,6 +44,10 @@ AssetDecoder DecoderFor(std::string_view path);
 /// The type that a file loads as, where its name alone tells: null for ".json", which names its own, and for a row
 /// added without one.
 const TypeInfo* TypeMadeFrom(std::string_view path);
+
+/// The endings of the files that load as `type` or as a type derived from it, sorted. None for a type that a ".json"
+/// file names in its "$type" only.
+std::vector<std::string> EndingsOf(const TypeInfo& type);
 
 /// The path less its kind's ending, or else less its extension: "UI/Bag.template.json" gives "UI/Bag".
 std::string_view KeyOf(std::string_view path);

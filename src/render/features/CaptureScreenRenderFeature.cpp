@@ -1,5 +1,7 @@
 #include "render/features/CaptureScreenRenderFeature.h"
 
+#include <limits>
+
 #include "engine/gfx/resources/Material.h"
 #include "engine/scene/types/Describe.h"
 #include "render/StaticShaderID.h"
@@ -7,6 +9,10 @@
 
 namespace orrin {
 namespace {
+
+/// By this many halvings every side is down to one pixel, which more blurs leave as it is. A larger quality would
+/// shift past the width of a size and blit for as long as it counts.
+constexpr int k_MostHalvings = std::numeric_limits<int32_t>::digits;
 
 class CaptureScreenRenderPass final : public RenderPass {
 public:
@@ -20,8 +26,8 @@ public:
         if (!IsWanted(m_TargetObject)) {
             return;
         }
-        m_BlurCount =
-            static_cast<int>(std::clamp(m_TargetObject->blurQuality(), BlurQuality::None, BlurQuality::VeryHigh));
+        // The quality counts both the halvings of each side and the blur iterations.
+        m_BlurCount = std::clamp(static_cast<int>(m_TargetObject->blurQuality()), 0, k_MostHalvings);
         m_RtDesc = renderingData.cameraData.targetDescriptor;
         m_RtDesc.depthBits = 0;
         m_RtDesc.format = TextureFormat::RGBA8Srgb;

@@ -2,6 +2,7 @@
 
 #include "core/app/Main.h"
 #include "core/containers/IndexOf.h"
+#include "engine/base/app/Application.h"
 #include "engine/gfx/renderers/MeshRenderer.h"
 #include "engine/gfx/resources/Mesh.h"
 #include "engine/scene/Transform.h"
@@ -83,7 +84,7 @@ int32_t LoftRoadBehaviour::SegmentsPerMeter() const {
 }
 
 void LoftRoadBehaviour::OnEnabled() {
-    if (Main::Instance()) {
+    if (Application::isPlaying() && Main::Instance()) {
         return;
     }
     m_Mesh = nullptr;

@@ -18,9 +18,9 @@ public:
     std::vector<SplineData> widths;
 };
 
-/// Builds a flat road along each spline of a container, into its object's mesh filter, and again when they change. With
-/// the framework's entry object present it does nothing by itself, and the stored mesh is used; `LoftAllRoads` works
-/// all the same.
+/// Builds a flat road along each spline of a container, into its object's mesh filter, and again when they change. In a
+/// game that plays with the framework's entry object it does nothing by itself, and the stored mesh is used;
+/// `LoftAllRoads` works all the same.
 class LoftRoadBehaviour final : public Component {
 public:
     static void Describe(TypeBuilder<LoftRoadBehaviour>& type);

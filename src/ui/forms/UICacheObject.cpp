@@ -44,16 +44,32 @@ void UICacheObject::LoadAssetEnd(const InstanceHandlerPtr& handle) {
         UIFrameWork::Instance().OnLoadFailed(IFormBase());
         return;
     }
-    uiObject->SetName(m_uiName);
-    IFormBase().SetFormInfo(uiObject);
-    uiObject->SetActive(false);
+    const Ref<SceneObject> instance = uiObject;
+    instance->SetName(m_uiName);
+    // Hidden before it is bound, so that a template which cannot be bound leaves no half-made form in view.
+    instance->SetActive(false);
+    if (uiObject != instance) {
+        return; // the hooks of the hiding have released the entry
+    }
+    if (!instance) {
+        // The hooks of the hiding have destroyed it: this open ends as a failed load does, so that the next one loads.
+        UIFrameWork::Instance().OnLoadFailed(IFormBase());
+        return;
+    }
+    IFormBase().SetFormInfo(instance);
     PreLoad();
 }
 
 void UICacheObject::PreLoad() {
-    if (uiObject) {
+    // An open from the hooks of the hiding above comes too early: the pre-show follows once the form is bound.
+    if (uiObject && isBound()) {
         UIFrameWork::Instance().PreShow(uiObject, IFormBase());
     }
+}
+
+bool UICacheObject::isBound() const {
+    const Ref<UIFormMono> formMono = IFormBase().formMono;
+    return formMono && formMono->sceneObject() == uiObject;
 }
 
 void UICacheObject::Cache() {

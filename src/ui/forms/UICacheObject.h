@@ -15,7 +15,7 @@ public:
     /// Loads and pre-shows the form now, unless it wants to load asynchronously.
     void CompleteLoad();
 
-    /// Begins the pre-show; nothing until the instance is there.
+    /// Begins the pre-show; nothing until the instance is there and bound to the form.
     void PreLoad();
     /// Releases the form's parts and keeps the instance, inactive.
     void Cache();
@@ -33,6 +33,7 @@ public:
 
 private:
     void LoadAssetEnd(const InstanceHandlerPtr& handle);
+    bool isBound() const;
 
     InstanceHandlerPtr m_assetHander;
     FormBase* m_IFormBase = nullptr;

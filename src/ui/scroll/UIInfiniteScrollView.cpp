@@ -54,6 +54,7 @@ void View::Init(int32_t totalCount, DelScrollRectCellCreateCallback onCreateCall
         return;
     }
     PoolAllCells();
+    m_showCount = 0; // the first load counts the cells that it builds
     InitParams();
     m_maxShowCount = CountCellsThatFit();
     UpdateContentLength();
@@ -262,7 +263,7 @@ void View::SetContentSize(float size) const {
 void View::PoolAllCells() {
     StopTask(perFrameCor);
     m_inited = false;
-    m_firstShowIndex = m_windowAnchor = m_listFirst = m_showCount = 0;
+    m_firstShowIndex = m_windowAnchor = m_listFirst = 0;
     for (const UIInfiniteScrllViewCell& cell : std::exchange(m_cellList, {})) {
         if (cell.rectTrans) {
             m_pool.push_back(cell);

@@ -36,7 +36,7 @@ public:
     /// effect: call `JumpToCell` once the list is `inited`.
     void Init(int32_t totalCount, DelScrollRectCellCreateCallback onCreateCallback,
               DelScrollRectCellUpdateCallback onUpdateCallback, int32_t showRealIndex = 0);
-    /// Pools the cells, and forgets the callbacks.
+    /// Pools the cells, and forgets the callbacks. The counts keep their values until the next `Init`.
     void UnInit();
     bool inited() const { return m_inited; }
 
@@ -158,6 +158,7 @@ private:
     void SetContentSize(float size) const;
     float pitch() const { return m_cellLength + m_spaceLength; }
 
+    /// Back to the list's start, with every cell deactivated in the pool.
     void PoolAllCells();
     UIInfiniteScrllViewCell CreateCellFromPool(int32_t siblingIndex);
     bool lacksCells() const { return m_onUpdateCallback && m_showCount < std::min(m_totalCount, m_maxShowCount); }
@@ -207,7 +208,8 @@ private:
     DelScrollRectDragToEndCallback m_dragToEndFireEventCallback;
     ScrollUpdateCallback m_scrollUpdateCallback;
 
-    /// The first `m_showCount` are live, and show the indices from `m_listFirst` on. The rest are deactivated.
+    /// The first `m_showCount` are live, and show the indices from `m_listFirst` on. The rest are deactivated. Once the
+    /// cells are pooled it is empty, while `m_showCount` keeps the last list's count.
     std::vector<UIInfiniteScrllViewCell> m_cellList;
     std::vector<UIInfiniteScrllViewCell> m_pool;
     int32_t m_totalCount = 0;

@@ -195,6 +195,27 @@ TEST_F(FeaturesTest, CapturesAreServedOneAFrameAndSkipThoseWhoLeft) {
     EXPECT_FALSE(released->capture);
 }
 
+TEST_F(FeaturesTest, TheQualityIsHowOftenTheCaptureIsHalvedAndBlurred) {
+    struct Case {
+        int32_t quality;
+        int2 size;
+        size_t blurs;
+    };
+    const Case cases[] = {
+        {5, {60, 33}, 5},
+        {12, {1, 1}, 12},
+        // Beyond the halvings that any side can take, the picture is one pixel, which further blurs leave as it is.
+        {INT32_MAX, {1, 1}, 31},
+        {-1, {1920, 1080}, 0},
+    };
+    Screen::SetResolution(1920, 1080, false);
+    for (const auto& [quality, size, blurs] : cases) {
+        const Ref<Requester> requester = Request(static_cast<BlurQuality>(quality));
+        EXPECT_EQ(DrawnPrograms().size(), 1 + 2 * blurs) << quality;
+        EXPECT_EQ(requester->capture->size(), size) << quality;
+    }
+}
+
 TEST_F(FeaturesTest, TheUICameraDrawsDirectlyAgainAfterItsLastRequestEvenADestroyedOne) {
     MakeOverlay(*camera, 1);
     UIFrameWork& ui = UIFrameWork::Instance();

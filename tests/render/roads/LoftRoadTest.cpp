@@ -1,3 +1,4 @@
+#include "engine/base/app/Application.h"
 #include "engine/gfx/renderers/MeshRenderer.h"
 #include "engine/gfx/resources/Mesh.h"
 #include "render/roads/LoftRoadBehaviour.h"
@@ -6,7 +7,7 @@
 namespace orrin::test {
 namespace {
 
-/// Without the entry object, as in a tool.
+/// A scene that plays without the framework's entry object.
 class LoftRoadTest : public EngineTest {
 protected:
     LoftRoadTest() { RegisterFrameworkTypes(); }
@@ -47,11 +48,14 @@ TEST_F(LoftRoadTest, RoadFollowsItsSplinesAndWidths) {
     EXPECT_FALSE(mesh);
 }
 
-TEST_F(LoftRoadTest, NothingIsLoftedWithoutAContainerOrInTheGame) {
+TEST_F(LoftRoadTest, NothingIsLoftedWithoutAContainerOrInTheRunningGame) {
     SceneObject::Create()->AddComponent<LoftRoadBehaviour>();
     EXPECT_EQ(console.TakeErrors().size(), 1U);
     SceneObject::Create()->AddComponent<Main>();
     EXPECT_FALSE(MakeRoad()->GetComponent<MeshFilter>()->sharedMesh);
+    // A tool that has the entry object in its scene, but does not play it.
+    Application::SetPlaying(false);
+    EXPECT_TRUE(MakeRoad()->GetComponent<MeshFilter>()->sharedMesh);
 }
 
 TEST(Spline, ClosedCurveIsWalkedByDistance) {

@@ -414,5 +414,78 @@ TEST_F(SkinningPicture, AFigureThatItsJointsMirrorIsDrawnTheRightWayOut) {
                                    [](Color32 a, Color32 b) { return a == b || IsColor(a, 1).Matches(b); }));
 }
 
+/// Where a figure's texture is opaque, and where it has alpha 0 and another colour.
+constexpr Color32 k_OpaqueTexel{220, 40, 40};
+constexpr Color32 k_ClearTexel{40, 60, 220, 0};
+
+/// A figure that stands still: two squares side by side, which face the picture's camera, on the left (as it sees them)
+/// the texture's opaque texel, on the right its clear one. `material` is the members of its one material.
+std::string TwoSquares(std::string_view material) {
+    std::vector<float> numbers = {0, 1, 0, 0, 0, 0, 0, 0};
+    const auto addSquare = [&](float left, float right, float2 uv, std::vector<float>& uvs) {
+        const float2 corners[] = {{left, 0}, {left, 1}, {right, 1}, {left, 0}, {right, 1}, {right, 0}};
+        for (const float2 corner : corners) {
+            numbers.insert(numbers.end(), {corner.x, corner.y, 0});
+            uvs.insert(uvs.end(), {uv.x, uv.y});
+        }
+    };
+    std::vector<float> uvs;
+    addSquare(0.1F, 1.1F, {0.25, 0.5}, uvs);
+    addSquare(-1.1F, -0.1F, {0.75, 0.5}, uvs);
+    numbers.insert(numbers.end(), uvs.begin(), uvs.end());
+    const std::span bytes(reinterpret_cast<const uint8_t*>(numbers.data()), numbers.size() * sizeof(float));
+    const Color32 texels[] = {k_OpaqueTexel, k_ClearTexel};
+    return fmt::format(R"({{"asset": {{"version": "2.0"}}, "scenes": [{{"nodes": [0]}}], "nodes": [{{"mesh": 0}}],
+        "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 2, "TEXCOORD_0": 3}}, "material": 0}}]}}],
+        "materials": [{{"pbrMetallicRoughness": {{"baseColorTexture": {{"index": 0}}}}, {}}}],
+        "animations": [{{"channels": [{{"sampler": 0, "target": {{"node": 0, "path": "translation"}}}}],
+            "samplers": [{{"input": 0, "output": 1}}]}}],
+        "accessors": [{{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"}},
+            {{"bufferView": 0, "byteOffset": 8, "componentType": 5126, "count": 2, "type": "VEC3"}},
+            {{"bufferView": 0, "byteOffset": 32, "componentType": 5126, "count": 12, "type": "VEC3"}},
+            {{"bufferView": 0, "byteOffset": 176, "componentType": 5126, "count": 12, "type": "VEC2"}}],
+        "bufferViews": [{{"buffer": 0, "byteLength": {}}}], "buffers": [{{"byteLength": {}, "uri": "{}"}}],
+        "textures": [{{"source": 0}}], "images": [{{"uri": "{}"}}]}})",
+                       material, bytes.size(), bytes.size(), DataUri("application/octet-stream", bytes),
+                       DataUri("image/png", EncodePng(texels, {2, 1})));
+}
+
+TEST_F(SkinningPicture, AnOpaqueFigureShowsTexelsOfAlphaZeroWhereAMaskOrBlendedOneIsCut) {
+    struct Case {
+        std::string material;
+        bool isCut = false;
+    };
+    const Case cases[] = {{R"("alphaMode": "OPAQUE")", false},
+                          {R"("alphaMode": "MASK", "alphaCutoff": 0.1)", true},
+                          {R"("alphaMode": "BLEND")", true}};
+    std::vector<std::string> warnings;
+    std::vector<std::shared_ptr<MeshRenderObjectBase>> figures;
+    for (const Case& figure : cases) {
+        const std::string key = fmt::format("Alpha{}", figures.size());
+        PublishBaked(key + ".skin.gltf", TwoSquares(figure.material), [&](std::string_view note) {
+            if (note.starts_with("warning: ")) {
+                warnings.emplace_back(note);
+            }
+        });
+        figures.push_back(std::dynamic_pointer_cast<MeshRenderObjectBase>(
+            LoadNow<GPUSkinningMeshRenderAsset>(key)->CreateRenderObject(nullptr, 0, true)));
+        figures.back()->rootTransform()->SetPosition({3.5F * (static_cast<float>(figures.size()) - 2), 0, 0});
+    }
+    const Picture picture = Draw();
+    const auto colorAt = [&](const std::shared_ptr<MeshRenderObjectBase>& figure, float3 local) {
+        const float3 pixel = camera->WorldToScreenPoint(figure->rootTransform()->LocalToWorld(local));
+        return picture(ToInt(pixel.x), ToInt(pixel.y));
+    };
+    const auto isRed = [](Color32 color) { return color.r > color.g + 60 && color.r > color.b + 60; };
+    const auto isBlue = [](Color32 color) { return color.b > color.r + 60 && color.b > color.g + 30; };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(isRed(colorAt(figures[i], {-0.6, 0.5, 0}))) << cases[i].material;
+        EXPECT_NE(isBlue(colorAt(figures[i], {0.6, 0.5, 0})), cases[i].isCut) << cases[i].material;
+    }
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"(Alpha2.skin.gltf: a figure is one draw with one material and no )"
+                                                R"(blending, so all of it is cut where the texture's alpha is below )"
+                                                R"(0.5: material 0 is BLEND)")));
+}
+
 } // namespace
 } // namespace orrin::test

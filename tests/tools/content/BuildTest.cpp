@@ -6,6 +6,7 @@
 
 #include "ContentFixture.h"
 #include "content/Content.h"
+#include "content/ErrorLog.h"
 #include "content/Module.h"
 #include "engine/assets/ModuleSignature.h"
 #include "engine/base/strings/Text.h"
@@ -27,7 +28,10 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::Property;
 using testing::StartsWith;
+using testing::Throws;
 using testing::ThrowsMessage;
 
 /// The times 0 and 1, a triangle, where it is at each time, and a joint's inverse bind matrix.
@@ -176,7 +180,7 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/A.json", R"({"$type": "Chapter", "titel": ""})", "A.json: titel"},
         {"assets/A.json", R"({"$type": "Chapter", "$tpye": ""})", R"(A.json: $tpye: no key but "$type")"},
         {"assets/A.json", R"({"$type": "Sprite", "texture": "Texts/hello"})",
-         R"(A.json: texture: "Texts/hello" is a TextAsset (as is a JSON file without "$type"), where the field takes a Texture)"},
+         R"(A.json: texture: "Texts/hello" is a TextAsset (Texts/hello.txt ends in ".txt", which no kind of asset is read from), where the field takes a Texture, which is read from a file ending in ".png")"},
         {"assets/A.json", R"({"$type": "Chapter", "parts": [{"$type": "Sprite", "texture": {"$type": "Chapter"}}]})",
          "A.json: parts[0].texture.$type: a Chapter, where the field takes a Texture"},
         {"assets/A.template.json", "{", "A.template.json"},
@@ -196,7 +200,7 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/Game.sounds.json", R"({"Main": {"<A>": []}})", "a name must not be empty"},
         {"assets/Art/A.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "../../x.bin"}]})",
          R"(Art/A.gltf: The name "../../x.bin" would leave the assets folder)"},
-        {"content.json", R"({"groups": [{"name": "a", "paths": ["Ar"]}]})", "Art/map.txt: no group"},
+        {"content.json", R"({"groups": [{"name": "a", "paths": ["Art"]}]})", "Texts/hello.txt: no group"},
     };
     for (const auto& [file, text, problem] : cases) {
         Author(file, text);
@@ -204,6 +208,91 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         Files::Delete(Paths::Join(options.sourceFolder, file));
     }
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+}
+
+TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheOneMeant) {
+    Author("content.json", R"({"groups": [{"name": "base", "paths": ["", "Texts/hello.txt"]},
+        {"name": "desert", "paths": ["World/Desert"]}, {"name": "villain", "paths": ["Art/Villain.skin.glb"]},
+        {"name": "art", "paths": ["art", "Two/chapter.json"]}]})");
+    constexpr std::string_view k_NoFile = "which is no file or folder among the assets";
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        ThrowsMessage<content::ContentErrors>(fmt::format(
+            "content.json: groups[1].paths[0]: the group \"desert\" has the path \"World/Desert\", {0}\n"
+            "content.json: groups[2].paths[0]: the group \"villain\" has the path \"Art/Villain.skin.glb\", {0}\n"
+            "content.json: groups[3].paths[0]: the group \"art\" has the path \"art\", {0} (is \"Art\" meant?)\n"
+            "content.json: groups[3].paths[1]: the group \"art\" has the path \"Two/chapter.json\", {0} (is "
+            "\"Two/Chapter.json\" meant?)",
+            k_NoFile)));
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+
+    RegisterFrameworkTypes();
+    AuthorGltf("Art/Hero.skin.gltf", "");
+    Author("content.json", R"({"groups": [{"name": "base", "paths": [""]}],
+        "keys": {"news/today.txt": "Today", "Texts/hello.txt": "Hello", "Art/Hero.skin.gltf": "Figures/Hero"}})");
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(
+                    R"(Art/Hero.skin.gltf: the manifest has a key for it, but it is made into assets with keys of )"
+                    R"(their own, such as "Art/Hero")"
+                    "\n"
+                    R"(news/today.txt: the manifest has a key for it, but there is no such file (is "News/today.txt" )"
+                    "meant?)"));
+}
+
+/// Names are compared as they are spelt, so that a disk that ignores case finds these as one that does not.
+TEST_F(ContentBuild, ANameInTheWrongCaseNamesTheOneThatIsThere) {
+    Files::WriteBytes(Scratch("source/assets/Art/Hero.png"), EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    AuthorGltf("Art/Hero.skin.gltf", R"("images": [{"uri": "hero.png"}], )");
+    Author("assets/A.json", R"({"$type": "Chapter", "parts": ["art/map", "Art/map"]})");
+    Author("assets/Game.sounds.json", R"({"Main": {"A": [{"play": "texts/hello.txt"}]}})");
+    Author("assets/City.navigation.json", R"({"meshes": [{"file": "Art/map.TXT"}]})");
+    Author("assets/Ground.navigation.json", R"({"meshes": [{"file": "./Art//map.txt"}]})");
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        ThrowsMessage<content::ContentErrors>(
+            "Art/Hero.skin.gltf: there is no file \"Art/hero.png\" among the assets (is \"Art/Hero.png\" meant?)\n"
+            "City.navigation.json: there is no file \"Art/map.TXT\" among the assets (is \"Art/map.txt\" meant?)\n"
+            "Game.sounds.json: Main.A: texts/hello.txt: there is no file \"texts/hello.txt\" among the assets (is "
+            "\"Texts/hello.txt\" meant?)\n"
+            "Ground.navigation.json: \"./Art//map.txt\" is not a mesh\n"
+            "A.json: parts[0]: there is no asset \"art/map\" (is \"Art/map\" meant?)"));
+}
+
+TEST_F(ContentBuild, NamesThatDifferOnlyInCaseAndAnEndingInUpperCaseAreWarnedOf) {
+    for (const char* file : {"UI/Badge.png", "UI/badge.png", "UI/Icon.PNG"}) {
+        Files::WriteBytes(Scratch("source/assets/") + file, EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    }
+    Author("assets/art/Map.txt", "another map");
+    Author("package/resources/Note.txt", "");
+    Author("package/resources/note.txt", "");
+    std::vector<std::string> notes;
+    options.onNote = [&](std::string_view note) { notes.emplace_back(note); };
+    content::BuildPackage(options);
+    constexpr std::string_view k_One =
+        "differ only in case, and are one on a disk that ignores it, as those of Windows and "
+        "macOS do";
+    EXPECT_THAT(notes, ElementsAre(fmt::format("warning: resources/Note.txt and resources/note.txt {}", k_One),
+                                   fmt::format("warning: UI/Badge.png and UI/badge.png {}", k_One),
+                                   fmt::format("warning: Art and art {}", k_One),
+                                   R"(warning: UI/Icon.PNG: an ending counts as it is spelt, so ".PNG" does not )"
+                                   R"(make a Texture, as ".png" does)"));
+}
+
+TEST_F(ContentBuild, ATextMadeByItsEndingWhereATextureIsWantedSaysWhichEndingsAreRead) {
+    RegisterFrameworkTypes();
+    Files::WriteBytes(Scratch("source/assets/UI/Badge.PNG"), EncodePng(std::array{Color32{1, 2, 3, 4}}, {1, 1}));
+    Author("assets/UI/Photo.jpg", "");
+    Author("assets/UI/BadgeSprite.json", R"({"$type": "Sprite", "texture": "UI/Badge"})");
+    Author("assets/UI/PhotoSprite.json", R"({"$type": "Sprite", "texture": "UI/Photo"})");
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(
+                    R"(UI/BadgeSprite.json: texture: "UI/Badge" is a TextAsset (UI/Badge.PNG ends in ".PNG", which )"
+                    R"(no kind of asset is read from), where the field takes a Texture, which is read from a file )"
+                    R"(ending in ".png" (the case of an ending counts))"
+                    "\n"
+                    R"(UI/PhotoSprite.json: texture: "UI/Photo" is a TextAsset (UI/Photo.jpg ends in ".jpg", which )"
+                    R"(no kind of asset is read from), where the field takes a Texture, which is read from a file )"
+                    R"(ending in ".png")"));
 }
 
 TEST_F(ContentBuild, TheWarningsOfEveryFileComeBeforeTheErrorThatOneMayExplain) {
@@ -309,13 +398,16 @@ TEST_F(ContentBuild, ABinaryGltfFileCopiedAsTextIsRefusedAsNotWhole) {
 }
 
 /// A file whose images or buffers are in a form that is not read holds them in one that is too, unless it requires the
-/// extension.
-TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedAndOfAFigureTakenAsAMesh) {
+/// extension; and the renderer models no specular light, sheen or the like.
+TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedInALineAndOfAFigureTakenAsAMesh) {
     RegisterFrameworkTypes();
     for (const char* file : k_GltfFiles) {
-        AuthorGltf(file, R"("extensionsUsed": ["KHR_texture_transform", "EXT_texture_webp", "KHR_mesh_quantization",
-            "KHR_materials_sheen"], )");
+        AuthorGltf(file, R"("extensionsUsed": ["KHR_materials_unlit", "EXT_texture_webp", "KHR_mesh_quantization",
+            "KHR_texture_transform", "KHR_materials_sheen", "KHR_materials_specular", "KHR_materials_ior",
+            "KHR_lights_punctual"], )");
     }
+    AuthorGltf("Art/Tree.glb", R"("extensionsUsed": ["KHR_materials_transmission", "KHR_materials_variants",
+        "KHR_materials_volume"], )");
     std::vector<std::string> warnings;
     options.onNote = [&](std::string_view note) {
         if (note.starts_with("warning: ")) {
@@ -323,21 +415,23 @@ TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedAndOfAFigureTakenAsAMe
         }
     };
     content::BuildPackage(options);
-    const auto notApplied = [](std::string_view file, std::string_view extension) {
-        return fmt::format(R"({}: the extension "{}" is not applied, so it may look otherwise than where it was made)",
-                           file, extension);
+    const auto notApplied = [](std::string_view file) {
+        return fmt::format(R"({}: the extensions "KHR_materials_unlit", "KHR_lights_punctual" are not applied, so it )"
+                           "may look otherwise than where it was made",
+                           file);
     };
     const auto takenAsMesh = [](std::string_view file, std::string_view figure) {
         return fmt::format(
             "{}: it has a skin and animations, and is taken as a plain mesh without them unless it is named {}", file,
             figure);
     };
-    EXPECT_THAT(warnings, ElementsAre(notApplied("Art/Crate.glb", "KHR_materials_sheen"),
-                                      takenAsMesh("Art/Crate.glb", "Art/Crate.skin.glb"),
-                                      notApplied("Art/Guard.skin.gltf", "KHR_materials_sheen"),
-                                      notApplied("Art/Hero.skin.glb", "KHR_materials_sheen"),
-                                      notApplied("Art/Rock.gltf", "KHR_materials_sheen"),
-                                      takenAsMesh("Art/Rock.gltf", "Art/Rock.skin.gltf")));
+    EXPECT_THAT(warnings,
+                ElementsAre(notApplied("Art/Crate.glb"), takenAsMesh("Art/Crate.glb", "Art/Crate.skin.glb"),
+                            notApplied("Art/Guard.skin.gltf"), notApplied("Art/Hero.skin.glb"),
+                            notApplied("Art/Rock.gltf"), takenAsMesh("Art/Rock.gltf", "Art/Rock.skin.gltf"),
+                            R"(Art/Tree.glb: the extension "KHR_materials_variants" is not applied, so it may look )"
+                            "otherwise than where it was made",
+                            takenAsMesh("Art/Tree.glb", "Art/Tree.skin.glb")));
 }
 
 TEST_F(ContentBuild, AFontMustBeWholeAndDrawTheGlyphsItHas) {
@@ -371,6 +465,98 @@ TEST_F(ContentBuild, TheToolMakesAPackageWithoutAModuleOnlyWhenAskedTo) {
     EXPECT_EQ(std::system((command + " 2>" + said).c_str()), W_EXITCODE(EXIT_FAILURE, 0));
     EXPECT_THAT(Files::ReadText(said), HasSubstr("the package would hold no module"));
     EXPECT_EQ(std::system((command + " --content-only 2>" + said).c_str()), 0) << Files::ReadText(said);
+}
+
+/// As a compiler does, it goes on past a file that fails, and nothing is written. What refers to a file that failed is
+/// not blamed too.
+TEST_F(ContentBuild, OneRunNamesTheErrorsOfEveryFileAndWritesNothing) {
+    AuthorGltf("Art/Hero.skin.glb", "");
+    AuthorGltf("Art/Hero.skin.gltf", "");
+    AuthorGltf("Art/Guard.skin.gltf",
+               R"("extensionsUsed": ["EXT_texture_webp"], "extensionsRequired": ["EXT_texture_webp"], )");
+    AuthorGltf("Art/Crate.glb", "");
+    const std::string crate = Scratch("source/assets/Art/Crate.glb");
+    Files::WriteBytes(crate, CopiedAsText(Files::ReadBytes(crate)));
+    Author("assets/UI/GuardSprite.json", R"({"$type": "Sprite", "texture": "Art/Guard"})");
+    Author("assets/UI/GoneSprite.json", R"({"$type": "Sprite", "texture": "Gone"})");
+    Author("assets/Sonra/Game.sounds.json", R"({"Main": {"Chime": [{"play": "Gone.wav"}]}})");
+    Author("assets/UI/Hello.template.json",
+           R"({"components": [{"$type": "SonraAudioPlayer", "audioEvents": [{"eventName": "Chime"}]}]})");
+    const std::string said = Scratch("said.txt");
+    const std::map<std::string, Bytes> packageBefore = Snapshot(options.packageFolder);
+    EXPECT_EQ(
+        std::system(fmt::format("'{}' package --source '{}' --package '{}' --server '{}' --version 1.0.0 "
+                                "--content-only 2>'{}'",
+                                ORRIN_CONTENT, options.sourceFolder, options.packageFolder, options.serverFolder, said)
+                        .c_str()),
+        W_EXITCODE(EXIT_FAILURE, 0));
+    const std::string text = Files::ReadText(said);
+    std::vector<std::string_view> errors = Text::SplitLines(text);
+    std::erase_if(errors, [](std::string_view line) {
+        return !line.starts_with("error: ") && !line.starts_with("orrin-content: ");
+    });
+    EXPECT_THAT(errors, ElementsAre(StartsWith("error: Art/Crate.glb: "), StartsWith("error: Art/Guard.skin.gltf: "),
+                                    StartsWith("error: Sonra/Game.sounds.json: Main.Chime: Gone.wav: "),
+                                    "error: Art/Hero.skin.gltf: Art/Hero.skin.glb has the key \"Art/Hero\" too",
+                                    "error: UI/GoneSprite.json: texture: there is no asset \"Gone\"",
+                                    "orrin-content: 5 errors, so nothing is written"))
+        << text;
+    EXPECT_THAT(text, Not(HasSubstr("no sound recipe defines the event")));
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+    EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
+}
+
+/// A file that fails stands in the checks for what it would have been made into, under the key that it would have
+/// given it, so that what refers to it is not blamed too, and nothing else is spared.
+TEST_F(ContentBuild, WhatRefersToAFileThatFailedIsNotBlamedToo) {
+    constexpr std::string_view k_Refused = R"("extensionsUsed": ["EXT_texture_webp"], )"
+                                           R"("extensionsRequired": ["EXT_texture_webp"], )";
+    AuthorGltf("Art/Statue.v2.skin.gltf", k_Refused);
+    AuthorGltf("Art/Crate.gltf", k_Refused);
+    Author("assets/UI/Broken.json", "{");
+    Author("content.json",
+           R"({"groups": [{"name": "base", "paths": [""]}], "keys": {"Art/Crate.gltf": "Props/Crate"}})");
+    for (const char* key : {"Art/Statue.v2", "Props/Crate", "UI/Broken", "Art/Statue"}) {
+        Author(fmt::format("assets/Uses/{}.json", Text::Replace(key, "/", "_")),
+               fmt::format(R"({{"$type": "Sprite", "texture": "{}"}})", key));
+    }
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                Throws<content::ContentErrors>(
+                    Property(&content::ContentErrors::messages,
+                             ElementsAre(StartsWith("Art/Crate.gltf: "), StartsWith("Art/Statue.v2.skin.gltf: "),
+                                         StartsWith("UI/Broken.json: "),
+                                         R"(Uses/Art_Statue.json: texture: there is no asset "Art/Statue")"))));
+}
+
+/// Which bundles a pack holds follows from every file's references, so it is known late, but still before anything is
+/// written.
+TEST_F(ContentBuild, APackWithNothingOutsideThePackageStopsItBeforeAnythingIsWritten) {
+    Author("content.json",
+           R"({"groups": [{"name": "base", "paths": [""], "labels": ["Two", "First"], "inPackage": true}],
+        "packs": ["Two"], "firstUpdatePack": "First"})");
+    const std::map<std::string, Bytes> packageBefore = Snapshot(options.packageFolder);
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(
+                    "content.json: the pack \"Two\" has nothing that is not in the package\n"
+                    "content.json: the pack \"First\" has nothing that is not in the package"));
+    EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+    EXPECT_EQ(Snapshot(options.packageFolder), packageBefore);
+}
+
+TEST_F(ContentBuild, TheModulesMistakesAreNamedWithTheContentsErrors) {
+    UseModule("image", "key");
+    Author("assets/HotDll/HotUpdateAssemblys.json", "{}");
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        ThrowsMessage<content::ContentErrors>(fmt::format(
+            R"({}: HotDll/HotUpdateAssemblys.json has the key "HotDll/HotUpdateAssemblys" too)", options.moduleFile)));
+
+    Files::Delete(options.moduleFile);
+    Author("assets/A.json", "{");
+    EXPECT_THAT(
+        [&] { content::BuildPackage(options); },
+        Throws<content::ContentErrors>(Property(&content::ContentErrors::messages,
+                                                ElementsAre(HasSubstr(options.moduleFile), StartsWith("A.json: ")))));
 }
 
 TEST_F(ContentBuild, SignsTheModuleForThePackagesKeyOnly) {

@@ -253,6 +253,35 @@ TEST_F(FormsTest, FormWhoseLoadFailedOpensOnceItsTemplateIsThere) {
     EXPECT_TRUE(bag.IsActive());
 }
 
+TEST_F(FormsTest, TemplateWithoutAFormComponentFailsAndItsInstanceStaysHidden) {
+    PublishForm("Bare", R"({"components": [{"$type": "Canvas"}]})");
+    EXPECT_THROW(MakeForm("Bare").Open(), NullReferenceError);
+    const Ref<Transform> instance = ui.RootCanvasTransform->Find("Bare");
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(instance->sceneObject()->activeSelf());
+}
+
+TEST_F(FormsTest, FormDestroyedWhileItsNewInstanceIsHiddenGoesNoFurther) {
+    ProbeForm& bag = AddForm("Bag", UILayer::Pop, UIType::Window, {}, Part(0));
+    bag.isAsync = true;
+    bag.Open();
+    Once("Part.Disabled", [&] { DestroyForm(bag); });
+    EXPECT_TRUE(WaitForLoads());
+    EXPECT_THAT(TakeHooks(), ElementsAre("Part.Release"));
+}
+
+TEST_F(FormsTest, FormWhoseNewInstanceIsDestroyedWhileHiddenLoadsAnewAtItsNextOpen) {
+    ProbeForm& bag = AddForm("Bag", UILayer::Pop, UIType::Window, {}, Part(0));
+    bag.isAsync = true;
+    bag.Open();
+    Once("Part.Disabled", [&] { ui.RootCanvasTransform->Find("Bag")->sceneObject()->DestroyImmediately(); });
+    ASSERT_TRUE(RunUntil([&] { return pendingHook.empty(); }));
+    ASSERT_EQ(ui.LoadingCount(), 0);
+    bag.Open();
+    EXPECT_TRUE(WaitForLoads());
+    EXPECT_TRUE(bag.IsActive());
+}
+
 TEST_F(FormsTest, LoadingFormShowsTheLoadingScreenAndKeepsIt) {
     const Ref<SceneObject> screen = Show(FormTemplate(R"("layerType": "Loading", "uiType": "Standalone")"));
     ProbeForm& loading = AddForm("UILoadingForm", UILayer::HUD, UIType::Window);

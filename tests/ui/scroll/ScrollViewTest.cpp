@@ -206,6 +206,43 @@ TEST_F(ScrollViewTest, EmptyAndShortListsStaySound) {
     ExpectCovered();
 }
 
+TEST_F(ScrollViewTest, UnInitPoolsTheCellsAndKeepsTheCountsUntilTheNextInit) {
+    Make(k_Vertical, 1);
+    Init(100);
+    view->content->SetAnchoredPosition({0, 50 * k_CellSide});
+    RunFrames(2);
+    ASSERT_EQ(view->GetFirstShowCount(), 50);
+    const auto stuckAt = [&](int firstIndex) {
+        int32_t stuck = -1;
+        const bool isStuck = view->GetStuckCellCount(firstIndex, stuck);
+        EXPECT_EQ(isStuck, stuck > 0);
+        return stuck;
+    };
+    EXPECT_EQ(stuckAt(97), 1);
+
+    view->UnInit();
+    EXPECT_EQ(stuckAt(97), 1);
+    EXPECT_EQ(view->TotalCount(), 100);
+    EXPECT_EQ(view->GetFirstShowCount(), 0);
+    shown.clear();
+    view->Reset(10);
+    view->InsertCell(0);
+    view->RemoveCell(0);
+    EXPECT_FALSE(view->JumpToCell(90));
+    view->content->SetAnchoredPosition({0, 20 * k_CellSide});
+    RunFrames(2);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(view->GetCellInstanceID(0), -1);
+    EXPECT_TRUE(std::ranges::none_of(cells, [](const auto& cell) { return cell.second->activeSelf(); }));
+
+    const std::map<int32_t, Ref<SceneObject>> pooled = std::exchange(cells, {});
+    Init(2);
+    EXPECT_EQ(stuckAt(1), 1);
+    EXPECT_EQ(cells.size(), 2U);
+    EXPECT_TRUE(std::ranges::all_of(cells, [&](const auto& cell) { return pooled.contains(cell.first); }));
+    ExpectCovered();
+}
+
 TEST_F(ScrollViewTest, AnAnimatedJumpCallsBackWithTheWidgetOfItsItem) {
     Make(k_Vertical, 2);
     const auto list = UIInfiniteScrollViewWidget<Row, int>::Create(view);
