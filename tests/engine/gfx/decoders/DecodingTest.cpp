@@ -392,7 +392,8 @@ TEST(Gltf, ATurnedTextureShowsWhereThePublishedSampleOfTheTransformPointsIt) {
     constexpr float k_Tip = 0.7778175F;
     constexpr float k_Markers[] = {0.4209518F, 1.0162675F, 1.0162675F, 0.4209518F, 0, 0};
     constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions), reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
+    Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions),
+                 reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
     binary.insert(binary.end(), reinterpret_cast<const uint8_t*>(k_Markers),
                   reinterpret_cast<const uint8_t*>(std::end(k_Markers)));
     const std::string json = fmt::format(R"({{"asset":{{"version":"2.0"}},
