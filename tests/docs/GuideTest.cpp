@@ -252,7 +252,7 @@ TEST_P(ReadersArt, TheFigureIsTexturedAndMovesThePictureShowsAndTheSoundsBankLoa
               0)
         << Said();
     const std::vector<std::string> commands = Follow(Files::ReadText(GUIDE));
-    EXPECT_THAT(Said(), testing::HasSubstr(fmt::format(R"(Art/Hero{}: clips "Wave")", GetParam())));
+    EXPECT_THAT(Said(), testing::HasSubstr(fmt::format(R"(Art/Hero{}: 2 units tall; clips "Wave")", GetParam())));
 
     Bitmap first;
     const auto showsTheFigure = [](const Bitmap& picture) { return FigurePixels(picture) > k_FigureAtLeast; };

@@ -29,13 +29,6 @@ std::string NameOf(const GltfFile& file, int material) {
     return name.empty() ? fmt::format("material {}", material) : fmt::format(R"("{}")", name);
 }
 
-/// By its file where it has one, else by the name that the modelling tool gave it.
-std::string NameOfImage(const GltfFile& file, int image) {
-    const tinygltf::Image& entry = At(file.model().images, image);
-    const std::string& name = entry.uri.empty() ? entry.name : entry.uri;
-    return name.empty() ? fmt::format("image {}", image) : fmt::format(R"(image {} "{}")", image, name);
-}
-
 /// Negative for none.
 int BaseColorImageOf(const GltfFile& file, int material) {
     const int texture = MaterialOf(file, material).pbrMetallicRoughness.baseColorTexture.index;
@@ -96,6 +89,12 @@ std::string ModesOf(const GltfFile& file, std::span<const int> materials) {
 }
 
 } // namespace
+
+std::string NameOfImage(const GltfFile& file, int image) {
+    const tinygltf::Image& entry = At(file.model().images, image);
+    const std::string& name = entry.uri.empty() ? entry.name : entry.uri;
+    return name.empty() ? fmt::format("image {}", image) : fmt::format(R"(image {} "{}")", image, name);
+}
 
 FigureMaterial::FigureMaterial(const GltfFile& file, std::span<const int> materials) {
     FindBaseColorImage(file, materials);

@@ -38,4 +38,7 @@ private:
     std::vector<std::string> m_DrawnOtherwise;
 };
 
+/// For a message: `image 0 "Hero.png"`, by its file where it has one, else by the name that the modelling tool gave it.
+std::string NameOfImage(const GltfFile& file, int image);
+
 } // namespace orrin::content

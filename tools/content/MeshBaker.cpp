@@ -22,15 +22,20 @@ bool IsBeside(const tinygltf::Buffer& buffer) {
 }
 
 /// Read before the file is loaded, which then reads only these: a mesh does without the images that it names beside it.
+/// A file whose JSON cannot be read has none, and loading it says what is wrong, in the words of every glTF file.
 size_t BuffersBeside(const AssetFile& source) {
-    const JsonDocument gltf(AsText(source.bytes), source.path);
-    const std::optional<JsonValue> buffers = gltf.root().Find("buffers");
-    size_t count = 0;
-    for (size_t i = 0; buffers && i < buffers->size(); ++i) {
-        const std::optional<JsonValue> uri = (*buffers)[i].Find("uri");
-        count += uri && !uri->AsText().starts_with(k_DataUri) ? 1 : 0;
+    try {
+        const JsonDocument gltf(AsText(source.bytes), source.path);
+        const std::optional<JsonValue> buffers = gltf.root().Find("buffers");
+        size_t count = 0;
+        for (size_t i = 0; buffers && i < buffers->size(); ++i) {
+            const std::optional<JsonValue> uri = (*buffers)[i].Find("uri");
+            count += uri && !uri->AsText().starts_with(k_DataUri) ? 1 : 0;
+        }
+        return count;
+    } catch (const FormatError&) {
+        return 0;
     }
-    return count;
 }
 
 /// Of the buffers beside the file, together: as much as still lets the file that holds them ship whole in a bundle,

@@ -1,11 +1,13 @@
 #include "content/SkinBaker.h"
 
 #include <map>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <tiny_gltf.h>
 
+#include "content/FigureHeight.h"
 #include "content/FigureMaterial.h"
 #include "content/FilesBeside.h"
 #include "content/Rig.h"
@@ -81,14 +83,6 @@ AssetFile TextFile(std::string path, std::string_view text) {
     return {std::move(path), Bytes(text.begin(), text.end())};
 }
 
-/// For a message: what an image says that it is.
-std::string KindOf(const tinygltf::Image& image) {
-    if (!image.mimeType.empty()) {
-        return image.mimeType;
-    }
-    return image.uri.empty() ? std::string("of no kind that is known") : fmt::format(R"("{}")", image.uri);
-}
-
 void NoteJointsLeftOut(const SkinnedMesh& mesh, std::string_view path, const NoteSink& onNote) {
     const size_t count = mesh.verticesBeyondFourJoints();
     if (onNote && count > 0) {
@@ -104,15 +98,20 @@ public:
           m_File(source.bytes, FilesBeside(source.path, assetsFolder, m_TakenIn)),
           m_Mesh(m_File),
           m_Material(m_File, m_Mesh.materials()),
-          m_Settings(ReadExtras<SceneExtras>(At(model().scenes, Max(model().defaultScene, 0)).extras_json_string)) {}
+          m_Settings(ReadExtras<SceneExtras>(Deref(m_File.scene()).extras_json_string)) {}
 
     std::vector<AssetFile> Bake() {
         if (model().animations.empty() || !(m_Settings.frameRate > 0)) {
             throw FormatError("a figure needs an animation, and a frame rate above 0");
         }
         FindBindPoints();
+        std::vector<Rig> rigs;
         for (int animation = 0; animation < std::ssize(model().animations); ++animation) {
-            AddClip(animation);
+            rigs.emplace_back(m_File, animation);
+        }
+        const std::vector<int32_t> frames = FrameCounts(rigs);
+        for (int animation = 0; animation < std::ssize(rigs); ++animation) {
+            AddClip(animation, rigs[animation], frames[animation]);
         }
         std::vector<AssetFile> files{AssetDescription(), MeshFile(), MaterialFile()};
         files.push_back(
@@ -133,6 +132,9 @@ public:
         return fmt::format("{}", fmt::join(names, ", "));
     }
 
+    /// Standing as its nodes place it, with no clip playing, as the artist measures it.
+    float3 Size() const { return m_Mesh.BoundsIn(m_Mesh.BoneMatrices(Rig(m_File, -1).PoseAt(0))).size(); }
+
     /// The files beside it that it has read.
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
 
@@ -144,9 +146,14 @@ private:
     const tinygltf::Model& model() const { return m_File.model(); }
 
     /// Exporters leave an animation unnamed now and then; its index in the file is a name that stays put.
-    std::string ClipNameOf(int animation) const {
+    std::string NameOf(int animation) const {
         const std::string& name = model().animations[animation].name;
-        const std::string clipName = name.empty() ? std::to_string(animation) : name;
+        return name.empty() ? std::to_string(animation) : name;
+    }
+
+    /// Its name, which no other clip may have.
+    std::string ClipNameOf(int animation) const {
+        const std::string clipName = NameOf(animation);
         if (IndexOf(m_Clips, clipName, &GPUSkinningClip::name) >= 0) {
             throw FormatError(
                 fmt::format(R"(two animations are called "{}", and a clip is played by its name)", clipName));
@@ -166,17 +173,53 @@ private:
         }
     }
 
-    void AddClip(int animation) {
-        const Rig rig(m_File, animation);
-        const float steps = std::ceil(rig.length() * m_Settings.frameRate - 0.5F);
-        if (!(steps < PoseTexture::k_MaxSide)) {
-            throw FormatError("a clip has more frames than a texture has rows");
+    /// Of the clips so far.
+    int32_t FrameCount() const { return static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount(); }
+
+    /// A clip has two frames at least, and each frame of each clip is a row of the texture of poses, which is only so
+    /// tall. All are counted before any is baked, so that a refusal names every clip.
+    std::vector<int32_t> FrameCounts(std::span<const Rig> rigs) const {
+        std::vector<float> frames;
+        for (const Rig& rig : rigs) {
+            frames.push_back(Max(std::ceil(rig.length() * m_Settings.frameRate - 0.5F), 1.0F) + 1);
         }
+        const float total = std::accumulate(frames.begin(), frames.end(), 0.0F);
+        if (!(total <= static_cast<float>(PoseTexture::k_MaxSide))) {
+            RefuseFrames(rigs, frames, total);
+        }
+        std::vector<int32_t> counts;
+        std::ranges::transform(frames, std::back_inserter(counts), [](float count) { return ToInt(count); });
+        return counts;
+    }
+
+    /// Says whether a clip is too long alone, or all are together.
+    [[noreturn]] void RefuseFrames(std::span<const Rig> rigs, std::span<const float> frames, float total) const {
+        constexpr auto k_Remedy = R"(; a lower "frameRate" in the scene's extras gives fewer)";
+        const auto isTooLong = [](float count) { return !(count <= static_cast<float>(PoseTexture::k_MaxSide)); };
+        if (const auto alone = std::ranges::find_if(frames, isTooLong); alone != frames.end()) {
+            const auto animation = static_cast<int>(alone - frames.begin());
+            throw FormatError(
+                fmt::format(R"(the clip "{}" has {:.0f} frames, {:g} s at {:g} frames a second, more than the {} )"
+                            "that a figure's clips may have together{}",
+                            NameOf(animation), *alone, rigs[animation].length(), m_Settings.frameRate,
+                            PoseTexture::k_MaxSide, k_Remedy));
+        }
+        std::vector<std::string> counts;
+        for (int animation = 0; animation < std::ssize(frames); ++animation) {
+            counts.push_back(fmt::format(R"("{}" {:.0f})", NameOf(animation), frames[animation]));
+        }
+        throw FormatError(
+            fmt::format("the clips have {:.0f} frames together ({}, at {:g} frames a second), more than "
+                        "the {} that a figure's clips may have{}",
+                        total, fmt::join(counts, ", "), m_Settings.frameRate, PoseTexture::k_MaxSide, k_Remedy));
+    }
+
+    void AddClip(int animation, const Rig& rig, int32_t frames) {
         GPUSkinningClip& clip = m_Clips.emplace_back();
         clip.name = ClipNameOf(animation);
         clip.length = rig.length();
-        clip.totalFrames = Max(ToInt(steps), 1) + 1;
-        clip.frameStart = static_cast<int32_t>(m_Poses.size()) / m_Mesh.boneCount();
+        clip.totalFrames = frames;
+        clip.frameStart = FrameCount();
         clip.bindPoints.resize(m_BindPointNodes.size());
         for (int frame = 0; frame < clip.totalFrames; ++frame) {
             AddFrame(clip,
@@ -247,7 +290,7 @@ private:
     /// A PNG as it is; the runtime takes no other form.
     AssetFile BaseMapFile() const {
         const tinygltf::Image& image = At(model().images, m_Material.baseColorImage());
-        const std::string name = fmt::format("the base colour texture, image {}", m_Material.baseColorImage());
+        const std::string name = "the base colour texture, " + NameOfImage(m_File, m_Material.baseColorImage());
         const std::string path = m_Key + "_BaseMap.png";
         if (IsPng(image.image)) {
             DecodePng(image.image, name);
@@ -259,8 +302,8 @@ private:
                                    bitmap.pixels.size() / sizeof(Color32));
             return {path, EncodePng(pixels, bitmap.size)};
         }
-        throw FormatError(fmt::format("image {} is {}; the base colour texture must be a PNG or a JPEG",
-                                      m_Material.baseColorImage(), KindOf(image)));
+        const std::string kind = image.mimeType.empty() ? "" : fmt::format(" ({})", image.mimeType);
+        throw FormatError(fmt::format("{}{}, is neither a PNG nor a JPEG", name, kind));
     }
 
     const std::string m_Key;
@@ -290,7 +333,11 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
             for (const std::string& sentence : baker.material().drawnOtherwise()) {
                 onNote(fmt::format("warning: {}: {}", source.path, sentence));
             }
-            onNote(fmt::format("{}: clips {}", source.path, baker.ClipList()));
+            const float3 size = baker.Size();
+            onNote(fmt::format("{}: {}; clips {}", source.path, DescribeHeight(size.y), baker.ClipList()));
+            if (const std::optional<std::string> warning = GuideViewWarning(size)) {
+                onNote(fmt::format("warning: {}: {}", source.path, *warning));
+            }
         }
         return baked;
     } catch (const Error& error) {

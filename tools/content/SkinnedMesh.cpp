@@ -10,6 +10,14 @@
 namespace orrin::content {
 namespace {
 
+/// A file without a scene places none of its nodes, and a viewer shows nothing of it.
+MeshData ReadScene(const GltfFile& file) {
+    if (!file.scene()) {
+        throw FormatError("it has no scene, and a figure is what its scene shows");
+    }
+    return ReadMeshData(file);
+}
+
 const tinygltf::Primitive& PrimitiveOf(const GltfFile& file, const MeshData::Source& part) {
     return At(At(file.model().meshes, At(file.model().nodes, part.node).mesh).primitives, part.primitive);
 }
@@ -75,7 +83,7 @@ bool KeepStrongest(std::vector<JointWeight>& joints) {
 
 } // namespace
 
-SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadMeshData(file)) {
+SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadScene(file)) {
     const std::vector<float4x4> restPose = Rig(file, -1).PoseAt(0);
     m_Data.colors.resize(m_Data.positions.size(), k_White);
     for (const MeshData::Source& part : m_Data.sources) {

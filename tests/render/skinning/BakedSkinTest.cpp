@@ -117,7 +117,7 @@ TEST_F(SkinBaking, AJpegTextureAndFilesBesideAreTakenIn) {
     Files::WriteBytes(Paths::Join(folder, "Art/Parts/Tri.bin"), TriangleBuffer());
     Files::WriteBytes(Paths::Join(folder, "Art/Tri.jpg"), MakeTwoColourJpeg(k_Green, k_Green));
     const std::string text = WithBufferBeside(MovingTriangle(R"("output": 3)", {"slide"}, R"({"uri": "Tri.jpg"})"),
-                                              "Parts/../Parts/Tri.bin");
+                                              R"(Parts\\..\\Parts\\Tri.bin)");
     const content::Baked baked = content::Bake({"Art/Tri.skin.gltf", Bytes(text.begin(), text.end())}, folder);
     EXPECT_THAT(baked.takenIn, ElementsAre("Art/Parts/Tri.bin", "Art/Tri.jpg"));
 
@@ -144,19 +144,54 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
     Files::WriteBytes(huge, {});
     std::filesystem::resize_file(huge, k_MaxGltfOutsideBytes + 1);
     Files::WriteText(Paths::Join(folder, "Tri.webp"), "RIFF\x1a\x01\x01\x01WEBPVP8L");
+    Bytes damaged = EncodePng({&k_TrianglePixel, 1}, {1, 1});
+    damaged[damaged.size() / 2] ^= 1;
+    Files::WriteBytes(Paths::Join(folder, "Tri.png"), damaged);
     const std::string slide = R"("output": 3)";
+    const std::string scene = R"("scenes": [{"nodes": [0], "extras": {"frameRate": 2}}],)";
+    const auto withScene = [&](std::string_view replacement, std::string_view sampler = R"("output": 3)",
+                               const std::vector<std::string>& animations = {"slide"}) {
+        return Text::Replace(MovingTriangle(std::string(sampler), animations), scene, replacement);
+    };
+    constexpr std::string_view k_Absolute = " is absolute, and a file beside the glTF file is named relative to it";
+    constexpr std::string_view k_FewerFrames = R"(; a lower "frameRate" in the scene's extras gives fewer)";
     const std::pair<std::string, Matcher<std::string>> files[] = {
         {ToGltf(sample::art::Sword()), _},
         {MovingTriangle(R"("output": 9)"), _},
         {"{", _},
         {MovingTriangle(R"("interpolation": "CUBICSPLINE", "output": 3)"), _},
         {MovingTriangle(slide, {"slide"}, R"({"bufferView": 0, "mimeType": "image/webp"})"),
-         Eq("image 0 is image/webp; the base colour texture must be a PNG or a JPEG")},
+         Eq("the base colour texture, image 0 (image/webp), is neither a PNG nor a JPEG")},
         {MovingTriangle(slide, {"slide"}, R"({"uri": "Tri.webp"})"),
-         Eq(R"(image 0 is "Tri.webp"; the base colour texture must be a PNG or a JPEG)")},
+         Eq(R"(the base colour texture, image 0 "Tri.webp", is neither a PNG nor a JPEG)")},
+        {MovingTriangle(slide, {"slide"}, R"({"uri": "Tri.png"})"),
+         Eq(R"(the base colour texture, image 0 "Tri.png": not a PNG file, or a damaged one)")},
+        {MovingTriangle(slide, {"slide"},
+                        fmt::format(R"({{"name": "Skin", "uri": "{}"}})", DataUri("image/png", damaged))),
+         Eq(R"(the base colour texture, image 0 "Skin": not a PNG file, or a damaged one)")},
+        {withScene(""), Eq("it has no scene, and a figure is what its scene shows")},
+        {withScene(R"("scene": 1, )" + scene), Eq(R"("scene" is 1, and the file has 1 scene, counted from 0)")},
+        {withScene(Text::Replace(scene, R"("frameRate": 2)", R"("frameRate": 3000)")),
+         Eq(fmt::format(R"(the clip "slide" has 3001 frames, 1 s at 3000 frames a second, more than the 2048 that a )"
+                        "figure's clips may have together{}",
+                        k_FewerFrames))},
+        // Every clip is named, also those after the one that goes past the limit.
+        {withScene(Text::Replace(scene, R"("frameRate": 2)", R"("frameRate": 1000)"), slide,
+                   {"idle", "walk", "run", "jump"}),
+         Eq(fmt::format(R"(the clips have 4004 frames together ("idle" 1001, "walk" 1001, "run" 1001, "jump" 1001, )"
+                        "at 1000 frames a second), more than the 2048 that a figure's clips may have{}",
+                        k_FewerFrames))},
         {WithBufferBeside(MovingTriangle(slide), "Gone.bin"), Eq(R"(there is no file "Gone.bin" among the assets)")},
-        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"), HasSubstr(R"("../Tri.bin" would leave the assets)")},
-        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"), HasSubstr(R"("/etc/hosts" would leave the assets)")},
+        {WithBufferBeside(MovingTriangle(slide), "../Tri.bin"),
+         Eq(R"(the URI "../Tri.bin" leads out of the assets folder)")},
+        {WithBufferBeside(MovingTriangle(slide), "/etc/hosts"),
+         Eq(fmt::format(R"(the URI "/etc/hosts"{})", k_Absolute))},
+        {WithBufferBeside(MovingTriangle(slide), R"(..\\Tri.bin)"),
+         Eq(R"(the URI "..\\Tri.bin" leads out of the assets folder)")},
+        {WithBufferBeside(MovingTriangle(slide), R"(C:\\Art\\Tri.bin)"),
+         Eq(fmt::format(R"(the URI "C:\\Art\\Tri.bin"{})", k_Absolute))},
+        {WithBufferBeside(MovingTriangle(slide), "file:///Art/Tri.bin"),
+         Eq(fmt::format(R"(the URI "file:///Art/Tri.bin"{})", k_Absolute))},
         {WithBufferBeside(MovingTriangle(slide), "Huge.bin"),
          EndsWith(fmt::format("/Huge.bin is larger than {} bytes, the most that is taken of such a file.",
                               k_MaxGltfOutsideBytes))},
@@ -172,12 +207,47 @@ TEST_F(SkinBaking, BadFilesAreRefusedByName) {
     }
 }
 
+/// The view of a figure in the guide to writing a module looks down a little, and shows some 2.6 units above the feet
+/// where the figure stands.
+TEST_F(SkinBaking, TheToolSaysHowTallEachFigureIsAndWarnsOfOneThatTheGuidesViewShowsBadly) {
+    constexpr std::string_view k_Made = "; a model's Scale of {} makes it 2, the height that the view is made for";
+    const auto tooTall = [&](std::string_view height, std::string_view scale) {
+        return fmt::format(
+            "warning: Tri.skin.gltf: {} units tall, more than the 2.6 above its feet that the view in "
+            "writing-a-module.md shows{}",
+            height, fmt::format(fmt::runtime(k_Made), scale));
+    };
+    // The triangle is 1 unit on each side, and its node scales it.
+    const std::pair<float3, std::vector<std::string>> cases[] = {
+        {{1, 1.8F, 1}, {}},
+        {{0.21F, 0.21F, 0.21F},
+         {fmt::format("warning: Tri.skin.gltf: 0.21 units tall, a speck in the view in writing-a-module.md, which "
+                      "shows 2.6 above its feet{}",
+                      fmt::format(fmt::runtime(k_Made), "9.5"))}},
+        // Lying down, long enough to be seen.
+        {{1, 0.21F, 1}, {}},
+        {{1, 2.7F, 1}, {tooTall("2.7", "0.74")}},
+        {{1, 558, 1}, {tooTall("558", "0.0036")}},
+    };
+    for (const auto& [scale, warnings] : cases) {
+        const std::string text =
+            Text::Replace(MovingTriangle(R"("output": 3)"), R"("translation": [0, 3, 0])",
+                          fmt::format(R"("translation": [0, 3, 0], "scale": [{}, {}, {}])", scale.x, scale.y, scale.z));
+        std::vector<std::string> notes;
+        content::Bake({"Tri.skin.gltf", Bytes(text.begin(), text.end())}, "",
+                      [&](std::string_view note) { notes.emplace_back(note); });
+        std::vector<std::string> expected{fmt::format(R"(Tri.skin.gltf: {:g} units tall; clips "slide")", scale.y)};
+        expected.insert(expected.end(), warnings.begin(), warnings.end());
+        EXPECT_EQ(notes, expected);
+    }
+}
+
 TEST_F(SkinBaking, AnUnnamedClipIsCalledByItsIndexAndTheToolSaysWhichClipsThereAre) {
     const std::string text = MovingTriangle(R"("output": 3)", {"", "slide"});
     std::vector<std::string> notes;
     content::Bake({"Unnamed.skin.gltf", Bytes(text.begin(), text.end())}, "",
                   [&](std::string_view note) { notes.emplace_back(note); });
-    EXPECT_THAT(notes, ElementsAre(R"(Unnamed.skin.gltf: clips "0", "slide")"));
+    EXPECT_THAT(notes, ElementsAre(R"(Unnamed.skin.gltf: 1 unit tall; clips "0", "slide")"));
 
     EXPECT_THAT(
         [&] {

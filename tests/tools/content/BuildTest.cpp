@@ -198,8 +198,11 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
         {"assets/Game.sounds.json", R"({"Main": {"A": [{"play": "Gone.wav"}]}})", "Game.sounds.json: Main.A: Gone.wav"},
         {"assets/Game.sounds.json", R"({"Main": {"A": []}, "More": {"A": []}})", "another bank has this event too"},
         {"assets/Game.sounds.json", R"({"Main": {"<A>": []}})", "a name must not be empty"},
+        {"assets/Art/A.gltf", R"({"asset": {"version": "2.0"}, "buffers": [)",
+         "Art/A.gltf: its JSON cannot be read: parse error at line 1, column 43: syntax error"},
+        {"assets/Art/A.glb", "", "Art/A.glb: the file is empty"},
         {"assets/Art/A.gltf", R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 4, "uri": "../../x.bin"}]})",
-         R"(Art/A.gltf: The name "../../x.bin" would leave the assets folder)"},
+         R"(Art/A.gltf: the URI "../../x.bin" leads out of the assets folder)"},
         {"content.json", R"({"groups": [{"name": "a", "paths": ["Art"]}]})", "Texts/hello.txt: no group"},
     };
     for (const auto& [file, text, problem] : cases) {

@@ -60,7 +60,8 @@ public:
     explicit MeshReader(const GltfFile& file) : m_File(file), m_Model(file.model()) {}
 
     MeshData Read() {
-        const std::vector<Placement> placements = m_Model.scenes.empty() ? AllMeshes() : PlaceScene();
+        const tinygltf::Scene* scene = m_File.scene();
+        const std::vector<Placement> placements = scene ? PlaceScene(*scene) : AllMeshes();
         CheckSize(placements);
         for (const Placement& placement : placements) {
             AddMesh(*placement.mesh, placement.node, placement.matrix);
@@ -88,8 +89,7 @@ private:
         return placements;
     }
 
-    std::vector<Placement> PlaceScene() const {
-        const tinygltf::Scene& scene = At(m_Model.scenes, Max(m_Model.defaultScene, 0));
+    std::vector<Placement> PlaceScene(const tinygltf::Scene& scene) const {
         const float4x4 root = ToOurSpace();
         std::vector<Placement> placements;
         std::vector<std::pair<int, float4x4>> pending;

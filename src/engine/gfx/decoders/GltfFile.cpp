@@ -28,6 +28,29 @@ bool IsBinary(std::span<const uint8_t> file) {
     return AsText(file).starts_with("glTF");
 }
 
+/// Why the bytes are neither form of glTF file, as when a web page is saved under a file's name: the loader would say
+/// only that its JSON does not parse.
+std::optional<std::string> FormProblem(std::span<const uint8_t> file) {
+    constexpr std::string_view k_ByteOrderMark = "\xEF\xBB\xBF";
+    constexpr size_t k_BytesShown = 16;
+    if (IsBinary(file)) {
+        return std::nullopt;
+    }
+    std::string_view text = AsText(file);
+    if (text.starts_with(k_ByteOrderMark)) {
+        text.remove_prefix(k_ByteOrderMark.size());
+    }
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == text.npos) {
+        return "the file is empty";
+    }
+    if (text[first] == '{') {
+        return std::nullopt;
+    }
+    return fmt::format(R"(it is no glTF file: it begins with {:?}, and a glTF file with "glTF" or "{{")",
+                       AsText(file).substr(0, k_BytesShown));
+}
+
 uint32_t WordAt(std::span<const uint8_t> file, size_t offset) {
     uint32_t word = 0;
     std::memcpy(&word, &file[offset], sizeof word);
@@ -63,6 +86,17 @@ void CheckRequiredExtensions(const tinygltf::Model& model) {
         if (!GltfFile::Applies(extension)) {
             throw FormatError(fmt::format(R"(it requires the extension "{}", which is not supported)", extension));
         }
+    }
+}
+
+/// The scene that a file names must be one that it has. One without "scene" shows its first, as viewers take it.
+void CheckScene(const tinygltf::Model& model) {
+    constexpr int k_NoneNamed = -1;
+    const auto count = std::ssize(model.scenes);
+    if (model.defaultScene < k_NoneNamed || model.defaultScene >= count) {
+        throw FormatError(count == 0 ? fmt::format(R"("scene" is {}, and the file has no scene)", model.defaultScene)
+                                     : fmt::format(R"("scene" is {}, and the file has {} {}, counted from 0)",
+                                                   model.defaultScene, count, count == 1 ? "scene" : "scenes"));
     }
 }
 
@@ -147,6 +181,46 @@ void ReadOutsideThrough(tinygltf::TinyGLTF& loader, Outside& outside) {
                            [](const std::string& path, void*) { return path; }, ReadOutside, nullptr, &outside});
 }
 
+/// The loader words JSON that does not parse as its library does, beginning with the library's number for the error,
+/// and a file without "asset" as it checks for one, also where the JSON is too short to hold it, as "{}" is.
+std::string InOurWords(std::string_view loaderError) {
+    constexpr std::string_view k_LibraryError = "[json.exception.";
+    constexpr std::string_view k_NoAsset[] = {"JSON string too short.", R"("asset" object not found)"};
+    if (loaderError.starts_with(k_LibraryError)) {
+        return fmt::format("its JSON cannot be read: {}", loaderError.substr(loaderError.find("] ") + 2));
+    }
+    if (std::ranges::any_of(k_NoAsset, [&](std::string_view said) { return loaderError.starts_with(said); })) {
+        return R"(it has no "asset" with a "version", which every glTF file has)";
+    }
+    return std::string(loaderError);
+}
+
+/// Answers the first fault that the loader finds, or that it passes over with only a word, such as a broken primitive.
+/// Without a reader of files beside it, an image in one stays empty.
+std::optional<std::string> LoadModel(tinygltf::Model& model, std::span<const uint8_t> bytes, Outside& outside) {
+    tinygltf::TinyGLTF loader;
+    LoadImagesAsBytes(loader);
+    ReadOutsideThrough(loader, outside);
+    loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
+    const auto size = static_cast<unsigned>(bytes.size());
+    std::string error;
+    std::string warning;
+    bool isLoaded = false;
+    if (IsBinary(bytes)) {
+        // The loader forgets a chunk's header when it checks the chunk's length, and may read that far past the end.
+        constexpr size_t k_ChunkHeaderSize = 8;
+        Bytes padded(bytes.begin(), bytes.end());
+        padded.resize(bytes.size() + k_ChunkHeaderSize);
+        isLoaded = loader.LoadBinaryFromMemory(&model, &error, &warning, padded.data(), size);
+    } else {
+        isLoaded = loader.LoadASCIIFromString(&model, &error, &warning, AsText(bytes).data(), size, "");
+    }
+    if (!isLoaded || !error.empty()) {
+        return outside.problem.value_or(InOurWords(Text::Trim(error)));
+    }
+    return outside.read ? outside.problem : std::nullopt;
+}
+
 template <class T>
 double Load(const uint8_t* bytes, bool isNormalized) {
     T value;
@@ -219,6 +293,9 @@ T FloatsOr(const std::vector<double>& numbers, T fallback) {
 
 GltfFile::GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutside)
     : m_Model(std::make_unique<tinygltf::Model>()) {
+    if (const std::optional<std::string> problem = FormProblem(bytes)) {
+        throw FormatError(*problem);
+    }
     const std::string_view json = JsonOf(bytes);
     if (const std::optional<std::string> problem = JsonShapeProblem(json, k_MaxGltfJsonValues)) {
         throw FormatError(*problem);
@@ -226,31 +303,8 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutsi
     if (const std::optional<std::string> problem = GltfBoundsProblem(json)) {
         throw FormatError(*problem);
     }
-    tinygltf::TinyGLTF loader;
-    LoadImagesAsBytes(loader);
     Outside outside{readOutside};
-    ReadOutsideThrough(loader, outside);
-    loader.SetStoreOriginalJSONForExtrasAndExtensions(true);
-    const auto size = static_cast<unsigned>(bytes.size());
-    std::string error;
-    std::string warning;
-    bool isLoaded = false;
-    if (IsBinary(bytes)) {
-        // The loader forgets a chunk's header when it checks the chunk's length, and may read that far past the end.
-        constexpr size_t k_ChunkHeaderSize = 8;
-        Bytes padded(bytes.begin(), bytes.end());
-        padded.resize(bytes.size() + k_ChunkHeaderSize);
-        isLoaded = loader.LoadBinaryFromMemory(m_Model.get(), &error, &warning, padded.data(), size);
-    } else {
-        isLoaded = loader.LoadASCIIFromString(m_Model.get(), &error, &warning, AsText(bytes).data(), size, "");
-    }
-    // It passes over some faults, such as a broken primitive, with only a word in `error`.
-    std::optional<std::string> problem;
-    if (!isLoaded || !error.empty()) {
-        problem = outside.problem.value_or(std::string(Text::Trim(error)));
-    } else if (readOutside) {
-        problem = outside.problem;
-    }
+    const std::optional<std::string> problem = LoadModel(*m_Model, bytes, outside);
     if (const std::optional<std::string> damage = IsBinary(bytes) ? DamageOf(bytes) : std::nullopt) {
         throw FormatError(fmt::format("{}: {}", k_NotWholeBinary, problem.value_or(*damage)));
     }
@@ -258,6 +312,7 @@ GltfFile::GltfFile(std::span<const uint8_t> bytes, const OutsideFiles& readOutsi
     if (problem) {
         throw FormatError(*problem);
     }
+    CheckScene(*m_Model);
     CopyImagesFromViews(*m_Model);
 }
 
@@ -265,6 +320,13 @@ GltfFile::~GltfFile() = default;
 
 bool GltfFile::Applies(std::string_view extension) {
     return std::ranges::find(k_AppliedExtensions, extension) != std::end(k_AppliedExtensions);
+}
+
+const tinygltf::Scene* GltfFile::scene() const {
+    if (m_Model->scenes.empty()) {
+        return nullptr;
+    }
+    return &m_Model->scenes[Max(m_Model->defaultScene, 0)];
 }
 
 std::vector<float4> GltfFile::ReadVectors(int accessor) const {

@@ -10,7 +10,8 @@
 
 namespace tinygltf {
 class Model;
-}
+struct Scene;
+} // namespace tinygltf
 
 namespace orrin::engine {
 
@@ -33,6 +34,9 @@ public:
     static bool Applies(std::string_view extension);
 
     const tinygltf::Model& model() const { return *m_Model; }
+    /// What the file shows: the scene that its "scene" names, or else its first, as viewers take it. Null for a file
+    /// without scenes.
+    const tinygltf::Scene* scene() const;
 
     /// Of up to four components; those that the accessor lacks are as in (0, 0, 0, 1).
     std::vector<float4> ReadVectors(int accessor) const;

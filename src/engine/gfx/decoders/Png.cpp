@@ -132,7 +132,8 @@ Bitmap DecodePixels(std::span<const uint8_t> bytes, std::string_view name) {
 
 void CheckImageSize(int2 size, std::string_view name) {
     if (Max(size.x, size.y) > k_MaxTextureSide) {
-        throw FormatError(fmt::format("{}: {}x{} pixels are too many for a texture", name, size.x, size.y));
+        throw FormatError(fmt::format("{}: {}x{} pixels, more than the {} on a side that a texture may have", name,
+                                      size.x, size.y, k_MaxTextureSide));
     }
     if (static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y) > k_MaxImagePixels) {
         throw FormatError(fmt::format("{}: {}x{} pixels, more than the {} that an image may have", name, size.x, size.y,

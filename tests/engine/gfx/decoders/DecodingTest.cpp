@@ -114,6 +114,9 @@ TEST(Png, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
     EXPECT_THAT([&] { DecodePng(gibibyte, "a.png"); },
                 ThrowsMessage<FormatError>(fmt::format(
                     "a.png: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
+    EXPECT_THAT(
+        [&] { DecodePng(MakePngHeader(16385, 4), "a.png"); },
+        ThrowsMessage<FormatError>("a.png: 16385x4 pixels, more than the 16384 on a side that a texture may have"));
     // Within the limit, the header is believed, and the pixels that it promised are missing.
     EXPECT_THAT([&] { DecodePng(MakePngHeader(16384, 4096), "a.png"); },
                 ThrowsMessage<FormatError>("a.png: the PNG file's pixels cannot be read"));
@@ -424,6 +427,47 @@ TEST(Gltf, APrimitiveWithoutNormalsGetsFlatOnesAlsoWhereItsTrianglesShareCorners
         EXPECT_EQ(data.uvs[0].at(5), data.uvs[0][1]);
         const AssetRef<Mesh> mesh = CreateMesh(data);
         EXPECT_EQ(mesh->normals()[3], data.normals[3]);
+    }
+}
+
+TEST(Gltf, AFileThatIsNotGltfIsRefusedInOurWords) {
+    const std::pair<std::string, Matcher<std::string>> cases[] = {
+        {"", Eq("a.glb: the file is empty")},
+        {" \r\n", Eq("a.glb: the file is empty")},
+        {"<!DOCTYPE html>\n<html lang=\"en\">",
+         Eq(R"(a.glb: it is no glTF file: it begins with "<!DOCTYPE html>\n", and a glTF file with "glTF" or "{")")},
+        {std::string(AsText(MakePng())), StartsWith(R"(a.glb: it is no glTF file: it begins with "\x89PNG\r\n)")},
+        {std::string(k_Triangle.substr(0, 40)),
+         StartsWith("a.glb: its JSON cannot be read: parse error at line 1, column 41: syntax error")},
+        {"{}", Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
+        {R"({"asset": {}, "scenes": []})",
+         Eq(R"(a.glb: it has no "asset" with a "version", which every glTF file has)")},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { DecodeGltf(Bytes(text.begin(), text.end()), "a.glb"); }, ThrowsMessage<FormatError>(message));
+    }
+    // A cut binary file says so first.
+    const Bytes glb = MakeGlb(std::string(k_Triangle));
+    EXPECT_THAT([&] { DecodeGltf(Bytes(glb.begin(), glb.begin() + 60), "a.glb"); },
+                ThrowsMessage<FormatError>(StartsWith("a.glb: this is not a whole glTF binary file")));
+}
+
+TEST(Gltf, ShowsTheSceneThatItsSceneNamesOrElseItsFirst) {
+    const std::string twoScenes =
+        Text::Replace(k_Triangle, R"("scenes":[{"nodes":[0]}])", R"("scenes":[{"nodes":[0]},{"nodes":[1]}])");
+    const auto firstX = [](const std::string& json) { return DecodeGltf(MakeGlb(json), "a.glb").positions[1].x; };
+    EXPECT_EQ(firstX(twoScenes), -12);
+    EXPECT_EQ(firstX(Text::Replace(twoScenes, R"({"asset")", R"({"scene":1,"asset")")), -2);
+    const std::pair<std::string, std::string> cases[] = {
+        {Text::Replace(twoScenes, R"({"asset")", R"({"scene":2,"asset")"),
+         R"(a.glb: "scene" is 2, and the file has 2 scenes, counted from 0)"},
+        {Text::Replace(k_Triangle, R"({"asset")", R"({"scene":-2,"asset")"),
+         R"(a.glb: "scene" is -2, and the file has 1 scene, counted from 0)"},
+        {Text::Replace(k_Triangle, R"("scenes":[{"nodes":[0]}])", R"("scene":0)"),
+         R"(a.glb: "scene" is 0, and the file has no scene)"},
+    };
+    for (const auto& [json, message] : cases) {
+        EXPECT_THAT([&] { DecodeGltf(MakeGlb(json), "a.glb"); }, ThrowsMessage<FormatError>(message));
     }
 }
 
