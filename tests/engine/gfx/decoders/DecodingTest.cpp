@@ -592,9 +592,9 @@ TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
     ASSERT_LT(file.size(), 100'000);
     ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
 
-    // A thousand copies of three vertices, all zero, that 700 triangles name: without normals each corner becomes a
-    // vertex of its own.
-    constexpr size_t k_Corners = 2100;
+    // A thousand copies of three vertices, all zero, named by just enough triangles that their corners are more than
+    // a mesh's vertices: without normals each corner becomes a vertex of its own.
+    constexpr size_t k_Corners = (k_MaxMeshVertices / k_Copies / 3 + 1) * 3;
     std::string json = Text::Replace(k_Triangle, R"("count":3,"type":"SCALAR")",
                                      fmt::format(R"("count":{},"type":"SCALAR")", k_Corners));
     json = Text::Replace(json, R"("byteOffset":36,"byteLength":12)",
