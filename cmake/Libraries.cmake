@@ -3,8 +3,8 @@ find_package(PkgConfig REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(library IN ITEMS
-        benchmark cpp-httplib epoxy fmt freetype2 gmock libcurl libturbojpeg libunibreak libzip openal openssl pugixml
-        sdl2 sndfile spdlog tbb)
+        benchmark cpp-httplib epoxy fmt freetype2 gmock libcurl libjpeg libturbojpeg libunibreak libzip openal openssl
+        pugixml sdl2 sndfile spdlog tbb)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()
 

@@ -117,12 +117,12 @@ Content::Content(const BuildOptions& options, const Manifest& manifest, const Ke
 void Content::AddAuthoredFiles(const Manifest& manifest, ErrorLog& errors) {
     const std::string folder = Paths::Join(m_Options.sourceFolder, k_AssetsFolder);
     const std::vector<std::string> paths = FilesBelow(folder);
-    if (const std::vector<std::string> amiss = manifest.PathsAmiss(paths); !amiss.empty()) {
-        for (const std::string& error : amiss) {
-            errors.Add(error);
-        }
-        errors.ThrowIfAny();
+    const std::vector<std::string> pathsAmiss = manifest.PathsAmiss(paths);
+    for (const std::string& error : pathsAmiss) {
+        errors.Add(error);
     }
+    // A file in no group is then most likely the one that a path amiss was meant for, which names it already.
+    m_IsInNoGroupNamed = !pathsAmiss.empty();
     NoteNamesAlike(paths, m_Options.onNote);
 
     std::vector<std::optional<Baked>> baked = BakeAll(folder, paths, errors);
@@ -185,8 +185,11 @@ void Content::AddBaked(const std::string& source, Baked& baked, const Manifest& 
     if (unusedKeys.erase(source) > 0) {
         errors.Add(KeyNotTaken(source, keys));
     }
-    size_t group = 0;
-    if (!errors.Keep([&] { group = manifest.GroupOf(source); })) {
+    const std::optional<size_t> group = manifest.GroupOf(source);
+    if (!group) {
+        if (!m_IsInNoGroupNamed) {
+            errors.Add(fmt::format("{}: no group of the manifest has this file", source));
+        }
         for (const std::string& key : keys) {
             m_Failed.emplace(key, source);
         }
@@ -194,7 +197,7 @@ void Content::AddBaked(const std::string& source, Baked& baked, const Manifest& 
     }
     for (size_t i = 0; i < keys.size(); ++i) {
         NoteEndingAmiss(baked.files[i].path, m_Options.onNote);
-        if (!errors.Keep([&] { Add(keys[i], std::move(baked.files[i]), source, group); })) {
+        if (!errors.Keep([&] { Add(keys[i], std::move(baked.files[i]), source, *group); })) {
             return;
         }
     }

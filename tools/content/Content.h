@@ -73,6 +73,8 @@ private:
     std::optional<Keys> m_SoundEvents = Keys();
     /// By key, the authored files whose assets are missing since they failed: what refers to them is not blamed too.
     std::map<std::string, std::string> m_Failed;
+    /// Whether a path of the manifest leads nowhere: a file in no group is then not named again.
+    bool m_IsInNoGroupNamed = false;
 };
 
 } // namespace orrin::content

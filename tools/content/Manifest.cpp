@@ -101,7 +101,7 @@ std::vector<std::string> Manifest::PathsAmiss(const std::vector<std::string>& fi
     return errors;
 }
 
-size_t Manifest::GroupOf(const std::string& file) const {
+std::optional<size_t> Manifest::GroupOf(const std::string& file) const {
     std::optional<size_t> best;
     size_t bestLength = 0;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -112,10 +112,7 @@ size_t Manifest::GroupOf(const std::string& file) const {
             }
         }
     }
-    if (!best) {
-        throw FormatError(fmt::format("{}: no group of the manifest has this file", file));
-    }
-    return *best;
+    return best;
 }
 
 } // namespace orrin::content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,8 +45,8 @@ struct Manifest {
     /// the path, and the file or folder meant where one is spelt nearly alike, or in another case.
     std::vector<std::string> PathsAmiss(const std::vector<std::string>& files) const;
 
-    /// An index into `groups`. Throws for a file that is in none.
-    size_t GroupOf(const std::string& file) const;
+    /// An index into `groups`, or none for a file that is in none.
+    std::optional<size_t> GroupOf(const std::string& file) const;
 
     static void Describe(TypeBuilder<Manifest>& type);
 };

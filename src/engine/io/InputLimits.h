@@ -21,6 +21,13 @@ inline constexpr uint64_t k_MaxEntryBytes = uint64_t{256} << 20;
 /// phones' content uses.
 inline constexpr uint64_t k_MaxImagePixels = uint64_t{8192} * 8192;
 
+/// A JPEG's scans times its pixels. Each scan of a progressive file is a pass over its picture, and a file of a few
+/// kilobytes may have hundreds; image editors write about ten. The largest image may have sixteen.
+inline constexpr uint64_t k_MaxJpegScanPixels = 16 * k_MaxImagePixels;
+/// A JPEG's scans however small its picture, where a scan's own overhead outweighs its pixels: the JPEG library's
+/// ceiling.
+inline constexpr uint64_t k_MaxJpegScans = 500;
+
 /// A mesh's vertices, once each node that names it has placed its copy. A phone draws a few hundred thousand vertices
 /// in a whole frame, so no one mesh of shipped content nears two million.
 inline constexpr uint64_t k_MaxMeshVertices = uint64_t{1} << 21;

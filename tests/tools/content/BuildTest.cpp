@@ -217,6 +217,7 @@ TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheO
     Author("content.json", R"({"groups": [{"name": "base", "paths": ["", "Texts/hello.txt"]},
         {"name": "desert", "paths": ["World/Desert"]}, {"name": "villain", "paths": ["Art/Villain.skin.glb"]},
         {"name": "art", "paths": ["art", "Two/chapter.json"]}]})");
+    Author("assets/UI/GoneSprite.json", R"({"$type": "Sprite", "texture": "Gone"})");
     constexpr std::string_view k_NoFile = "which is no file or folder among the assets";
     EXPECT_THAT(
         [&] { content::BuildPackage(options); },
@@ -225,9 +226,19 @@ TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheO
             "content.json: groups[2].paths[0]: the group \"villain\" has the path \"Art/Villain.skin.glb\", {0}\n"
             "content.json: groups[3].paths[0]: the group \"art\" has the path \"art\", {0} (is \"Art\" meant?)\n"
             "content.json: groups[3].paths[1]: the group \"art\" has the path \"Two/chapter.json\", {0} (is "
-            "\"Two/Chapter.json\" meant?)",
+            "\"Two/Chapter.json\" meant?)\n"
+            "UI/GoneSprite.json: texture: there is no asset \"Gone\"",
             k_NoFile)));
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
+
+    // The files that the path in the wrong case was meant for are in no group, which it explains.
+    Author("content.json", R"({"groups": [{"name": "art", "paths": ["art"]}, {"name": "ui", "paths": ["UI"]}]})");
+    EXPECT_THAT([&] { content::BuildPackage(options); },
+                ThrowsMessage<content::ContentErrors>(fmt::format(
+                    "content.json: groups[0].paths[0]: the group \"art\" has the path \"art\", {} (is \"Art\" "
+                    "meant?)\nUI/GoneSprite.json: texture: there is no asset \"Gone\"",
+                    k_NoFile)));
+    std::filesystem::remove(Scratch("source/assets/UI/GoneSprite.json"));
 
     RegisterFrameworkTypes();
     AuthorGltf("Art/Hero.skin.gltf", "");

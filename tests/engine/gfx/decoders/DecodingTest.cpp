@@ -130,16 +130,38 @@ Color32 PixelAt(const Bitmap& bitmap, int x, int y) {
     return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
-TEST(Jpeg, DecodesBottomRowFirstAndAFileCutAnywhereFailsWithTheName) {
-    const Bytes file = MakeTwoColourJpeg(k_Lower, k_Upper);
-    const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
-    EXPECT_EQ(bitmap.size, int2(16, 16));
-    EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
-    EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
-    for (size_t length = 0; length < file.size(); ++length) {
-        EXPECT_THAT([&] { DecodeJpeg(std::span(file).first(length), "a.jpg"); },
-                    ThrowsMessage<FormatError>(StartsWith("a.jpg: ")))
-            << length;
+/// Where a segment of the file begins, and its length with its marker.
+std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
+    const std::array<uint8_t, 2> code = {0xFF, marker};
+    const auto at = std::ranges::search(file, code).begin();
+    EXPECT_NE(at, file.end()) << marker;
+    return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
+}
+
+/// Bytes that belong to no segment, before the first marker of the kind, which the library warns of: more than the
+/// decoder reads ahead of scan data.
+Bytes WithStrayBytesBefore(Bytes file, uint8_t marker) {
+    const std::array<uint8_t, 2> code = {0xFF, marker};
+    const auto at = std::ranges::search(file, code).begin();
+    EXPECT_NE(at, file.end()) << marker;
+    constexpr size_t k_StrayCount = 16;
+    file.insert(at, k_StrayCount, 0x5A);
+    return file;
+}
+
+/// Stray bytes before the frame do the picture no harm. A warning after them, from a file cut short, refuses the file.
+TEST(Jpeg, DecodesBottomRowFirstPastStrayBytesAndAFileCutAnywhereFailsWithTheName) {
+    const Bytes plain = MakeTwoColourJpeg(k_Lower, k_Upper);
+    for (const Bytes& file : {plain, WithStrayBytesBefore(plain, 0xC0)}) {
+        const Bitmap bitmap = DecodeJpeg(file, "a.jpg");
+        EXPECT_EQ(bitmap.size, int2(16, 16));
+        EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(k_Lower));
+        EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(k_Upper));
+        for (size_t length = 0; length < file.size(); ++length) {
+            EXPECT_THAT([&] { DecodeJpeg(std::span(file).first(length), "a.jpg"); },
+                        ThrowsMessage<FormatError>(StartsWith("a.jpg: ")))
+                << length;
+        }
     }
     EXPECT_THAT([&] { DecodeJpeg(MakePng(), "a.jpg"); }, ThrowsMessage<FormatError>("a.jpg: not a JPEG file"));
 }
@@ -156,14 +178,6 @@ TEST(Jpeg, TooManyPixelsAreRefusedFromTheHeaderBeforeDecoding) {
     EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
                 ThrowsMessage<FormatError>(fmt::format(
                     "a.jpg: 16384x16384 pixels, more than the {} that an image may have", k_MaxImagePixels)));
-}
-
-/// Where a segment of the file begins, and its length with its marker.
-std::pair<ptrdiff_t, size_t> SegmentOf(const Bytes& file, uint8_t marker) {
-    const std::array<uint8_t, 2> code = {0xFF, marker};
-    const auto at = std::ranges::search(file, code).begin();
-    EXPECT_NE(at, file.end()) << marker;
-    return {at - file.begin(), size_t{2} + (at[2] << 8 | at[3])};
 }
 
 /// The two colours as the JPEG library writes them, in the subsampling and with the flags given, from pixels of the
@@ -227,6 +241,72 @@ TEST(Jpeg, TheFormsThatToolsWriteDecode) {
         EXPECT_EQ(bitmap.size, int2(16, 16)) << form;
         EXPECT_THAT(PixelAt(bitmap, 3, 2), IsAbout(lower)) << form;
         EXPECT_THAT(PixelAt(bitmap, 3, 13), IsAbout(upper)) << form;
+    }
+}
+
+/// A grey progressive file of the size, whose scans each code every block's first coefficient again, arithmetically
+/// and in no bytes: the decoder still walks the whole picture for each, as it does for a hostile file's.
+Bytes WithScans(int2 size, int scans) {
+    Bytes file = {0xFF, 0xD8};
+    const auto append = [&](uint8_t marker, const Bytes& body) {
+        const size_t length = body.size() + 2;
+        file.insert(file.end(), {0xFF, marker, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)});
+        file.insert(file.end(), body.begin(), body.end());
+    };
+    // Table 0, of steps of 1.
+    Bytes quantization(1 + 64, 1);
+    quantization[0] = 0;
+    append(0xDB, quantization);
+    const auto high = [](int value) { return static_cast<uint8_t>(value >> 8); };
+    const auto low = [](int value) { return static_cast<uint8_t>(value); };
+    // Progressive and arithmetic: 8 bits, the height and width, one component with no subsampling and table 0.
+    append(0xCA, {8, high(size.y), low(size.y), high(size.x), low(size.x), 1, 1, 0x11, 0});
+    // The component with tables 0, the first coefficient, no bits held back.
+    for (int i = 0; i < scans; ++i) {
+        append(0xDA, {1, 1, 0, 0, 0, 0});
+    }
+    file.insert(file.end(), {0xFF, 0xD9});
+    return file;
+}
+
+/// Each scan costs a pass over the picture, so the work that a file may ask for is its scans times its pixels. A small
+/// picture keeps the library's ceiling.
+TEST(Jpeg, AProgressiveFileMayHaveTheScansThatItsSizeAllows) {
+    ASSERT_EQ(uint64_t{8192} * 8192, k_MaxImagePixels);
+    const int mostForTheLargest = static_cast<int>(k_MaxJpegScanPixels / k_MaxImagePixels);
+    const int mostForTheSmall = static_cast<int>(k_MaxJpegScans);
+    // A sixteenth of the largest picture may have sixteen times its scans.
+    const std::tuple<int2, int, bool> cases[] = {
+        {{64, 64}, mostForTheSmall, true},
+        {{64, 64}, mostForTheSmall + 1, false},
+        {{2048, 2048}, mostForTheLargest * 16, true},
+        {{8192, 8192}, mostForTheLargest + 1, false},
+    };
+    for (const auto& [size, scans, decodes] : cases) {
+        const Bytes file = WithScans(size, scans);
+        if (decodes) {
+            EXPECT_EQ(DecodeJpeg(file, "a.jpg").size, size) << scans;
+        } else {
+            EXPECT_THAT([&] { DecodeJpeg(file, "a.jpg"); },
+                        ThrowsMessage<FormatError>(fmt::format(
+                            "a.jpg: the JPEG file has more than {} progressive scans, the most for {}x{} pixels: "
+                            "save it again from an image editor, which writes about ten, or as baseline",
+                            scans - 1, size.x, size.y)));
+        }
+    }
+}
+
+/// Scan data that a changed bit lets decode in fewer bytes than it has leaves stray bytes before the next marker, and
+/// the picture garbled.
+TEST(Jpeg, StrayBytesAfterScanDataAreRefused) {
+    const Bytes withRestarts = CompressTwoColours(TJSAMP_444, 0, "1B");
+    constexpr uint8_t k_Restart = 0xD0;
+    constexpr uint8_t k_EndOfImage = 0xD9;
+    for (const uint8_t marker : {k_Restart, k_EndOfImage}) {
+        EXPECT_THAT([&] { DecodeJpeg(WithStrayBytesBefore(withRestarts, marker), "a.jpg"); },
+                    ThrowsMessage<FormatError>(
+                        AllOf(StartsWith("a.jpg: the JPEG file's pixels cannot be read: Corrupt JPEG data: "),
+                              HasSubstr(fmt::format("extraneous bytes before marker 0x{:x}", marker)))));
     }
 }
 
