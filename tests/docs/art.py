@@ -6,9 +6,9 @@
 The figure is two blocks, one on the other, two units tall; in the clip "Wave", ten seconds long, the upper one turns
 slowly from one side to the other and swings back in its last half second, so that few poses come twice. Its colour
 comes from a JPEG texture alone, orange for the upper block and green for the lower, under a white base colour factor.
-As a ".glb" file it holds its buffer and the JPEG; as a ".gltf" file it has them beside it, as "FIGURE.skin.bin" and
-"FIGURE.jpg", the way exporters write it. The sound is a chime of half a second, 16-bit mono. The picture is a blue and
-white chequer of 64 x 64 pixels.
+As a ".glb" file it holds its buffer and the JPEG, and its texture coordinates are as optimisers write them; as a
+".gltf" file it has them beside it, as "FIGURE.skin.bin" and "FIGURE.jpg", the way exporters write it. The sound is a
+chime of half a second, 16-bit mono. The picture is a blue and white chequer of 64 x 64 pixels.
 """
 
 import json
@@ -27,6 +27,7 @@ SWING_DEGREES = 40
 CLIP_SECONDS = 10.0
 SWING_BACK_SECONDS = 0.5
 SAMPLE_RATE = 22050
+QUARTER_TURN = {"KHR_texture_transform": {"offset": [0, 1], "rotation": math.pi / 2}}
 
 
 def box(low, high, joint, uv):
@@ -50,6 +51,15 @@ def box(low, high, joint, uv):
             quad = [0, 1, 2, 0, 2, 3] if side else [0, 2, 1, 0, 3, 2]
             indices += [first + i for i in quad]
     return positions, normals, joints, [uv] * len(positions), indices
+
+
+def texture_coordinates(buffer, uvs, optimised):
+    """As floats, or as optimisers write them: 16-bit, and turned a quarter round, which the texture transform of
+    `QUARTER_TURN` turns back."""
+    if not optimised:
+        return buffer.add("VEC2", 5126, uvs, "f")
+    turned = [[round(65535 * (1 - v)), round(65535 * u)] for u, v in uvs]
+    return buffer.add("VEC2", 5123, turned, "H", normalized=True)
 
 
 def turn_about_z(degrees):
@@ -133,6 +143,7 @@ def figure(path):
     positions, normals, joints, uvs = (lower[i] + upper[i] for i in range(4))
     indices = lower[4] + [i + len(lower[0]) for i in upper[4]]
     texture = jpeg(TEXTURE_SIDE, TEXTURE_SIDE, lambda x, y: ORANGE if y < TEXTURE_SIDE // 2 else GREEN)
+    binary = not path.endswith(".gltf")
 
     buffer = Buffer()
     attributes = {
@@ -140,7 +151,7 @@ def figure(path):
         "NORMAL": buffer.add("VEC3", 5126, normals, "f"),
         "JOINTS_0": buffer.add("VEC4", 5121, [[j, 0, 0, 0] for j in joints], "B"),
         "WEIGHTS_0": buffer.add("VEC4", 5126, [[1.0, 0.0, 0.0, 0.0]] * len(positions), "f"),
-        "TEXCOORD_0": buffer.add("VEC2", 5126, uvs, "f"),
+        "TEXCOORD_0": texture_coordinates(buffer, uvs, binary),
     }
     triangles = buffer.add("SCALAR", 5123, indices, "H")
     identity = [1.0, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 1.0]
@@ -149,7 +160,6 @@ def figure(path):
     times = buffer.add("SCALAR", 5126, [0.0, CLIP_SECONDS - SWING_BACK_SECONDS, CLIP_SECONDS], "f", min=[0.0], max=[CLIP_SECONDS])
     turns = buffer.add("VEC4", 5126, [turn_about_z(d) for d in (-SWING_DEGREES, SWING_DEGREES, -SWING_DEGREES)], "f")
     stem = os.path.basename(path).split(".skin.")[0]
-    binary = not path.endswith(".gltf")
     if binary:
         image = {"bufferView": buffer.add_view(texture), "mimeType": "image/jpeg"}
     else:
@@ -166,7 +176,8 @@ def figure(path):
         ],
         "skins": [{"joints": [1, 2], "inverseBindMatrices": inverse_binds}],
         "meshes": [{"primitives": [{"attributes": attributes, "indices": triangles, "material": 0}]}],
-        "materials": [{"pbrMetallicRoughness": {"baseColorFactor": WHITE, "baseColorTexture": {"index": 0}}}],
+        "materials": [{"pbrMetallicRoughness": {"baseColorFactor": WHITE, "baseColorTexture": {
+            "index": 0, **({"extensions": QUARTER_TURN} if binary else {})}}}],
         "textures": [{"source": 0}],
         "images": [image],
         "animations": [{
@@ -180,6 +191,7 @@ def figure(path):
     }
     folder = os.path.dirname(path)
     if binary:
+        document["extensionsUsed"] = list(QUARTER_TURN)
         write(path, glb(json.dumps(document).encode(), bytes(buffer.data)))
     else:
         document["buffers"][0]["uri"] = stem + ".skin.bin"

@@ -33,6 +33,8 @@ void CheckMesh(const MeshData& mesh) {
     for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
         const MeshData::Source& source = mesh.sources[i];
         Check(source.firstVertex + source.vertexCount <= vertexCount, "a sub-mesh's own vertices are in the mesh");
+        Check(source.elements.empty() || source.elements.size() == source.vertexCount,
+              "each of a sub-mesh's own vertices, or none, says which element it was made of");
         Check(mesh.subMeshes[i].size() % k_TriangleCorners == 0, "a sub-mesh is whole triangles");
         for (const uint32_t index : mesh.subMeshes[i]) {
             Check(index < vertexCount, "a sub-mesh's index names a vertex");

@@ -83,6 +83,14 @@ AssetFile TextFile(std::string path, std::string_view text) {
     return {std::move(path), Bytes(text.begin(), text.end())};
 }
 
+void NoteJointsLeftOut(const SkinnedMesh& mesh, std::string_view path, const NoteSink& onNote) {
+    const size_t count = mesh.verticesBeyondFourJoints();
+    if (onNote && count > 0) {
+        onNote(fmt::format("warning: {}: {} moved by more than four joints, and each keeps the four that weigh most",
+                           path, count == 1 ? std::string("1 vertex is") : fmt::format("{} vertices are", count)));
+    }
+}
+
 class SkinBaker {
 public:
     SkinBaker(const AssetFile& source, const std::string& assetsFolder)
@@ -131,6 +139,7 @@ public:
     const std::vector<std::string>& takenIn() const { return m_TakenIn; }
 
     const GltfFile& file() const { return m_File; }
+    const SkinnedMesh& mesh() const { return m_Mesh; }
     const FigureMaterial& material() const { return m_Material; }
 
 private:
@@ -319,6 +328,7 @@ Baked BakeSkin(const AssetFile& source, const std::string& assetsFolder, const N
         SkinBaker baker(source, assetsFolder);
         Baked baked{baker.Bake(), baker.takenIn()};
         NoteUnappliedExtensions(baker.file(), source.path, onNote);
+        NoteJointsLeftOut(baker.mesh(), source.path, onNote);
         if (onNote) {
             for (const std::string& sentence : baker.material().drawnOtherwise()) {
                 onNote(fmt::format("warning: {}: {}", source.path, sentence));

@@ -1,5 +1,6 @@
 #include "content/SkinnedMesh.h"
 
+#include <fmt/format.h>
 #include <tiny_gltf.h>
 
 #include "content/Rig.h"
@@ -29,6 +30,57 @@ std::vector<float4> ReadAttribute(const GltfFile& file, const MeshData::Source& 
     return file.ReadVectors(attributes.at(name));
 }
 
+/// A joint by its place in the skin's list.
+struct JointWeight {
+    int joint = 0;
+    float weight = 0;
+};
+
+/// Of each element of the primitive, the joints that weigh on it, in the file's order: four to a set, in "JOINTS_0" and
+/// "WEIGHTS_0", "JOINTS_1" and "WEIGHTS_1", and on.
+std::vector<std::vector<JointWeight>> ReadJoints(const GltfFile& file, const MeshData::Source& part) {
+    const auto& attributes = PrimitiveOf(file, part).attributes;
+    std::vector<std::vector<JointWeight>> elements(At(file.model().accessors, attributes.at("POSITION")).count);
+    for (int set = 0; set == 0 || attributes.contains(fmt::format("JOINTS_{}", set)); ++set) {
+        const std::vector<float4> joints = ReadAttribute(file, part, fmt::format("JOINTS_{}", set));
+        const std::vector<float4> weights = ReadAttribute(file, part, fmt::format("WEIGHTS_{}", set));
+        if (joints.size() != elements.size() || weights.size() != elements.size()) {
+            throw FormatError(fmt::format("JOINTS_{0} or WEIGHTS_{0} is not as long as POSITION", set));
+        }
+        for (size_t element = 0; element < elements.size(); ++element) {
+            for (int i = 0; i < float4::length(); ++i) {
+                if (weights[element][i] > 0) {
+                    elements[element].push_back({ToInt(joints[element][i]), weights[element][i]});
+                }
+            }
+        }
+    }
+    return elements;
+}
+
+constexpr size_t k_MostJoints = 4;
+
+/// Keeps the four that weigh most, and scales them to a sum of 1. Answers whether it left any out. A vertex that no
+/// joint weighs, which glTF does not allow, follows the skin's first joint.
+bool KeepStrongest(std::vector<JointWeight>& joints) {
+    const bool isOver = joints.size() > k_MostJoints;
+    if (isOver) {
+        std::ranges::stable_sort(joints, std::greater(), &JointWeight::weight);
+        joints.resize(k_MostJoints);
+    }
+    if (joints.empty()) {
+        joints.push_back({0, 1});
+    }
+    float total = 0;
+    for (const JointWeight& joint : joints) {
+        total += joint.weight;
+    }
+    for (JointWeight& joint : joints) {
+        joint.weight /= total;
+    }
+    return isOver;
+}
+
 } // namespace
 
 SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadScene(file)) {
@@ -38,6 +90,7 @@ SkinnedMesh::SkinnedMesh(const GltfFile& file) : m_Data(ReadScene(file)) {
         AddInfluences(file, part, restPose);
         ApplyMaterial(file, part);
     }
+    TurnMirroredTriangles(restPose);
 }
 
 void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& part,
@@ -51,19 +104,36 @@ void SkinnedMesh::AddInfluences(const GltfFile& file, const MeshData::Source& pa
     const std::vector<float4x4> inverseBinds = skin.inverseBindMatrices < 0
                                                    ? std::vector(skin.joints.size(), k_IdentityMatrix)
                                                    : file.ReadMatrices(skin.inverseBindMatrices);
-    const std::vector<float4> joints = ReadAttribute(file, part, "JOINTS_0");
-    const std::vector<float4> weights = ReadAttribute(file, part, "WEIGHTS_0");
-    for (size_t vertex = 0; vertex < part.vertexCount; ++vertex) {
-        const float4 given = glm::max(At(weights, vertex), 0.0F);
-        const float total = glm::dot(given, float4(1));
-        Influences& influences = m_Influences.emplace_back();
-        if (total > 0) {
-            influences.weights = given / total;
+    std::vector<Influences> ofElements;
+    for (std::vector<JointWeight>& joints : ReadJoints(file, part)) {
+        m_VerticesBeyondFourJoints += KeepStrongest(joints) ? 1 : 0;
+        Influences& influences = ofElements.emplace_back();
+        for (size_t i = 0; i < joints.size(); ++i) {
+            const int joint = joints[i].joint;
+            influences.bones[i] = Use({At(skin.joints, joint), At(inverseBinds, joint)});
+            influences.weights[static_cast<int>(i)] = joints[i].weight;
         }
+    }
+    for (size_t vertex = 0; vertex < part.vertexCount; ++vertex) {
+        m_Influences.push_back(At(ofElements, part.ElementOf(vertex)));
+    }
+}
+
+void SkinnedMesh::TurnMirroredTriangles(std::span<const float4x4> restPose) {
+    const std::vector<float4x4> bones = BoneMatrices(restPose);
+    std::vector<bool> mirrored;
+    for (const Influences& influences : m_Influences) {
+        float4x4 blended(0);
         for (int i = 0; i < float4::length(); ++i) {
-            if (influences.weights[i] > 0) {
-                const int joint = ToInt(At(joints, vertex)[i]);
-                influences.bones[i] = Use({At(skin.joints, joint), At(inverseBinds, joint)});
+            blended += influences.weights[i] * bones[influences.bones[i]];
+        }
+        mirrored.push_back(glm::determinant(blended) < 0);
+    }
+    for (std::vector<uint32_t>& triangles : m_Data.subMeshes) {
+        for (size_t i = 0; i < triangles.size(); i += 3) {
+            // Where the corners disagree, as across a joint that mirrors its children, most of them decide.
+            if (mirrored[triangles[i]] + mirrored[triangles[i + 1]] + mirrored[triangles[i + 2]] >= 2) {
+                std::swap(triangles[i + 1], triangles[i + 2]);
             }
         }
     }

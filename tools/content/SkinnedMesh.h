@@ -11,6 +11,8 @@ public:
     explicit SkinnedMesh(const GltfFile& file);
 
     int boneCount() const { return static_cast<int>(m_Bones.size()); }
+    /// Of the file's vertices, those that more than four joints move: each keeps the four that weigh most.
+    size_t verticesBeyondFourJoints() const { return m_VerticesBeyondFourJoints; }
     /// Those of the file that its primitives use, each once, -1 for glTF's default one.
     const std::vector<int>& materials() const { return m_Materials; }
 
@@ -35,6 +37,8 @@ private:
     };
 
     void AddInfluences(const GltfFile& file, const MeshData::Source& part, std::span<const float4x4> restPose);
+    /// Where the bones mirror a triangle at rest, as a root scaled by -1 does, it is turned, so that it faces outward.
+    void TurnMirroredTriangles(std::span<const float4x4> restPose);
     void ApplyMaterial(const GltfFile& file, const MeshData::Source& part);
     /// Only the bones that move a vertex get a place in the texture.
     int Use(const Bone& bone);
@@ -43,6 +47,7 @@ private:
     std::vector<Influences> m_Influences;
     std::vector<Bone> m_Bones;
     std::vector<int> m_Materials;
+    size_t m_VerticesBeyondFourJoints = 0;
 };
 
 } // namespace orrin::content

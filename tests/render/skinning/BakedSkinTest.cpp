@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "art/Model.h"
 #include "engine/base/app/Application.h"
 #include "engine/base/files/Files.h"
 #include "engine/base/strings/Text.h"
@@ -12,10 +13,12 @@
 #include "engine/gfx/pipeline/RenderSettings.h"
 #include "engine/io/Base64.h"
 #include "engine/io/InputLimits.h"
+#include "engine/scene/types/JsonMapper.h"
 #include "render/batched/Props.h"
 #include "render/features/DefaultPipeline.h"
 #include "render/meshes/MeshRenderObject.h"
 #include "render/skinning/GPUSkinningPlayer.h"
+#include "render/skinning/PoseTexture.h"
 #include "support/BakedSoldier.h"
 #include "support/GlTest.h"
 #include "support/Jpeg.h"
@@ -253,6 +256,130 @@ TEST_F(SkinBaking, AnUnnamedClipIsCalledByItsIndexAndTheToolSaysWhichClipsThereA
         testing::ThrowsMessage<FormatError>(testing::HasSubstr(R"(two animations are called "slide")")));
 }
 
+/// One primitive, whose joints are nodes 1 and on, all children of node 0 and placed at `places`; the mesh's node is
+/// the last. Its one clip holds joint 0 where it is.
+struct TestFigure {
+    std::vector<float3> positions;
+    std::vector<uint16_t> corners;
+    /// Four to a set, as "JOINTS_0" and "WEIGHTS_0", "JOINTS_1" and "WEIGHTS_1", and on.
+    std::vector<std::vector<std::array<uint8_t, 4>>> joints;
+    std::vector<std::vector<float4>> weights;
+    std::vector<float3> places;
+};
+
+std::string ToText(const TestFigure& figure) {
+    constexpr int k_UnsignedByte = 5121;
+    constexpr int k_UnsignedShort = 5123;
+    constexpr int k_Float = 5126;
+    Bytes buffer;
+    std::vector<std::string> accessors;
+    std::vector<std::string> views;
+    const auto store = [&](const auto& values, std::string_view type, int component) {
+        const size_t size = values.size() * sizeof(values[0]);
+        views.push_back(fmt::format(R"({{"buffer":0,"byteOffset":{},"byteLength":{}}})", buffer.size(), size));
+        accessors.push_back(fmt::format(R"({{"bufferView":{},"componentType":{},"count":{},"type":"{}"}})",
+                                        views.size() - 1, component, values.size(), type));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(values.data());
+        buffer.insert(buffer.end(), bytes, bytes + size);
+        buffer.resize((buffer.size() + 3) / 4 * 4);
+        return accessors.size() - 1;
+    };
+    std::map<std::string, size_t> attributes{{"POSITION", store(figure.positions, "VEC3", k_Float)}};
+    for (size_t set = 0; set < figure.joints.size(); ++set) {
+        attributes[fmt::format("JOINTS_{}", set)] = store(figure.joints[set], "VEC4", k_UnsignedByte);
+        attributes[fmt::format("WEIGHTS_{}", set)] = store(figure.weights.at(set), "VEC4", k_Float);
+    }
+    const size_t corners = store(figure.corners, "SCALAR", k_UnsignedShort);
+    const size_t times = store(std::vector<float>{0, 1}, "SCALAR", k_Float);
+    const size_t held = store(std::vector(2, figure.places.at(0)), "VEC3", k_Float);
+    const size_t inverseBinds = store(std::vector(figure.places.size(), k_IdentityMatrix), "MAT4", k_Float);
+    std::vector<std::string> nodes;
+    std::vector<int> joints;
+    for (const float3 place : figure.places) {
+        nodes.push_back(fmt::format(R"({{"translation":{}}})", ToJson(place)));
+        joints.push_back(static_cast<int>(nodes.size()));
+    }
+    constexpr auto k_Layout = R"({{"asset":{{"version":"2.0"}},"scenes":[{{"nodes":[0,{mesh}]}}],
+"nodes":[{{"children":{joints}}},{nodes},{{"mesh":0,"skin":0}}],
+"skins":[{{"joints":{joints},"inverseBindMatrices":{inverseBinds}}}],
+"meshes":[{{"primitives":[{{"attributes":{attributes},"indices":{corners}}}]}}],
+"animations":[{{"name":"Hold","samplers":[{{"input":{times},"output":{held}}}],
+"channels":[{{"sampler":0,"target":{{"node":1,"path":"translation"}}}}]}}],
+"accessors":[{accessors}],"bufferViews":[{views}],"buffers":[{{"byteLength":{size},"uri":"{buffer}"}}]}})";
+    using fmt::arg;
+    return fmt::format(k_Layout, arg("mesh", nodes.size() + 1), arg("joints", ToJson(joints)),
+                       arg("nodes", fmt::join(nodes, ",")), arg("attributes", ToJson(attributes)),
+                       arg("corners", corners), arg("times", times), arg("held", held),
+                       arg("inverseBinds", inverseBinds), arg("accessors", fmt::join(accessors, ",")),
+                       arg("views", fmt::join(views, ",")), arg("size", buffer.size()),
+                       arg("buffer", DataUri("application/octet-stream", buffer)));
+}
+
+/// Two triangles that share an edge, folded along it. Without normals, each gets flat ones of its own.
+TestFigure FoldedPair() {
+    return {.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}}, .corners = {0, 1, 2, 2, 1, 3}};
+}
+
+TEST_F(SkinBaking, AVertexFollowsTheFourJointsThatWeighMostOrElseTheSkinsFirstAndTheToolSaysHowManyHadMore) {
+    struct Case {
+        std::string name;
+        std::vector<float4> weights;
+        float z = 0;
+        std::vector<std::string> warnings;
+    };
+    // Joint j stands 1 + j units along z, and so moves a vertex that far, times its weight. Vertices are counted as the
+    // file has them, though flat normals make six of its four.
+    const Case cases[] = {
+        {"Eight",
+         {float4(0.02, 0.3, 0.04, 0.1), float4(0.2, 0.06, 0.15, 0.13)},
+         (0.3F * 2 + 0.2F * 5 + 0.15F * 7 + 0.13F * 8) / (0.3F + 0.2F + 0.15F + 0.13F),
+         {"Eight.skin.gltf: 4 vertices are moved by more than four joints, and each keeps the four that weigh most"}},
+        // As glTF does not allow.
+        {"Unweighted", {float4(0)}, 1, {}},
+    };
+    for (const auto& [name, weights, z, warnings] : cases) {
+        TestFigure figure = FoldedPair();
+        for (size_t set = 0; set < weights.size(); ++set) {
+            const auto first = static_cast<uint8_t>(set * 4);
+            figure.joints.emplace_back(
+                4, std::array<uint8_t, 4>{first, uint8_t(first + 1), uint8_t(first + 2), uint8_t(first + 3)});
+            figure.weights.emplace_back(4, weights[set]);
+        }
+        for (int joint = 0; joint < 8; ++joint) {
+            figure.places.push_back({0, 0, 1 + joint});
+        }
+        std::vector<std::string> said;
+        PublishBaked(name + ".skin.gltf", ToText(figure), [&](std::string_view note) {
+            if (note.starts_with("warning: ")) {
+                said.emplace_back(note.substr(9));
+            }
+        });
+        const Bounds bounds = LoadNow<GPUSkinningMeshRenderAsset>(name)->datas[0].TotalMeshes[0].MeshBounds;
+        EXPECT_NEAR(bounds.min().z, z, 1e-4) << name;
+        EXPECT_EQ(said, warnings) << name;
+    }
+}
+
+TEST_F(SkinBaking, AFigureWithoutNormalsGetsFlatOnesAndEachCornerKeepsItsJoints) {
+    // Vertex j follows joint j alone.
+    TestFigure figure = FoldedPair();
+    figure.joints = {{{0}, {1}, {2}, {3}}};
+    figure.weights = {std::vector(4, float4(1, 0, 0, 0))};
+    figure.places.resize(4);
+    PublishBaked("Folded.skin.gltf", ToText(figure));
+    const AssetRef<Mesh> mesh = LoadNow<GPUSkinningMeshRenderAsset>("Folded")->datas[0].TotalMeshes[0].Mesh;
+    ASSERT_EQ(mesh->vertexCount(), 6);
+    for (int vertex = 0; vertex < 6; ++vertex) {
+        EXPECT_EQ(mesh->normals()[vertex], mesh->normals()[vertex / 3 * 3]) << vertex;
+        // x is mirrored into our space; the bones are numbered as first used, which here is the joints' order.
+        const float3 position = mesh->positions()[vertex];
+        const float joint = -position.x + 2 * position.y;
+        EXPECT_EQ(mesh->GetValue(VertexAttribute::UV1, vertex).x, PoseTexture::PackInfluence(ToInt(joint), 1))
+            << vertex;
+    }
+    EXPECT_THAT(mesh->normals()[0], Not(IsNear(mesh->normals()[3])));
+}
+
 class SkinningPicture : public WithGl<FrameworkTest> {
 protected:
     SkinningPicture() {
@@ -328,6 +455,32 @@ TEST_F(SkinningPicture, BatchedSoldiersLookLikePlainOnes) {
         renderer->SetBRGRenderVaild(false);
     }
     EXPECT_TRUE(std::ranges::equal(Draw().pixels(), batched.pixels(),
+                                   [](Color32 a, Color32 b) { return a == b || IsColor(a, 1).Matches(b); }));
+}
+
+TEST_F(SkinningPicture, AFigureThatItsJointsMirrorIsDrawnTheRightWayOut) {
+    // A box, which its mirror image covers as it does.
+    sample::art::Model box;
+    box.AddJoint("Root", sample::art::Model::k_NoJoint, {});
+    box.Add(sample::art::Shape::Box({1.6, 1.2, 1}).At({0, 0.6, 0}), {200, 60, 40, 0});
+    box.clips.push_back({.name = "Still", .tracks = {{.turns = {float3(0)}}}});
+    const std::string text = ToGltf(box);
+    PublishBaked("Box.skin.gltf", text);
+    PublishBaked("Mirrored.skin.gltf",
+                 Text::Replace(text, R"({"name":"Root",)", R"({"name":"Root","scale":[-1,1,1],)"));
+    const auto draw = [&](const std::string& key) {
+        const auto object = std::dynamic_pointer_cast<MeshRenderObjectBase>(
+            LoadNow<GPUSkinningMeshRenderAsset>(key)->CreateRenderObject(nullptr, 0, true));
+        object->rootTransform()->SetEulerAngles({0, 140, 0});
+        const Picture picture = Draw();
+        object->Release();
+        return picture;
+    };
+    const Picture plain = draw("Box");
+    const float3 middle = camera->WorldToScreenPoint({0, 0.6, 0});
+    const Color32 lit = plain(ToInt(middle.x), ToInt(middle.y));
+    EXPECT_GT(lit.r, lit.g * 2) << testing::PrintToString(lit);
+    EXPECT_TRUE(std::ranges::equal(draw("Mirrored").pixels(), plain.pixels(),
                                    [](Color32 a, Color32 b) { return a == b || IsColor(a, 1).Matches(b); }));
 }
 

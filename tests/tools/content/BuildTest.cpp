@@ -423,7 +423,8 @@ TEST_F(ContentBuild, WarnsOfTheExtensionsThatAreNotAppliedInALineAndOfAFigureTak
     RegisterFrameworkTypes();
     for (const char* file : k_GltfFiles) {
         AuthorGltf(file, R"("extensionsUsed": ["KHR_materials_unlit", "EXT_texture_webp", "KHR_mesh_quantization",
-            "KHR_materials_sheen", "KHR_materials_specular", "KHR_materials_ior", "KHR_lights_punctual"], )");
+            "KHR_texture_transform", "KHR_materials_sheen", "KHR_materials_specular", "KHR_materials_ior",
+            "KHR_lights_punctual"], )");
     }
     AuthorGltf("Art/Tree.glb", R"("extensionsUsed": ["KHR_materials_transmission", "KHR_materials_variants",
         "KHR_materials_volume"], )");

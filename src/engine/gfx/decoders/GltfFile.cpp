@@ -17,8 +17,9 @@
 namespace orrin::engine {
 namespace {
 
-/// Any of the component types that it allows is read as it is, and the nodes' transforms place what they quantize.
-constexpr std::string_view k_AppliedExtensions[] = {"KHR_mesh_quantization"};
+/// With "KHR_mesh_quantization", any of the component types that it allows is read as it is, and the nodes' transforms
+/// place what they quantize. "KHR_texture_transform" places the base colour texture, the one texture that is drawn.
+constexpr std::string_view k_AppliedExtensions[] = {"KHR_mesh_quantization", "KHR_texture_transform"};
 
 constexpr std::string_view k_NotWholeBinary =
     "this is not a whole glTF binary file (was it copied as text, or cut short?)";

@@ -26,10 +26,10 @@ constexpr std::string_view k_Triangle = R"({"asset":{"version":"2.0"},"scenes":[
 "bufferViews":[{"buffer":0,"byteLength":36},{"buffer":0,"byteOffset":36,"byteLength":12}],
 "buffers":[{"byteLength":48}]})";
 
-/// Its triangle faces +z.
+/// Its triangle faces +z. Three more indices after its own turn it round.
 Bytes MakeGlb(std::string json) {
     constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    constexpr uint8_t k_UVsAndIndices[12] = {0, 255, 255, 255, 0, 0, 0, 1, 2};
+    constexpr uint8_t k_UVsAndIndices[12] = {0, 255, 255, 255, 0, 0, 0, 1, 2, 0, 2, 1};
     Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions),
                  reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
     binary.insert(binary.end(), std::begin(k_UVsAndIndices), std::end(k_UVsAndIndices));
@@ -415,8 +415,8 @@ TEST(Gltf, AFileThatRequiresAnExtensionThatIsNotAppliedIsRefusedByName) {
             json, R"({"asset")",
             fmt::format(R"({{"extensionsUsed":["{0}"],"extensionsRequired":["{0}"],"asset")", extension)));
     };
-    for (const char* extension : {"KHR_draco_mesh_compression", "EXT_meshopt_compression", "EXT_texture_webp",
-                                  "KHR_texture_basisu", "KHR_texture_transform"}) {
+    for (const char* extension :
+         {"KHR_draco_mesh_compression", "EXT_meshopt_compression", "EXT_texture_webp", "KHR_texture_basisu"}) {
         EXPECT_THAT([&] { DecodeGltf(requiring(extension, k_Triangle), "a.glb"); },
                     ThrowsMessage<FormatError>(
                         fmt::format(R"(a.glb: it requires the extension "{}", which is not supported)", extension)));
@@ -426,6 +426,88 @@ TEST(Gltf, AFileThatRequiresAnExtensionThatIsNotAppliedIsRefusedByName) {
                                                 R"({"bufferView":1,"componentType":5121,)");
     EXPECT_THAT(DecodeGltf(requiring("KHR_mesh_quantization", quantized), "a.glb").positions,
                 ElementsAre(float3(-10, 510, 510), float3(-520, 0, 0), float3(-10, 2, 4)));
+    EXPECT_NO_THROW(DecodeGltf(requiring("KHR_texture_transform", k_Triangle), "a.glb"));
+}
+
+/// With a second set of texture coordinates, and a material whose base colour texture is `texture`.
+Bytes WithBaseColorTexture(std::string_view texture) {
+    std::string json =
+        Text::Replace(k_Triangle, R"("TEXCOORD_0":1})", R"("TEXCOORD_0":1,"TEXCOORD_1":3},"material":0)");
+    return MakeGlb(Text::Replace(json, R"("type":"SCALAR"}],)",
+                                 fmt::format(R"("type":"SCALAR"}},
+{{"bufferView":1,"byteOffset":1,"componentType":5121,"normalized":true,"count":3,"type":"VEC2"}}],
+"materials":[{{"pbrMetallicRoughness":{{"baseColorTexture":{}}}}}],"textures":[{{}}],)",
+                                             texture)));
+}
+
+/// The base colour texture of one that "KHR_texture_transform" moves.
+std::string Transformed(std::string_view transform) {
+    return fmt::format(R"({{"index":0,"extensions":{{"KHR_texture_transform":{{{}}}}}}})", transform);
+}
+
+TEST(Gltf, TheBaseColourTextureReadsTheSetItNamesPlacedByItsTransform) {
+    // In the file, the first set is (0, 1), (1, 1), (0, 0) and the second (1, 1), (1, 0), (0, 0); v counts from the
+    // top there, and from the bottom here.
+    const std::pair<std::string, std::array<float2, 3>> cases[] = {
+        {R"({"index":0})", {{{0, 0}, {1, 0}, {0, 1}}}},
+        {R"({"index":0,"texCoord":1})", {{{1, 0}, {1, 1}, {0, 1}}}},
+        {Transformed(R"("texCoord":1)"), {{{1, 0}, {1, 1}, {0, 1}}}},
+        // The lower left quarter of the texture, turned a quarter clockwise.
+        {Transformed(R"("offset":[0,1],"rotation":1.5707964,"scale":[0.5,0.5])"), {{{0.5, 0}, {0.5, 0.5}, {0, 0}}}},
+        // Scaled before it is turned.
+        {Transformed(R"("rotation":1.5707964,"scale":[2,3])"), {{{3, 1}, {3, 3}, {0, 1}}}},
+    };
+    for (const auto& [texture, uvs] : cases) {
+        const MeshData data = DecodeGltf(WithBaseColorTexture(texture), "a.glb");
+        for (size_t i = 0; i < uvs.size(); ++i) {
+            EXPECT_THAT(float3(data.uvs[0].at(i), 0), IsNear(float3(uvs[i], 0))) << texture << ", vertex " << i;
+        }
+    }
+    EXPECT_THAT([] { DecodeGltf(WithBaseColorTexture(Transformed(R"("scale":1)")), "a.glb"); },
+                ThrowsMessage<FormatError>("a.glb: the extensions of material 0's base colour texture: "
+                                           "KHR_texture_transform.scale: expected an array, not a number"));
+}
+
+TEST(Gltf, ATurnedTextureShowsWhereThePublishedSampleOfTheTransformPointsIt) {
+    // glTF's sample of the transform turns an arrow, whose tip is at (0.7778, 0.7778), by 22.5 degrees on a square
+    // whose texture coordinates run from (0, 0) at its top left to (1, 1). Its green marker stands where the tip must
+    // then be seen, its red one where a turn the other way would show it; these are the texture coordinates there.
+    constexpr float k_Tip = 0.7778175F;
+    constexpr float k_Markers[] = {0.4209518F, 1.0162675F, 1.0162675F, 0.4209518F, 0, 0};
+    constexpr float k_Positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    Bytes binary(reinterpret_cast<const uint8_t*>(k_Positions),
+                 reinterpret_cast<const uint8_t*>(std::end(k_Positions)));
+    binary.insert(binary.end(), reinterpret_cast<const uint8_t*>(k_Markers),
+                  reinterpret_cast<const uint8_t*>(std::end(k_Markers)));
+    const std::string json = fmt::format(R"({{"asset":{{"version":"2.0"}},
+"meshes":[{{"primitives":[{{"attributes":{{"POSITION":0,"TEXCOORD_0":1}},"material":0}}]}}],
+"materials":[{{"pbrMetallicRoughness":{{"baseColorTexture":{}}}}}],"textures":[{{}}],
+"accessors":[{{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"}},
+{{"bufferView":0,"byteOffset":36,"componentType":5126,"count":3,"type":"VEC2"}}],
+"bufferViews":[{{"buffer":0,"byteLength":60}}],"buffers":[{{"byteLength":60}}]}})",
+                                         Transformed(R"("rotation":0.39269908)"));
+    const MeshData data = DecodeGltf(GlbOf(json, binary), "a.glb");
+    const float3 tip(k_Tip, 1 - k_Tip, 0);
+    EXPECT_THAT(float3(data.uvs[0].at(0), 0), IsNear(tip, 1e-5F));
+    EXPECT_THAT(float3(data.uvs[0].at(1), 0), Not(IsNear(tip, 0.1F)));
+}
+
+TEST(Gltf, APrimitiveWithoutNormalsGetsFlatOnesAlsoWhereItsTrianglesShareCorners) {
+    // Back to back, on the same three corners; the node mirrors the second file.
+    for (const char* scale : {"[2,2,2]", "[-2,2,2]"}) {
+        const std::string json =
+            Text::Replace(Text::Replace(k_Triangle, R"("count":3,"type":"SCALAR")", R"("count":6,"type":"SCALAR")"),
+                          R"("scale":[2,2,2])", fmt::format(R"("scale":{})", scale));
+        const MeshData data = DecodeGltf(MakeGlb(json), "a.glb");
+        EXPECT_THAT(data.normals, ElementsAre(IsNear(k_Forward), IsNear(k_Forward), IsNear(k_Forward),
+                                              IsNear(-k_Forward), IsNear(-k_Forward), IsNear(-k_Forward)))
+            << scale;
+        EXPECT_THAT(data.sources.at(0).elements, ElementsAre(0, 1, 2, 0, 2, 1));
+        EXPECT_EQ(data.positions.at(4), data.positions[2]);
+        EXPECT_EQ(data.uvs[0].at(5), data.uvs[0][1]);
+        const AssetRef<Mesh> mesh = CreateMesh(data);
+        EXPECT_EQ(mesh->normals()[3], data.normals[3]);
+    }
 }
 
 TEST(Gltf, AFileThatIsNotGltfIsRefusedInOurWords) {
@@ -573,21 +655,33 @@ TEST(Gltf, TooManyValuesAreRefusedBeforeTheFileIsParsed) {
 }
 
 TEST(Gltf, AMeshThatManyNodesNameIsRefusedBeforeItsCopiesAreMade) {
-    // A thousand copies of a thousand triangles, from one triangle's data.
     constexpr int k_Copies = 1000;
+    const auto placedByNodes = [](std::string json) {
+        std::vector<std::string> nodes(k_Copies, R"({"mesh":0})");
+        std::vector<int> roots(k_Copies);
+        std::iota(roots.begin(), roots.end(), 0);
+        json = Text::Replace(json, R"({"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]})",
+                             fmt::format("{}", fmt::join(nodes, ",")));
+        return Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ",")));
+    };
+    // A thousand copies of a thousand triangles, from one triangle's data.
     const std::string primitive = R"({"attributes":{"POSITION":0,"TEXCOORD_0":1},"indices":2})";
     std::vector<std::string> primitives(k_Copies, primitive);
-    std::vector<std::string> nodes(k_Copies, R"({"mesh":0})");
-    std::vector<int> roots(k_Copies);
-    std::iota(roots.begin(), roots.end(), 0);
-    std::string json = Text::Replace(k_Triangle, primitive, fmt::format("{}", fmt::join(primitives, ",")));
-    json = Text::Replace(json, R"({"children":[1],"translation":[10,0,0]},{"mesh":0,"scale":[2,2,2]})",
-                         fmt::format("{}", fmt::join(nodes, ",")));
     const Bytes file =
-        MakeGlb(Text::Replace(json, R"("nodes":[0])", fmt::format(R"("nodes":[{}])", fmt::join(roots, ","))));
+        MakeGlb(placedByNodes(Text::Replace(k_Triangle, primitive, fmt::format("{}", fmt::join(primitives, ",")))));
     ASSERT_LT(file.size(), 100'000);
-
     ExpectRefusedWithinAPeak(file, fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
+
+    // A thousand copies of three vertices, all zero, named by just enough triangles that their corners are more than
+    // a mesh's vertices: without normals each corner becomes a vertex of its own.
+    constexpr size_t k_Corners = (k_MaxMeshVertices / k_Copies / 3 + 1) * 3;
+    std::string json = Text::Replace(k_Triangle, R"("count":3,"type":"SCALAR")",
+                                     fmt::format(R"("count":{},"type":"SCALAR")", k_Corners));
+    json = Text::Replace(json, R"("byteOffset":36,"byteLength":12)",
+                         fmt::format(R"("byteOffset":36,"byteLength":{})", 6 + k_Corners));
+    json = Text::Replace(json, R"("byteLength":48)", fmt::format(R"("byteLength":{})", 42 + k_Corners));
+    ExpectRefusedWithinAPeak(GlbOf(placedByNodes(json), Bytes(42 + k_Corners)),
+                             fmt::format("a.glb: more than the {} vertices", k_MaxMeshVertices));
 }
 
 TEST(Gltf, DamageFailsWithTheNameOrStillGivesASoundMesh) {
