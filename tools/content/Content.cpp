@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include <algorithm>
 #include <span>
 
 #include <fmt/format.h>
@@ -117,12 +118,12 @@ Content::Content(const BuildOptions& options, const Manifest& manifest, const Ke
 void Content::AddAuthoredFiles(const Manifest& manifest, ErrorLog& errors) {
     const std::string folder = Paths::Join(m_Options.sourceFolder, k_AssetsFolder);
     const std::vector<std::string> paths = FilesBelow(folder);
-    const std::vector<std::string> pathsAmiss = manifest.PathsAmiss(paths);
-    for (const std::string& error : pathsAmiss) {
-        errors.Add(error);
+    for (PathAmiss& amiss : manifest.PathsAmiss(paths)) {
+        errors.Add(std::move(amiss.error));
+        if (amiss.meant) {
+            m_PathsMeant.push_back(std::move(*amiss.meant));
+        }
     }
-    // A file in no group is then most likely the one that a path amiss was meant for, which names it already.
-    m_IsInNoGroupNamed = !pathsAmiss.empty();
     NoteNamesAlike(paths, m_Options.onNote);
 
     std::vector<std::optional<Baked>> baked = BakeAll(folder, paths, errors);
@@ -185,19 +186,15 @@ void Content::AddBaked(const std::string& source, Baked& baked, const Manifest& 
     if (unusedKeys.erase(source) > 0) {
         errors.Add(KeyNotTaken(source, keys));
     }
+    // A file in no group is checked all the same, so that its own mistakes are named in this run too.
     const std::optional<size_t> group = manifest.GroupOf(source);
-    if (!group) {
-        if (!m_IsInNoGroupNamed) {
-            errors.Add(fmt::format("{}: no group of the manifest has this file", source));
-        }
-        for (const std::string& key : keys) {
-            m_Failed.emplace(key, source);
-        }
-        return;
+    if (!group &&
+        std::ranges::none_of(m_PathsMeant, [&](const std::string& meant) { return LeadsTo(meant, source); })) {
+        errors.Add(fmt::format("{}: no group of the manifest has this file", source));
     }
     for (size_t i = 0; i < keys.size(); ++i) {
         NoteEndingAmiss(baked.files[i].path, m_Options.onNote);
-        if (!errors.Keep([&] { Add(keys[i], std::move(baked.files[i]), source, *group); })) {
+        if (!errors.Keep([&] { Add(keys[i], std::move(baked.files[i]), source, group); })) {
             return;
         }
     }
@@ -211,7 +208,7 @@ void Content::AddModule() {
     }
 }
 
-void Content::Add(const std::string& key, AssetFile file, const std::string& source, size_t group) {
+void Content::Add(const std::string& key, AssetFile file, const std::string& source, std::optional<size_t> group) {
     if (const auto other = m_Items.find(key); other != m_Items.end()) {
         ThrowDuplicate(source, key, other->second.source);
     }
@@ -269,7 +266,7 @@ Keys Content::LabelsOutsideThePackage() const {
 std::vector<std::set<std::string>> Content::LabelsByGroup() const {
     std::vector<std::pair<std::string, const Item*>> toVisit;
     for (const auto& [key, item] : m_Items) {
-        for (const std::string& label : m_Groups[item.group].labels) {
+        for (const std::string& label : m_Groups[item.group.value()].labels) {
             toVisit.emplace_back(label, &item);
         }
     }
@@ -277,7 +274,7 @@ std::vector<std::set<std::string>> Content::LabelsByGroup() const {
     std::set<std::pair<std::string, const Item*>> visited;
     for (size_t i = 0; i < toVisit.size(); ++i) {
         if (const auto [label, item] = toVisit[i]; visited.emplace(label, item).second) {
-            labels[item->group].insert(label);
+            labels[item->group.value()].insert(label);
             for (const std::string& reference : item->references) {
                 toVisit.emplace_back(label, &m_Items.at(reference));
             }

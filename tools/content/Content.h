@@ -33,9 +33,8 @@ struct Bundles {
 /// Everything that goes into bundles: read, baked, given keys and checked.
 class Content {
 public:
-    /// Goes on past the errors that it finds in the files, adding each to `errors`, so that one run names them all. A
-    /// group's path that leads to no file throws at once, with the others of its kind in `errors`: it decides where
-    /// every file goes.
+    /// Goes on past the errors that it finds in the manifest's paths and in the files, adding each to `errors`, so that
+    /// one run names them all.
     Content(const BuildOptions& options, const Manifest& manifest, const Keys& builtInNames, ErrorLog& errors);
 
     /// The labels of the bundles that do not ship in the package: those that a pack can hold. Only for content without
@@ -50,7 +49,8 @@ private:
         AssetFile file;
         /// The authored file that `file` is, or is baked from.
         std::string source;
-        size_t group;
+        /// None for a file that no group's path leads to, which is an error of the run.
+        std::optional<size_t> group;
         Keys references;
     };
 
@@ -61,7 +61,7 @@ private:
     void AddBaked(const std::string& source, Baked& baked, const Manifest& manifest,
                   std::map<std::string, std::string>& unusedKeys, ErrorLog& errors);
     void AddModule();
-    void Add(const std::string& key, AssetFile file, const std::string& source, size_t group);
+    void Add(const std::string& key, AssetFile file, const std::string& source, std::optional<size_t> group);
     void Check(const Keys& builtInNames, ErrorLog& errors);
     std::vector<std::set<std::string>> LabelsByGroup() const;
     void Report(std::string_view step, size_t done, size_t total) const;
@@ -73,8 +73,9 @@ private:
     std::optional<Keys> m_SoundEvents = Keys();
     /// By key, the authored files whose assets are missing since they failed: what refers to them is not blamed too.
     std::map<std::string, std::string> m_Failed;
-    /// Whether a path of the manifest leads nowhere: a file in no group is then not named again.
-    bool m_IsInNoGroupNamed = false;
+    /// The files and folders that the manifest's paths amiss were meant for: a file below one is in no group for that
+    /// mistake, which names it already.
+    std::vector<std::string> m_PathsMeant;
 };
 
 } // namespace orrin::content

@@ -28,11 +28,11 @@ void CheckPack(JsonValue json, const std::vector<Group>& groups) {
     }
 }
 
+} // namespace
+
 bool LeadsTo(const std::string& path, const std::string& file) {
     return file == path || !Paths::Below(path, file).empty();
 }
-
-} // namespace
 
 std::set<std::string> FilesAndFolders(const std::vector<std::string>& files) {
     std::set<std::string> names;
@@ -79,8 +79,8 @@ Manifest Manifest::Read(const std::string& path) {
     return manifest;
 }
 
-std::vector<std::string> Manifest::PathsAmiss(const std::vector<std::string>& files) const {
-    std::vector<std::string> errors;
+std::vector<PathAmiss> Manifest::PathsAmiss(const std::vector<std::string>& files) const {
+    std::vector<PathAmiss> amiss;
     std::optional<std::set<std::string>> names;
     for (size_t i = 0; i < groups.size(); ++i) {
         for (size_t j = 0; j < groups[i].paths.size(); ++j) {
@@ -92,13 +92,14 @@ std::vector<std::string> Manifest::PathsAmiss(const std::vector<std::string>& fi
             if (!names) {
                 names = FilesAndFolders(files);
             }
-            errors.push_back(
-                fmt::format(R"({}: groups[{}].paths[{}]: the group "{}" has the path "{}", which is no file )"
-                            "or folder among the assets{}",
-                            k_ManifestFile, i, j, groups[i].name, path, MeantIfAny(NearestName(path, *names))));
+            const std::optional<std::string_view> meant = NearestName(path, *names);
+            amiss.push_back({fmt::format(R"({}: groups[{}].paths[{}]: the group "{}" has the path "{}", which is no )"
+                                         "file or folder among the assets{}",
+                                         k_ManifestFile, i, j, groups[i].name, path, MeantIfAny(meant)),
+                             meant ? std::optional<std::string>(*meant) : std::nullopt});
         }
     }
-    return errors;
+    return amiss;
 }
 
 std::optional<size_t> Manifest::GroupOf(const std::string& file) const {

@@ -24,6 +24,17 @@ struct Group {
 /// The files, and the folders on their way: what a group's path may name.
 std::set<std::string> FilesAndFolders(const std::vector<std::string>& files);
 
+/// Whether a group's path is `file` or a folder on its way.
+bool LeadsTo(const std::string& path, const std::string& file);
+
+/// A group's path that leads to none of the files.
+struct PathAmiss {
+    /// Names the group and the path, and the file or folder meant where one is spelt nearly alike, or in another case.
+    std::string error;
+    /// That file or folder, if any: a file below it is in no group for this mistake alone.
+    std::optional<std::string> meant;
+};
+
 inline constexpr std::string_view k_ManifestFile = "content.json";
 
 /// `k_ManifestFile` in the source folder.
@@ -41,9 +52,8 @@ struct Manifest {
     /// Throws a `FormatError` that names the file and the field.
     static Manifest Read(const std::string& path);
 
-    /// Of each group's path that leads to none of `files`, the paths below "assets": an error that names the group and
-    /// the path, and the file or folder meant where one is spelt nearly alike, or in another case.
-    std::vector<std::string> PathsAmiss(const std::vector<std::string>& files) const;
+    /// Each group's path that leads to none of `files`, the paths below "assets".
+    std::vector<PathAmiss> PathsAmiss(const std::vector<std::string>& files) const;
 
     /// An index into `groups`, or none for a file that is in none.
     std::optional<size_t> GroupOf(const std::string& file) const;

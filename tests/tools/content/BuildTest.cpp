@@ -213,11 +213,11 @@ TEST_F(ContentBuild, BadContentStopsItWithTheNameOfTheFile) {
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
 }
 
-TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheOneMeant) {
+TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileIsNamedWithTheGroupAndTheOneMeant) {
     Author("content.json", R"({"groups": [{"name": "base", "paths": ["", "Texts/hello.txt"]},
         {"name": "desert", "paths": ["World/Desert"]}, {"name": "villain", "paths": ["Art/Villain.skin.glb"]},
         {"name": "art", "paths": ["art", "Two/chapter.json"]}]})");
-    Author("assets/UI/GoneSprite.json", R"({"$type": "Sprite", "texture": "Gone"})");
+    Author("assets/Art/GoneSprite.json", R"({"$type": "Sprite", "texture": "Gone"})");
     constexpr std::string_view k_NoFile = "which is no file or folder among the assets";
     EXPECT_THAT(
         [&] { content::BuildPackage(options); },
@@ -227,18 +227,24 @@ TEST_F(ContentBuild, AManifestsPathThatLeadsToNoFileStopsItNamingTheGroupAndTheO
             "content.json: groups[3].paths[0]: the group \"art\" has the path \"art\", {0} (is \"Art\" meant?)\n"
             "content.json: groups[3].paths[1]: the group \"art\" has the path \"Two/chapter.json\", {0} (is "
             "\"Two/Chapter.json\" meant?)\n"
-            "UI/GoneSprite.json: texture: there is no asset \"Gone\"",
+            "Art/GoneSprite.json: texture: there is no asset \"Gone\"",
             k_NoFile)));
     EXPECT_FALSE(Files::FolderExists(options.serverFolder));
 
-    // The files that the path in the wrong case was meant for are in no group, which it explains.
-    Author("content.json", R"({"groups": [{"name": "art", "paths": ["art"]}, {"name": "ui", "paths": ["UI"]}]})");
+    // The files below the one that the path in the wrong case was meant for are in no group for that mistake alone,
+    // which names them already, and their own mistakes are named too; the others that no path leads to are a mistake
+    // of their own.
+    Author("content.json", R"({"groups": [{"name": "art", "paths": ["art"]}]})");
     EXPECT_THAT([&] { content::BuildPackage(options); },
                 ThrowsMessage<content::ContentErrors>(fmt::format(
                     "content.json: groups[0].paths[0]: the group \"art\" has the path \"art\", {} (is \"Art\" "
-                    "meant?)\nUI/GoneSprite.json: texture: there is no asset \"Gone\"",
+                    "meant?)\n"
+                    "News/today.txt: no group of the manifest has this file\n"
+                    "Texts/hello.txt: no group of the manifest has this file\n"
+                    "Two/Chapter.json: no group of the manifest has this file\n"
+                    "Art/GoneSprite.json: texture: there is no asset \"Gone\"",
                     k_NoFile)));
-    std::filesystem::remove(Scratch("source/assets/UI/GoneSprite.json"));
+    Files::Delete(Scratch("source/assets/Art/GoneSprite.json"));
 
     RegisterFrameworkTypes();
     AuthorGltf("Art/Hero.skin.gltf", "");
